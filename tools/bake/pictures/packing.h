@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+namespace bake {
+
+constexpr int MaxPageSide = 2048;
+// Each sprite's edge pixels are repeated this far outwards, so filtering and mipmaps never pick up a neighbour.
+constexpr int Extrusion = 4;
+constexpr int MaxSpriteSide = MaxPageSide - 2 * Extrusion;
+
+struct Size {
+    int width = 0;
+    int height = 0;
+};
+
+// Where one of the packed sizes went: its top left corner, inside its extrusion.
+struct Placement {
+    size_t index = 0;
+    int x = 0;
+    int y = 0;
+};
+
+struct PageLayout {
+    Size size;
+    std::vector<Placement> placements;
+};
+
+// Arranges sprites of at most MaxSpriteSide on pages that are cropped to what they use. Backgrounds get a page each.
+std::vector<PageLayout> Pack(const std::vector<Size>& sizes);
+
+} // namespace bake

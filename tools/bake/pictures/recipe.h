@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bake/core/files.h"
+
+namespace bake {
+
+// How the pictures under one name prefix are rendered and grouped.
+struct PictureRule {
+    double density = 1.5;   // pixels per SVG unit
+    double canvasUnits = 1; // canvas units per SVG unit
+    std::string atlas;      // pictures of one atlas share pages; empty means the picture's first folder
+};
+
+// Hue-shifted copies of a folder's drawings.
+struct Recolouring {
+    std::string folder;
+    std::vector<std::string> only;        // name prefixes within the folder
+    std::map<std::string, double> copies; // name, with * for the original's, to degrees of hue
+};
+
+// An archive that the game loads on demand.
+struct Bundle {
+    std::string name;
+    std::string remoteFolder;                 // empty for a bundle that ships with the game
+    std::vector<std::string> sprites;         // name prefixes
+    std::map<std::string, std::string> files; // asset name to source under tables/
+};
+
+// The contents of bake.json.
+struct Recipe {
+    static Recipe Load(const Path& file);
+
+    // The rule with the longest prefix that fits.
+    PictureRule RuleFor(const std::string& sprite) const;
+
+    std::map<std::string, PictureRule> pictures;
+    std::set<std::string> fixedColours;
+    std::vector<Recolouring> recolourings;
+    std::vector<Bundle> bundles;
+};
+
+bool HasAnyPrefix(std::string_view name, const std::vector<std::string>& prefixes);
+
+} // namespace bake
