@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "bake/pictures/pictures.h"
+#include "bake/sound/sounds.h"
 #include "bake/texts/translations.h"
 
 namespace {
@@ -23,6 +24,7 @@ void Bake(const Options& options) {
 
     bake::BakeTexts(content, output);
     bake::BakePictures(content, cache, output);
+    bake::BakeSounds(content, cache, output);
     output.CopyFolder("layouts", content / "layouts");
     output.CopyFolder("tables", content / "tables");
     if (std::filesystem::exists(content / "settings.json")) {

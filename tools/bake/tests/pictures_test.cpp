@@ -1,0 +1,105 @@
+#include <algorithm>
+#include <random>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "bake/pictures/packing.h"
+#include "bake/pictures/pictures.h"
+#include "bake/pictures/recolour.h"
+#include "bake/tests/error_of.h"
+
+namespace bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Packing, PlacesEverySpriteOnceWithRoomForItsExtrusion) {
+    std::mt19937 random(1);
+    std::vector<Size> sizes = {{MaxSpriteSide, MaxSpriteSide}, {MaxSpriteSide, 1}, {1, MaxSpriteSide}};
+    for (int i = 0; i < 300; ++i) {
+        sizes.push_back({1 + static_cast<int>(random() % 500), 1 + static_cast<int>(random() % 500)});
+    }
+
+    std::vector<int> timesPlaced(sizes.size());
+    for (const PageLayout& page : Pack(sizes)) {
+        ASSERT_LE(std::max(page.size.width, page.size.height), MaxPageSide);
+        std::vector<bool> taken(page.size.width * page.size.height);
+        for (const auto& [index, left, top] : page.placements) {
+            ++timesPlaced[index];
+            for (int y = top - Extrusion; y < top + sizes[index].height + Extrusion; ++y) {
+                for (int x = left - Extrusion; x < left + sizes[index].width + Extrusion; ++x) {
+                    ASSERT_TRUE(x >= 0 && x < page.size.width && y >= 0 && y < page.size.height);
+                    ASSERT_FALSE(taken[y * page.size.width + x]);
+                    taken[y * page.size.width + x] = true;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(timesPlaced, std::vector<int>(sizes.size(), 1));
+}
+
+TEST(Recolouring, SparesInkWhitesAndIds) {
+    const std::string spared = R"svg(<use href="#facade" fill="url(#decade)" stroke="#1D1838" color="#fffdf8"/>)svg";
+    EXPECT_EQ(ShiftHues(spared, 120, {"#1d1838"}), spared);
+    EXPECT_NE(ShiftHues("'#55b94f'", 120, {}), "'#55b94f'");
+    EXPECT_EQ(ShiftHues("'#55b94f'", 360, {}), "'#55b94f'");
+}
+
+class Pictures : public testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(root / "art/pets");
+        WriteFile(root / "bake.json", R"({"pictures": {"pets/": {"density": 2, "canvasUnits": 3}}, "fixedColours": [],
+            "recolourings": [], "bundles": {"zoo": {"remote": "far", "sprites": ["pets/rare"]}}})");
+        WriteFile(root / "art/common.svg", R"(<svg><defs><circle id="dot" r="2"/></defs></svg>)");
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    void Draw(const std::string& name, std::string_view body) {
+        WriteFile(root / "art" / (name + ".svg"),
+                  fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-5 -15 10 20">{}</svg>)", body));
+    }
+
+    void Bake() {
+        Output output(out);
+        BakePictures(root, Cache(root / "cache"), output);
+        output.RemoveStale();
+    }
+
+    const Path root = fs::temp_directory_path() / fmt::format("glimmerfen-bake-test-{}", getpid());
+    const Path out = root / "out";
+};
+
+TEST_F(Pictures, OutputFollowsTheSources) {
+    Draw("pets/cat", R"(<use href="#dot"/>)");
+    Draw("pets/rare", "");
+    Bake();
+    EXPECT_EQ(ReadFile(out / "sprites.txt"),
+              "pets/cat\tatlases/pets_0.png\t4\t4\t20\t40\t30\t60\t0.5\t0.25\t0\t0\t0\t0\n");
+    EXPECT_EQ(ReadFile(out / "bundled_sprites.txt"), "pets/rare\n");
+    const std::string manifest = ReadFile(out / "remote/far/zoo.manifest");
+
+    fs::remove(root / "art/pets/cat.svg");
+    WriteFile(out / "notes.txt", "not the bake's");
+    Bake();
+    EXPECT_FALSE(fs::exists(out / "atlases/pets_0.png"));
+    EXPECT_TRUE(fs::exists(out / "notes.txt"));
+    EXPECT_EQ(ReadFile(out / "remote/far/zoo.manifest"), manifest);
+
+    Draw("pets/rare", R"(<use href="#dot"/>)");
+    Bake();
+    EXPECT_NE(ReadFile(out / "remote/far/zoo.manifest"), manifest);
+}
+
+TEST_F(Pictures, ABadDrawingIsNamedInOneLine) {
+    for (const char* body : {"<g>", R"(<use href="#nothing"/>)"}) {
+        Draw("pets/cat", body);
+        const std::string error = ErrorOf([&] { Bake(); });
+        EXPECT_TRUE(error.starts_with((root / "art/pets/cat.svg:").string())) << error;
+        EXPECT_EQ(error.find('\n'), error.npos);
+    }
+}
+
+} // namespace
+} // namespace bake
