@@ -26,19 +26,22 @@ void Update(const Path& file, std::string_view bytes) {
 } // namespace
 
 void Output::Write(const Path& name, std::string_view bytes) {
-    const bool isNew = !fs::exists(folder / name);
+    Claim(name);
     Update(folder / name, bytes);
-
-    const std::scoped_lock lock(mutex);
-    written.insert(name.generic_string());
-    if (isNew) {
-        // Noted at once, or a bake that fails further on would leave a file that none ever removes.
-        std::ofstream(folder / LedgerName, std::ios::app) << name.generic_string() << '\n';
-    }
 }
 
+// A copy takes its source's time, so the next bake can tell that it is current without reading either.
 void Output::Copy(const Path& name, const Path& source) {
-    Write(name, ReadFile(source));
+    Claim(name);
+    const Path file = folder / name;
+    const auto time = fs::last_write_time(source);
+    if (fs::exists(file) && fs::last_write_time(file) == time && fs::file_size(file) == fs::file_size(source)) {
+        return;
+    }
+    ReplaceFile(file, [&](const Path& scratch) {
+        fs::copy_file(source, scratch);
+        fs::last_write_time(scratch, time);
+    });
 }
 
 void Output::CopyFolder(const Path& name, const Path& source) {
@@ -61,6 +64,16 @@ void Output::RemoveStale() {
         now += name + '\n';
     }
     Update(ledger, now);
+}
+
+void Output::Claim(const Path& name) {
+    const std::scoped_lock lock(mutex);
+    written.insert(name.generic_string());
+    if (!fs::exists(folder / name)) {
+        // Noted at once, or a bake that fails further on would leave a file that none ever removes.
+        fs::create_directories(folder);
+        std::ofstream(folder / LedgerName, std::ios::app) << name.generic_string() << '\n';
+    }
 }
 
 } // namespace bake

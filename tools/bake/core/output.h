@@ -9,7 +9,7 @@
 
 namespace bake {
 
-// The folder that the game reads. A file is touched only when its bytes change. Safe to fill from many threads.
+// The folder that the game reads. A file is touched only when it is out of date. Safe to fill from many threads.
 class Output {
 public:
     explicit Output(const Path& folder) : folder(folder) {}
@@ -22,6 +22,8 @@ public:
     void RemoveStale();
 
 private:
+    void Claim(const Path& name);
+
     Path folder;
     std::mutex mutex;
     std::set<std::string, std::less<>> written;
