@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <mutex>
 
 #include "bake/core/error.h"
+#include "bake/core/parallel.h"
 #include "bake/core/strings.h"
 #include "bake/pictures/recolour.h"
 
@@ -89,13 +91,16 @@ void CheckReferences(const Path& source, std::string_view svg, std::string_view 
     }
 }
 
-std::vector<Drawing> Recolour(const Drawing& original, const Recolouring& recolouring, const Recipe& recipe) {
+std::vector<Drawing> Recolour(const Drawing& original, const Recipe& recipe) {
     std::vector<Drawing> copies;
-    if (!original.name.starts_with(recolouring.folder)) {
-        return copies;
-    }
-    const std::string shortName = original.name.substr(recolouring.folder.size());
-    if (HasAnyPrefix(shortName, recolouring.only)) {
+    for (const Recolouring& recolouring : recipe.recolourings) {
+        if (!original.name.starts_with(recolouring.folder)) {
+            continue;
+        }
+        const std::string shortName = original.name.substr(recolouring.folder.size());
+        if (!HasAnyPrefix(shortName, recolouring.only)) {
+            continue;
+        }
         for (const auto& [pattern, degrees] : recolouring.copies) {
             Drawing& copy = copies.emplace_back(original);
             copy.name = ReplaceAll(pattern, "*", shortName);
@@ -123,23 +128,24 @@ Drawing Drawing::Parse(const Path& source, std::string svg, std::string_view sha
 }
 
 std::vector<Drawing> LoadDrawings(const Path& artFolder, const Recipe& recipe) {
+    std::vector<Path> files = ListFiles(artFolder, ".svg");
+    std::erase_if(files, [](const Path& file) { return file.filename() == CommonName; });
+
+    std::mutex mutex;
     std::map<std::string, Drawing> byName;
-    for (const Path& file : ListFiles(artFolder, ".svg")) {
-        if (file.filename() == CommonName) {
-            continue;
-        }
+    ForEachInParallel(files, [&](const Path& file) {
         Path relative = file.lexically_relative(artFolder);
         Drawing drawing = Drawing::Parse(file, ReadFile(file), SharedDefinitions(artFolder, relative));
         drawing.name = relative.replace_extension().generic_string();
+        std::vector<Drawing> copies = Recolour(drawing, recipe);
 
         // A picture drawn by hand wins over a copy of the same name, whichever comes first.
-        for (const Recolouring& recolouring : recipe.recolourings) {
-            for (const Drawing& copy : Recolour(drawing, recolouring, recipe)) {
-                byName.try_emplace(copy.name, copy);
-            }
+        const std::scoped_lock lock(mutex);
+        for (Drawing& copy : copies) {
+            byName.try_emplace(copy.name, std::move(copy));
         }
-        byName[drawing.name] = drawing;
-    }
+        byName.insert_or_assign(drawing.name, std::move(drawing));
+    });
 
     std::vector<Drawing> drawings;
     for (auto& [name, drawing] : byName) {
