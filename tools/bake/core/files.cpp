@@ -53,7 +53,8 @@ std::vector<Path> ListFiles(const Path& folder, std::string_view extension) {
     return files;
 }
 
-ScratchFile::ScratchFile(const Path& file) : path(fmt::format("{}.{}-{}.tmp", file.string(), getpid(), scratchCount++)) {}
+ScratchFile::ScratchFile(const Path& file)
+    : path(fmt::format("{}.{}-{}.tmp", file.string(), getpid(), scratchCount++)) {}
 
 ScratchFile::~ScratchFile() {
     std::error_code ignored;

@@ -9,7 +9,8 @@
 namespace bake {
 
 // Calls `work` for every item, on all cores. If any call throws, so does this.
-template <class Item, class Work> void ForEachInParallel(const std::vector<Item>& items, Work work) {
+template <class Item, class Work>
+void ForEachInParallel(const std::vector<Item>& items, Work work) {
     std::atomic<size_t> next = 0;
     const auto drain = [&] {
         for (size_t index = next++; index < items.size(); index = next++) {

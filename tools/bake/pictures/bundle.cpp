@@ -53,7 +53,8 @@ void WriteZip(const Path& file, const Entries& entries) {
 
 } // namespace
 
-void BakeBundle(const Bundle& bundle, const Atlas& atlas, const Path& tablesFolder, const Cache& cache, Output& output) {
+void BakeBundle(const Bundle& bundle, const Atlas& atlas, const Path& tablesFolder, const Cache& cache,
+                Output& output) {
     Entries entries{{Atlas::IndexName, atlas.Index()}};
     for (const auto& [asset, source] : bundle.files) {
         entries[asset] = ReadFile(tablesFolder / source);

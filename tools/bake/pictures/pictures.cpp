@@ -21,7 +21,8 @@ std::vector<Sprite> LoadSprites(const Path& artFolder, const Recipe& recipe) {
     return sprites;
 }
 
-template <class Test> std::vector<const Sprite*> Select(const std::vector<Sprite>& sprites, Test testName) {
+template <class Test>
+std::vector<const Sprite*> Select(const std::vector<Sprite>& sprites, Test testName) {
     std::vector<const Sprite*> chosen;
     for (const Sprite& sprite : sprites) {
         if (testName(sprite.drawing.name)) {

@@ -20,18 +20,14 @@ constexpr size_t ColourLength = 7;      // "#rrggbb"
 constexpr double WhiteLightness = 0.97; // anything lighter is a highlight or the white of an eye
 
 // Hues turn in the Oklab colour space, where doing so leaves the perceived lightness alone.
-constexpr Matrix RgbToCones = {{{0.412221, 0.536333, 0.051446},
-                                {0.211903, 0.680700, 0.107397},
-                                {0.088302, 0.281719, 0.629979}}};
-constexpr Matrix ConesToLab = {{{0.210454, 0.793618, -0.004072},
-                                {1.977998, -2.428592, 0.450594},
-                                {0.025904, 0.782772, -0.808676}}};
-constexpr Matrix LabToCones = {{{1.000000, 0.396338, 0.215804},
-                                {1.000000, -0.105561, -0.063854},
-                                {1.000000, -0.089484, -1.291486}}};
-constexpr Matrix ConesToRgb = {{{4.076742, -3.307712, 0.230970},
-                                {-1.268438, 2.609757, -0.341319},
-                                {-0.004196, -0.703419, 1.707615}}};
+constexpr Matrix RgbToCones = {
+    {{0.412221, 0.536333, 0.051446}, {0.211903, 0.680700, 0.107397}, {0.088302, 0.281719, 0.629979}}};
+constexpr Matrix ConesToLab = {
+    {{0.210454, 0.793618, -0.004072}, {1.977998, -2.428592, 0.450594}, {0.025904, 0.782772, -0.808676}}};
+constexpr Matrix LabToCones = {
+    {{1.000000, 0.396338, 0.215804}, {1.000000, -0.105561, -0.063854}, {1.000000, -0.089484, -1.291486}}};
+constexpr Matrix ConesToRgb = {
+    {{4.076742, -3.307712, 0.230970}, {-1.268438, 2.609757, -0.341319}, {-0.004196, -0.703419, 1.707615}}};
 
 Vector Multiply(const Matrix& matrix, const Vector& v) {
     const auto dot = [&](const Vector& row) { return row[0] * v[0] + row[1] * v[1] + row[2] * v[2]; };

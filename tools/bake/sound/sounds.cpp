@@ -9,7 +9,8 @@ namespace bake {
 
 namespace {
 
-template <class Integer> void AppendLittleEndian(std::string& bytes, size_t value) {
+template <class Integer>
+void AppendLittleEndian(std::string& bytes, size_t value) {
     for (size_t i = 0; i < sizeof(Integer); ++i) {
         bytes += static_cast<char>(value >> (8 * i));
     }

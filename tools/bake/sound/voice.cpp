@@ -30,7 +30,8 @@ std::vector<double> FrequencyCurve(const Note& note, size_t length) {
             pitch += instrument.scoop * std::exp(-time / ScoopSeconds);
         }
         if (instrument.vibrato != 0) {
-            pitch += instrument.vibrato * std::min(time / VibratoOnsetSeconds, 1.0) * std::sin(Turn * VibratoRate * time);
+            pitch +=
+                instrument.vibrato * std::min(time / VibratoOnsetSeconds, 1.0) * std::sin(Turn * VibratoRate * time);
         }
         curve[i] = Turn * ConcertFrequency * std::exp2((pitch - ConcertPitch) / 12) / SampleRate;
     }

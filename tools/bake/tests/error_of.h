@@ -7,7 +7,8 @@
 namespace bake {
 
 // The message that `action` fails with.
-template <class Action> std::string ErrorOf(Action action) {
+template <class Action>
+std::string ErrorOf(Action action) {
     try {
         action();
     } catch (const Error& error) {
