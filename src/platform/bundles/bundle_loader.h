@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/routine.h"
+#include "platform/bundles/bundle.h"
+#include "platform/web/web_client.h"
+
+#include <filesystem>
+
+// Loads content bundles. A load that fails, for a missing or damaged bundle too, ends with a null one. Asking for a
+// bundle that is loaded or on its way gives that same bundle.
+class BundleLoader : public Owner {
+public:
+    using Result = std::shared_ptr<Bundle>;
+
+    explicit BundleLoader(std::filesystem::path cacheFolder) : cacheFolder(std::move(cacheFolder)) {}
+
+    // A bundle that ships with the game, such as "creatures-simple".
+    Request<Result> Load(const std::string& name);
+    Result LoadNow(const std::string& name);
+
+    // A bundle of the web service, by a link such as "events/event-bugs". The cached copy is used when there is one;
+    // otherwise one attempt is made to fetch it, and it is cached.
+    Transfer<Result> Download(const std::string& link, double timeout = 0);
+    // Makes the next download of the bundle with that name, such as "event-bugs", fetch a fresh copy.
+    void ClearCache(const std::string& name);
+
+    // The bundle of that name if anyone still holds it.
+    Result FindLoaded(const std::string& name) const;
+
+private:
+    Routine LoadShipped(std::string name, Transfer<Result> load);
+    Routine LoadRemote(std::string link, std::string name, double timeout, Transfer<Result> load);
+    Result Open(const std::string& name, std::string_view zip);
+    Result OpenCached(const std::string& name, Transfer<Result> load);
+    void StoreInCache(const std::string& name, std::string_view zip);
+    void Finish(const std::string& name, Result bundle);
+
+    std::filesystem::path cacheFolder;
+    std::map<std::string, Transfer<Result>> loading;
+    std::map<std::string, std::weak_ptr<Bundle>> loaded;
+};

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+class AdService;
+class AnalyticsService;
+class BundleLoader;
+class DeviceService;
+class GamesService;
+class NotificationService;
+class PreferenceStore;
+class PublisherBridge;
+class PurchaseService;
+class RemoteSettings;
+class ShareService;
+class WallClock;
+class WebClient;
+struct AppSettings;
+enum class AnalyticsChannel;
+
+// The services that a test can make misbehave.
+enum class Service { Web, Games, Ads, Purchases, Share, Disk };
+
+// A failing service says so at once. A silent one says nothing until the call times out, and fails then.
+enum class ServiceMode { Ok, Fail, Silent };
+
+struct ServiceOptions {
+    std::filesystem::path dataFolder;   // Empty for the user's standard one.
+    std::filesystem::path settingsFile; // Laid over the shipped settings, if given.
+    std::function<double()> clock;      // Unix seconds. Empty for the machine's clock.
+    std::string locale;                 // Such as "de_AT". Empty for the user's own.
+    bool headless = false;              // Nothing reaches the desktop: no link, notification or download.
+};
+
+// The device and the outside services, which are up for as long as this object is kept. Make it after the engine and
+// drop it before. Whatever a service answers comes on the main thread, on a later frame, exactly once.
+class Services {
+public:
+    // Throws, with a message for the player, on a bad setting, an unreadable save or a data folder that is in use.
+    explicit Services(const ServiceOptions& options);
+    Services(const Services&) = delete;
+    Services& operator=(const Services&) = delete;
+    ~Services();
+
+    static bool AreUp();
+
+    // The device.
+    static const std::filesystem::path& DataFolder();
+    static const AppSettings& Settings();
+    static PreferenceStore& Preferences();
+    static DeviceService& Device();
+    static const WallClock& Clock();
+    static ShareService& Share();
+    static NotificationService& Notifications();
+
+    // The publisher's.
+    static WebClient& Web();
+    static BundleLoader& Bundles();
+    static const RemoteSettings& Remote();
+    static PublisherBridge& Publisher();
+
+    // Other people's.
+    static GamesService& Games();
+    static PurchaseService& Purchases();
+    static AdService& Ads();
+    static AnalyticsService& Analytics(AnalyticsChannel channel);
+
+    // How a service behaves from now on. May be set before the services are up.
+    static ServiceMode Mode(Service service);
+    static void SetMode(Service service, ServiceMode mode);
+
+private:
+    struct Parts;
+
+    static Parts& Current();
+
+    static inline Parts* current = nullptr;
+    std::unique_ptr<Parts> parts;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/storage/database.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+// Named values that are kept across runs. Changes are seen at once, and reach the disk together with the next Save.
+class PreferenceStore {
+public:
+    // Throws StorageError when the file is there but cannot be read.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    // Saves what is left.
+    ~PreferenceStore();
+
+    // A key that is absent, or holds another kind of value, gives the fallback.
+    bool HasKey(const std::string& key) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    int GetInt(const std::string& key, int fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0) const;
+
+    void SetString(const std::string& key, std::string value);
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    void DeleteKey(const std::string& key);
+    // Spares the device id.
+    void DeleteAll();
+
+    // Writes all changes as one transaction. On StorageError the file is as it was, and the changes wait for the next.
+    void Save();
+
+    // Made with the file and kept in it, so that a copied folder keeps its save.
+    std::string DeviceId() const;
+
+private:
+    template <class T>
+    const T* Find(const std::string& key) const;
+    void Set(const std::string& key, SqlValue value);
+
+    Database database;
+    std::map<std::string, SqlValue> values;
+    std::set<std::string> changed;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+// A folder that is removed again with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return path; }
+
+private:
+    std::filesystem::path path;
+};
+
+// The services for a test: headless, American, in a temporary folder, on a clock that moves with the frames.
+// Keep one as a member of any fixture, after the engine if it has one.
+class TestServices {
+public:
+    static constexpr double defaultDate = 1803988800; // 2 March 2027, 12:00 UTC.
+
+    // `settings` is JSON to lay over the shipped settings.
+    explicit TestServices(const std::string& settings = "{}", double date = defaultDate);
+
+    // Takes the services down and up again on the same folder, as a new run of the game would.
+    void Restart(const std::string& settings = "{}");
+    void SetDate(double date);
+
+private:
+    TemporaryFolder folder;
+    double dateAtStart = 0;
+    std::optional<Services> services;
+};
