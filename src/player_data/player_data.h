@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+#include <cstdint>
+
+class PlayerAchievementDataWrapper;
+class PlayerPlanetsDataWrapper;
+class PlayerProgressDataWrapper;
+class PlayerResourcesDataWrapper;
+class PlayerStatisticDataWrapper;
+class PlayerTimersDataWrapper;
+class SaveManagerBase;
+
+// The root of the player's state: it loads the save documents, builds the wrappers through which the game reads and
+// changes them, and saves.
+class PlayerData {
+public:
+    // Starting up, in this order. After a failure, which is logged and leads to the report screen, both answer false
+    // and nothing is ever written: loading must stop there.
+    static bool LoadSaves();
+    static bool Init();
+    static bool IsInited();
+
+    // A handler that is added when the data is already there runs at once, and is not kept.
+    class InitedEvent : public Event<> {
+    public:
+        template <class O, class F>
+        void Add(const O& owner, F function) {
+            IsInited() ? Callback<>(owner, std::move(function))() : Event::Add(owner, std::move(function));
+        }
+    };
+    static inline InitedEvent PlayerDataInitedEvent;
+
+    // The wrappers, in the order Init builds them. Asking for one that does not exist yet throws.
+    static PlayerStatisticDataWrapper& DataStatistic();
+    static PlayerProgressDataWrapper& DataProgress();
+    static PlayerResourcesDataWrapper& DataResources();
+    static PlayerTimersDataWrapper& DataTimers();
+    // TODO(store): DataVideoAds(), built between the timers and the planets in player_data.cpp.
+    static PlayerPlanetsDataWrapper& DataPlanets();
+    static PlayerAchievementDataWrapper& DataAchievement();
+
+    // Stores all documents in one write, and on request uploads the cloud copy too. Does nothing during a tutorial
+    // lesson, so that a lesson that is cut short starts over.
+    static void Save(bool forceSaveToCloud = false);
+    // Off while a cloud copy is being restored.
+    static inline bool CanSaving = true;
+
+    static SaveManagerBase& GetSaveManager();
+    static uint32_t GetCountSaves();
+    // Server seconds; -1 before the first save.
+    static double GetSyncTimeOfLastSave();
+    static void SetSyncTimeOfLastSave(double time);
+    static double GetTimeOfFirstSave();
+    static void SetTimeOfFirstSave(double time);
+
+    // A rewarded video is on screen.
+    static inline bool IsRewardShowing = false;
+    static inline bool IsStoreBoxAvailable = true;
+
+    // For development tools and tests; the game itself never tears its data down.
+    static void Destroy();
+    static void DestroyWrappers();
+    static void ClearSaves();
+    static void ClearAllSaves();
+    // Like Save, but hands the documents to the export tool and stores nothing.
+    static void SafeWithSaveLoaderPlugin();
+};

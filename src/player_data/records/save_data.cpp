@@ -1,0 +1,34 @@
+#include "player_data/records/save_data.h"
+
+#include "engine/core/archive.h"
+
+void SaveData::Fields(Archive& a) {
+    a("version", version);
+    a("FirstSaveSynchronized", FirstSaveSynchronized);
+    a("LastSaveSynchronized", LastSaveSynchronized);
+    a("SaveCount", SaveCount);
+    a("ResourcesData", ResourcesData);
+    a("ProgressData", ProgressData);
+    a("StatisticData", StatisticData);
+    a("TimersData", TimersData);
+    a("PlanetsData", PlanetsData);
+    a("AchievementData", AchievementData);
+    a("VideoAdsData", VideoAdsData);
+    a("EventsData", EventsData);
+    a("ExperimentData", ExperimentData);
+    a("GraphicSettings", GraphicSettings);
+    a("NoAds", NoAds);
+    a("MusicVolume", MusicVolume);
+    a("SoundVolume", SoundVolume);
+}
+
+void SaveData::UpdateSave() {
+    // Each of these records took its present form in the version after the one named.
+    if (version <= 1)
+        TimersData = {};
+    if (version <= 2)
+        PlanetsData = {};
+    if (version <= 3)
+        AchievementData = {};
+    version = std::max(version, Constants::VersionSaveData);
+}
