@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class Texture;
+struct SpriteSlot;
+
+// One world unit is this many canvas units.
+inline constexpr float canvasUnitsPerWorldUnit = 128;
+
+// Where a picture lies, and how it is meant to be shown.
+struct SpriteFrame {
+    std::shared_ptr<Texture> texture;
+    Rect pixels;      // On the texture, y down.
+    Vec2 size{0};     // In canvas units, as are the slices.
+    Vec2 pivot{0.5f}; // A fraction of the size, y up.
+    Insets slices;
+};
+
+// A picture by name, as cheap to copy as a pointer. It reads as none while the atlas that holds it is not mounted.
+class Sprite {
+public:
+    Sprite() = default;
+    // The empty name gives none. A name that no atlas and no bundle has is a fault.
+    explicit Sprite(std::string_view name);
+    // A picture made at run time, such as a snapshot. It lasts as long as a copy of the sprite does.
+    Sprite(std::shared_ptr<Texture> texture, Vec2 size);
+
+    static bool Exists(std::string_view name);
+
+    explicit operator bool() const { return Frame() != nullptr; }
+    const SpriteFrame* Frame() const;
+    const std::string& Name() const;
+    Vec2 Size() const;
+    bool operator==(const Sprite&) const = default;
+
+private:
+    std::shared_ptr<SpriteSlot> slot;
+};
+
+void Parse(std::string_view text, Sprite& sprite);
+
+// A set of baked pictures, whose sprites can be drawn for as long as it is kept. The shipped one mounts itself.
+class Atlas {
+public:
+    // `index` is the text of a sprites.txt, and `readPage` gives the bytes of a page it names. Throws on a bad index.
+    Atlas(std::string_view index, const std::function<std::string(const std::string&)>& readPage);
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
+private:
+    struct Entry;
+    std::vector<Entry> entries;
+};

@@ -1,0 +1,65 @@
+#include "engine/assets/table.h"
+
+#include "engine/assets/content.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int deepestBase = 8;
+
+std::string FileOf(std::string_view name) {
+    return fmt::format("tables/{}.json", name);
+}
+
+void Merge(Json& target, const Json& change) {
+    if (!change.is_object() || !target.is_structured()) {
+        target = change;
+        return;
+    }
+    for (const auto& [key, value] : change.items()) {
+        if (target.is_object()) {
+            Merge(target[key], value);
+        } else if (key == "*") {
+            for (Json& row : target)
+                Merge(row, value);
+        } else if (const auto index = ParseNumber<size_t>(key); index && *index <= target.size()) {
+            Merge(target[*index], value);
+        } else {
+            throw std::runtime_error(fmt::format("\"{}\" is not a row of the list it changes", key));
+        }
+    }
+}
+
+Json Resolve(std::string_view name, int depth) {
+    const auto layers = Content::FindAll(FileOf(name));
+    if (layers.empty() || depth > deepestBase)
+        throw std::runtime_error(fmt::format("There is no table \"{}\", or it is its own base", name));
+    Json table;
+    for (const auto& path : layers) {
+        Json layer = Json::parse(ReadFile(path).value_or(""), nullptr, true, true);
+        if (layer.is_object() && layer.contains("base")) {
+            table = Resolve(layer["base"].get<std::string>(), depth + 1);
+            layer.erase("base");
+        }
+        Merge(table, layer);
+    }
+    return table;
+}
+
+} // namespace
+
+bool Table::Exists(std::string_view name) {
+    return Content::Find(FileOf(name)).has_value();
+}
+
+std::string Table::Text(std::string_view name) {
+    try {
+        return Resolve(name, 0).dump();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("Table {}: {}", name, error.what()));
+    }
+}

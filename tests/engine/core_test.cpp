@@ -1,0 +1,133 @@
+#include "engine/core/archive.h"
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+#include "engine/text/format.h"
+#include "engine/text/unicode.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Listener : Owner {
+    void Hear(int value) { heard.push_back(value); }
+    void Wake() { heard.push_back(0); }
+
+    std::vector<int> heard;
+};
+
+TEST(Ref, ReadsAsNullAndThrowsOnceItsTargetIsGone) {
+    auto listener = std::make_unique<Listener>();
+    const Ref<Listener> ref = listener.get();
+    const Ref<Owner> base = ref;
+    EXPECT_EQ(base.As<Listener>().Get(), listener.get());
+    listener.reset();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(base);
+    EXPECT_THROW(ref->Wake(), std::logic_error);
+}
+
+TEST(Event, AllowsDuplicatesAndRemovesOneCopyAtATime) {
+    Event<int> event;
+    Listener listener;
+    event.Add(&listener, &Listener::Hear);
+    event.Add(&listener, &Listener::Wake);
+    event.Add(&listener, &Listener::Hear);
+    event.Raise(1);
+    event.Remove(&listener, &Listener::Hear);
+    event.Raise(2);
+    event.Remove(&listener, &Listener::Hear);
+    event.Remove(&listener, &Listener::Hear);
+    event.Raise(3);
+    EXPECT_EQ(listener.heard, (std::vector{1, 0, 1, 2, 0, 0}));
+}
+
+TEST(Event, RaisesOverASnapshotButSkipsOwnersThatHaveGone) {
+    auto event = std::make_unique<Event<int>>();
+    Listener stays;
+    Listener late;
+    Scope ends;
+    event->Add(&stays, [&] {
+        event->Add(&late, &Listener::Hear);
+        ends.End();
+        event.reset();
+    });
+    event->Add(&ends, [] { FAIL(); });
+    event->Add(&stays, &Listener::Hear);
+    event->Raise(7);
+    EXPECT_EQ(stays.heard, std::vector{7});
+    EXPECT_TRUE(late.heard.empty());
+}
+
+TEST(Event, OnceRunsOnceEvenWhenRaisedFromInside) {
+    Event<int> event;
+    Listener listener;
+    event.Add(&listener, [&](int depth) { depth < 2 ? event.Raise(depth + 1) : void(); });
+    event.Once(&listener, &Listener::Hear);
+    event.Raise(0);
+    EXPECT_EQ(listener.heard, std::vector{2});
+}
+
+enum class Mood { None = -1, Calm, Wild = 99 };
+
+struct Pet {
+    std::string Name = "unnamed";
+    Mood Temper = Mood::Calm;
+
+    void Fields(Archive& a) { a("Name", Name)("Temper", Temper); }
+};
+
+struct Home {
+    uint64_t Gems = 0;
+    double Coins = 1;
+    float Size = 0;
+    std::vector<bool> Seen;
+    std::shared_ptr<Pet> Favourite;
+
+    void Fields(Archive& a) { a("Gems", Gems)("Coins", Coins)("Size", Size)("Seen", Seen)("Favourite", Favourite); }
+};
+
+TEST(Archive, WritesKeysInOrderAndReadsNumbersBackExactly) {
+    const std::string json = Archive::Write(Home{UINT64_MAX, INFINITY, 0.1f, {true, false}});
+    EXPECT_EQ(json, R"({"Gems":18446744073709551615,"Coins":1.7976931348623157e+308,"Size":0.1,"Seen":[true,false],)"
+                    R"("Favourite":{"Name":"unnamed","Temper":0}})");
+    Home home;
+    Archive::Read(json, home);
+    EXPECT_EQ(Archive::Write(home), json);
+}
+
+TEST(Archive, ForgivesASaveWhatItRefusesATable) {
+    for (const char* json : {R"({"Coins":"many"})", R"({"Extra":1})", R"({"Favourite":{"Temper":"Sulky"}})"}) {
+        Home home;
+        Archive::Read(json, home);
+        EXPECT_EQ(home.Coins, 1);
+        EXPECT_THROW(Archive::Read(json, home, Archive::Mode::Strict), std::runtime_error) << json;
+    }
+    Home home;
+    for (const char* json : {"", "[]", "null", R"({"Gems":1)"})
+        EXPECT_THROW(Archive::Read(json, home), std::runtime_error) << json;
+}
+
+TEST(Names, EnumerationsKnowTheirNames) {
+    EXPECT_EQ(EnumValues<Mood>(), (std::vector{Mood::None, Mood::Calm, Mood::Wild}));
+    EXPECT_EQ(EnumName(Mood::Wild), "Wild");
+    EXPECT_EQ(EnumName(Mood{5}), "5");
+    EXPECT_EQ(EnumFromName<Mood>("none"), Mood::None);
+}
+
+TEST(Format, FillsPlacesByPattern) {
+    EXPECT_EQ(Format("{1} {0:00}:{0} {{x}}", 7, "at"), "at 07:7 {x}");
+    EXPECT_EQ(Format("{0} {1}", 0.1f, 2.0), "0.1 2");
+    EXPECT_EQ(Format("{0:0.#} {1:0.#} {2:0.##} {3:0}", 9.96, -0.04, 2.675, 2.5), "10 0 2.68 3");
+    EXPECT_EQ(Format("{0:N0} {1:F1} {2:#.##}", 1234567, 3, 0.5), "1,234,567 3.0 .5");
+    NumberStyle::Current().decimalSeparator = ",";
+    EXPECT_EQ(Format("{0} {0:0.00}", 1.5), "1,5 1,50");
+    EXPECT_EQ(Format("{1}", 0), "{1}");
+    EXPECT_EQ(Log::TakeFaultCount(), 1);
+}
+
+TEST(Unicode, MapsCaseBeyondLatin) {
+    EXPECT_EQ(ToUpper("größe ёж"), "GRÖSSE ЁЖ");
+    EXPECT_EQ(ToLower("ЁЖ\xff"), "ёж\uFFFD");
+}
+
+} // namespace
