@@ -73,7 +73,8 @@ private:
     template <class E>
     void VisitEnum(E& value) {
         if (IsAtText())
-            return VisitText([](std::string_view text, void* target) { Parse(text, *static_cast<E*>(target)); }, &value);
+            return VisitText([](std::string_view text, void* target) { Parse(text, *static_cast<E*>(target)); },
+                             &value);
         auto number = static_cast<int>(value);
         Visit(number);
         value = static_cast<E>(number);

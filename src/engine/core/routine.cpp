@@ -7,7 +7,8 @@
 
 // A started routine, with the chain of routines that it is in the middle of.
 struct RunningRoutine {
-    RunningRoutine(const Owner* owner, Routine started) : owner(owner), root(std::move(started)), innermost(root.frame) {
+    RunningRoutine(const Owner* owner, Routine started)
+        : owner(owner), root(std::move(started)), innermost(root.frame) {
         innermost.promise().running = this;
     }
 
