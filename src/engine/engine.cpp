@@ -1,0 +1,96 @@
+#include "engine/engine.h"
+
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screens.h"
+#include "engine/tween/tween.h"
+
+namespace {
+
+// After a longer hitch the game slows down rather than jumps.
+constexpr double longestFrame = 1.0 / 3;
+
+std::vector<Callback<>> deferred;
+bool inBackground = false;
+bool wantsToQuit = false;
+
+} // namespace
+
+void Engine::Step(double seconds, const std::function<void()>& draw) {
+    const double played = std::min(seconds, longestFrame);
+    ++Time::frame;
+    Time::real += seconds;
+    Time::now += played * Time::scale;
+    Time::realDelta = static_cast<float>(played);
+    Time::delta = static_cast<float>(played * Time::scale);
+
+    for (const Callback<>& callback : std::exchange(deferred, {}))
+        Guarded(callback);
+    Screens::Advance();
+    Scene::StartComponents();
+    Input::Dispatch();
+
+    while (static_cast<double>(Time::fixedSteps + 1) <= Time::now * Time::stepsPerSecond + 1e-6) {
+        ++Time::fixedSteps;
+        Time::inFixedStep = true;
+        Scene::Run(FrameHook::FixedUpdate);
+        Routines::Run(RoutinePhase::FixedStep);
+        Time::inFixedStep = false;
+    }
+
+    Scene::Run(FrameHook::Update);
+    Routines::Run(RoutinePhase::Update);
+    Tweens::Update();
+    Scene::Run(FrameHook::LateUpdate);
+    Scene::Arrange();
+    if (draw)
+        Guarded(draw);
+    Routines::Run(RoutinePhase::EndOfFrame);
+    Scene::DestroyDoomed();
+}
+
+void Engine::Defer(Callback<> callback) {
+    deferred.push_back(std::move(callback));
+}
+
+void Engine::EnterBackground() {
+    if (std::exchange(inBackground, true))
+        return;
+    Input::ReleaseAll();
+    Scene::SendFocus(false);
+    Scene::SendPause(true);
+    Guarded([] { BackgroundEvent.Raise(true); });
+}
+
+void Engine::LeaveBackground(double secondsAway) {
+    if (!std::exchange(inBackground, false))
+        return;
+    Time::real += secondsAway;
+    Guarded([] { BackgroundEvent.Raise(false); });
+    Scene::SendPause(false);
+    Scene::SendFocus(true);
+}
+
+bool Engine::IsInBackground() {
+    return inBackground;
+}
+
+void Engine::Quit() {
+    wantsToQuit = true;
+}
+
+bool Engine::WantsToQuit() {
+    return wantsToQuit;
+}
+
+void Engine::Shutdown() {
+    EnterBackground();
+    Scene::SendQuit();
+    Scene::Clear();
+    Routines::Clear();
+    Tweens::Clear();
+    deferred.clear();
+}
