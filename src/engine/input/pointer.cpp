@@ -18,7 +18,8 @@ std::vector<Ref<Handler>> HandlersOn(const Node* node) {
     if (!node)
         return {};
     auto handlers = node->GetAll<Handler>();
-    std::erase_if(handlers, [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
+    std::erase_if(handlers,
+                  [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
     return handlers;
 }
 

@@ -141,7 +141,9 @@ private:
     }
 
     template <class T>
-    static constexpr bool isReference = requires(T field) { field.template As<Node>(); }
+    static constexpr bool isReference = requires(T field) {
+        field.template As<Node>();
+    }
     || requires(T field) { field[0].template As<Node>(); };
 
     bool Answers(std::string_view name);

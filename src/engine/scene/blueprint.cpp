@@ -72,7 +72,8 @@ void Override(Attributes& attributes, const Attributes& changes) {
 Attribute Substitute(Attribute attribute, const Attributes& parameters) {
     std::string& value = attribute.value;
     for (size_t at = 0; (at = value.find('$', at)) != value.npos;) {
-        const auto end = std::find_if_not(value.begin() + at + 1, value.end(), [](unsigned char c) { return isalnum(c); });
+        const auto end =
+            std::find_if_not(value.begin() + at + 1, value.end(), [](unsigned char c) { return isalnum(c); });
         const std::string name(value.begin() + at + 1, end);
         if (name.empty()) {
             ++at;

@@ -20,7 +20,8 @@ Rect ParseAnchors(std::string_view text) {
             ThrowBadValue(text, "an anchor");
         return {{n[0], n[1]}, {n[n.size() - 2], n.back()}};
     }
-    Rect anchors = text == "fill" || text.find("stretch") != text.npos ? Rect{Vec2(0), Vec2(1)} : Rect::Around(Vec2(0.5f), {});
+    Rect anchors =
+        text == "fill" || text.find("stretch") != text.npos ? Rect{Vec2(0), Vec2(1)} : Rect::Around(Vec2(0.5f), {});
     for (const std::string_view word : Split(text, '-')) {
         if (word == "left" || word == "right" || (word == "center" && text != word))
             anchors.min.x = anchors.max.x = word == "left" ? 0 : word == "right" ? 1 : 0.5f;

@@ -44,7 +44,8 @@ public:
     // From where the node is through the points, at an even speed, in straight lines or along a Catmull-Rom spline.
     enum class PathShape { Straight, Smooth };
     static Tween Path(Ref<Node> node, std::vector<Vec2> points, float seconds, PathShape shape = PathShape::Smooth);
-    static Tween PathWorld(Ref<Node> node, std::vector<Vec2> points, float seconds, PathShape shape = PathShape::Smooth);
+    static Tween PathWorld(Ref<Node> node, std::vector<Vec2> points, float seconds,
+                           PathShape shape = PathShape::Smooth);
 
     static Tween Scale(Ref<Node> node, float to, float seconds);
     static Tween Scale(Ref<Node> node, Vec2 to, float seconds);

@@ -251,5 +251,6 @@ Tween Tween::Fill(Ref<Image> image, float amount, float seconds) {
 }
 
 Tween Tween::Value(const Owner* owner, double from, double to, float seconds, std::function<void(double)> set) {
-    return Make(owner, to, seconds, [from] { return from; }, std::move(set));
+    return Make(
+        owner, to, seconds, [from] { return from; }, std::move(set));
 }
