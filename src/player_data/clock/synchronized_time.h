@@ -24,7 +24,7 @@ public:
 
 private:
     void StartFromLastSave();
-    void FollowFocus(bool isInFront);
+    void FollowBackground(bool isInBackground);
     void Stop();
     void Synchronize();
 

@@ -1,0 +1,113 @@
+#include "player_data/clock/time_controller.h"
+
+#include "engine/core/log.h"
+#include "player_data/clock/player_timers_data_wrapper.h"
+#include "player_data/player_data.h"
+
+#include <limits>
+
+namespace {
+
+// Stands in while there is no real service: it keeps no timer, and none ever runs out.
+class DummyTimeController final : public ITimeController {
+public:
+    double GetCurrentTime() const override { return never; }
+    double GetCurrentInterpolatedTime() const override { return 0; }
+    void HardSetSyncTime(double) override {}
+
+    bool AddTimer(std::shared_ptr<TimerObject>) override { return false; }
+    void DestroyTimer(const std::shared_ptr<TimerObject>&) override {}
+    std::shared_ptr<TimerObject> GetTimer(TypeTimer) const override { return nullptr; }
+    std::vector<std::shared_ptr<TimerObject>> GetAllTimers() const override { return {}; }
+    double GetTimeLeft(const std::shared_ptr<TimerObject>&, double) const override { return never; }
+
+private:
+    static constexpr double never = std::numeric_limits<double>::max();
+};
+
+std::unique_ptr<ITimeController> instance;
+bool isInit = false;
+
+} // namespace
+
+ITimeController& TimeController::Instance() {
+    if (!instance)
+        instance = std::make_unique<DummyTimeController>();
+    return *instance;
+}
+
+bool TimeController::IsInit() {
+    return isInit;
+}
+
+void TimeController::Init() {
+    if (std::exchange(isInit, true))
+        return;
+    Log::Info("LOADING: Creating TimeController");
+    instance.reset(new TimeController);
+}
+
+void TimeController::Destroy() {
+    instance.reset();
+    isInit = false;
+}
+
+void TimeController::Save() {
+    if (PlayerData::IsInited())
+        PlayerData::DataTimers().SetSaveTime(Instance().GetCurrentTime());
+}
+
+TimeController::TimeController() {
+    Routines::Start(this, CheckEveryFrame());
+}
+
+bool TimeController::AddTimer(std::shared_ptr<TimerObject> timer) {
+    PlayerData::DataTimers().AddTimer(std::move(timer));
+    return true;
+}
+
+void TimeController::DestroyTimer(const std::shared_ptr<TimerObject>& timer) {
+    PlayerData::DataTimers().RemoveTimer(timer);
+}
+
+std::shared_ptr<TimerObject> TimeController::GetTimer(TypeTimer typeTimer) const {
+    return PlayerData::DataTimers().GetTimer(typeTimer);
+}
+
+std::vector<std::shared_ptr<TimerObject>> TimeController::GetAllTimers() const {
+    return PlayerData::DataTimers().GetAllTimer();
+}
+
+double TimeController::GetTimeLeft(const std::shared_ptr<TimerObject>& timer, double currentMomentTime) const {
+    if (!timer)
+        throw std::logic_error("Asked for the time left of a timer that does not exist");
+    return timer->GetTimeLeft(currentMomentTime);
+}
+
+Routine TimeController::CheckEveryFrame() {
+    while (true) {
+        co_await NextFrame();
+        // A handler that throws costs the rest of this frame's check, and not all those to come.
+        if (PlayerData::IsInited())
+            Guarded([this] { CheckTimers(); });
+    }
+}
+
+void TimeController::CheckTimers() {
+    // By index, because handlers add and remove timers.
+    for (int index = 0; const auto timer = PlayerData::DataTimers().GetTimer(index); ++index) {
+        if (timer->IsDone() || timer->IsPause())
+            continue;
+        const double now = GetCurrentTime();
+        // A timer from the future cannot be trusted. Halving throws it decades back, where it ends at once.
+        if (timer->TimeStart > now) {
+            timer->TimeStart /= 2;
+            timer->TimeEnd /= 2;
+        }
+        if (timer->TimeEnd < now) {
+            timer->Stop(now);
+            TimerStatusChangedEvent.Raise(timer);
+        }
+    }
+    OnUpdateEvent.Raise();
+}

@@ -1,0 +1,136 @@
+#include "player_data/saving/s_player_prefs.h"
+
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "platform/device/device_service.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+#include "platform/storage/cipher.h"
+#include "platform/storage/preference_store.h"
+#include "player_data/saving/utf16.h"
+
+#include <map>
+
+namespace {
+
+// The changes of one transaction. Unless they were written, they are taken back when it ends: left in the store,
+// they would reach the disk with somebody else's write.
+class Changes {
+public:
+    Changes() { open = this; }
+    Changes(const Changes&) = delete;
+    Changes& operator=(const Changes&) = delete;
+    ~Changes() {
+        open = nullptr;
+        for (auto& [name, value] : before)
+            value ? store.SetString(name, std::move(*value)) : store.DeleteKey(name);
+    }
+
+    void Set(StoredEntry entry) {
+        auto& [name, value] = entry;
+        before.try_emplace(name, store.HasKey(name) ? std::optional(store.GetString(name)) : std::nullopt);
+        store.SetString(name, std::move(value));
+    }
+
+    bool Write() {
+        if (!SPlayerPrefs::Save())
+            return false;
+        before.clear();
+        return true;
+    }
+
+    static inline Changes* open = nullptr;
+
+private:
+    PreferenceStore& store = Services::Preferences();
+    std::map<std::string, std::optional<std::string>> before;
+};
+
+} // namespace
+
+std::string SPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return Decrypt(Services::Preferences().GetString(GetEncryptKey(key))).value_or(std::string(defaultValue));
+}
+
+int SPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    return ParseNumber<int>(Trim(GetString(key))).value_or(defaultValue);
+}
+
+float SPlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
+    // Commas can only be separators of digit groups.
+    return ParseNumber<float>(Trim(ReplaceAll(GetString(key), ",", ""))).value_or(defaultValue);
+}
+
+bool SPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
+    const std::string text = GetString(key);
+    return EqualsIgnoringCase(Trim(text), "true") || (defaultValue && !EqualsIgnoringCase(Trim(text), "false"));
+}
+
+bool SPlayerPrefs::HasKey(std::string_view key) {
+    return Services::Preferences().HasKey(GetEncryptKey(key));
+}
+
+bool SPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    return Transaction([&] { Changes::open->Set(GetEncryptSave(key, value)); });
+}
+
+bool SPlayerPrefs::SetInt(std::string_view key, int value) {
+    return SetString(key, std::to_string(value));
+}
+
+bool SPlayerPrefs::SetFloat(std::string_view key, float value) {
+    return SetString(key, fmt::format("{}", value));
+}
+
+bool SPlayerPrefs::SetBool(std::string_view key, bool value) {
+    return SetString(key, value ? "True" : "False");
+}
+
+bool SPlayerPrefs::Transaction(const std::function<void()>& sets) {
+    if (Changes::open) {
+        sets();
+        return true;
+    }
+    Changes changes;
+    sets();
+    return changes.Write();
+}
+
+void SPlayerPrefs::DeleteKey(std::string_view key) {
+    Services::Preferences().DeleteKey(GetEncryptKey(key));
+}
+
+void SPlayerPrefs::DeleteAll() {
+    Services::Preferences().DeleteAll();
+}
+
+bool SPlayerPrefs::Save() {
+    try {
+        Services::Preferences().Save();
+        return true;
+    } catch (const StorageError& error) {
+        Log::Warning("Could not save: {}", error.what());
+        return false;
+    }
+}
+
+std::string SPlayerPrefs::GetEncryptKey(std::string_view key) {
+    return Cipher::Md5Hex(std::string(key) + Services::Settings().saveSalt + Services::Device().Id());
+}
+
+std::string SPlayerPrefs::Encrypt(std::string_view text) {
+    const AppSettings& settings = Services::Settings();
+    return Cipher::ToBase64(Cipher::DesEncrypt(ToUtf16(text), settings.saveKey, settings.saveVector));
+}
+
+std::optional<std::string> SPlayerPrefs::Decrypt(std::string_view stored) {
+    const AppSettings& settings = Services::Settings();
+    const auto enciphered = Cipher::FromBase64(stored);
+    const auto bytes =
+        enciphered ? Cipher::DesDecrypt(*enciphered, settings.saveKey, settings.saveVector) : std::nullopt;
+    return bytes ? FromUtf16(*bytes) : std::nullopt;
+}
+
+StoredEntry SPlayerPrefs::GetEncryptSave(std::string_view prefKey, std::string_view prefStr) {
+    return {GetEncryptKey(prefKey), Encrypt(prefStr)};
+}
