@@ -28,12 +28,13 @@ public:
     Result FindLoaded(const std::string& name) const;
 
 private:
-    Routine LoadShipped(std::string name, Transfer<Result> load);
-    Routine LoadRemote(std::string link, std::string name, double timeout, Transfer<Result> load);
+    // `link` is empty for a shipped bundle.
+    Transfer<Result> Start(const std::string& name, const std::string& link, double timeout);
+    Routine Run(std::string name, std::string link, double timeout, Transfer<Result> load);
+    Routine Fetch(std::string name, std::string link, double timeout, Transfer<Result> load);
     Result Open(const std::string& name, std::string_view zip);
-    Result OpenCached(const std::string& name, Transfer<Result> load);
-    void StoreInCache(const std::string& name, std::string_view zip);
-    void Finish(const std::string& name, Result bundle);
+    Result OpenCached(const std::string& name, const Transfer<Result>& load);
+    void Finish(const std::string& name, Result bundle, Transfer<Result> load);
 
     std::filesystem::path cacheFolder;
     std::map<std::string, Transfer<Result>> loading;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "engine/core/event.h"
-
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+
+class DesktopNotifier;
 
 struct Notification {
     std::string title;
@@ -47,8 +48,6 @@ public:
     std::optional<NotificationLaunch> Launch() const { return std::nullopt; }
 
 private:
-    class Desktop;
-
     std::array<std::optional<Pending>, slotCount> slots;
-    std::unique_ptr<Desktop> desktop;
+    std::unique_ptr<DesktopNotifier> desktop; // None in a headless run.
 };

@@ -64,6 +64,9 @@ protected:
         Transfer<WebResponse> transfer = {};
     };
 
+    // What a whole answer with that status amounts to.
+    static WebResponse Received(int status, std::string body);
+
 private:
     Transfer<WebResponse> Start(Call call);
     virtual void Send(Call call) = 0;

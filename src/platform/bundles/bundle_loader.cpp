@@ -1,0 +1,110 @@
+#include "platform/bundles/bundle_loader.h"
+
+#include "engine/assets/content.h"
+#include "engine/core/log.h"
+#include "platform/services.h"
+#include "platform/storage/database.h"
+#include "platform/storage/files.h"
+#include "server/web_service.h"
+
+namespace {
+
+// A bundle that cannot be cached is still good to play with.
+void Cache(const std::filesystem::path& file, std::string_view zip) {
+    try {
+        WriteFile(file, zip);
+    } catch (const StorageError& error) {
+        Log::Warning("{}", error.what());
+    }
+}
+
+} // namespace
+
+Request<BundleLoader::Result> BundleLoader::Load(const std::string& name) {
+    return Start(name, "", 0);
+}
+
+BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
+    if (Result bundle = FindLoaded(name))
+        return bundle;
+    const auto file = IsPlainFileName(name) ? Content::Find("bundles/" + name) : std::nullopt;
+    if (const auto zip = file ? ReadFile(*file) : std::nullopt)
+        return Open(name, *zip);
+    Log::Error("There is no bundle \"{}\"", name);
+    return nullptr;
+}
+
+Transfer<BundleLoader::Result> BundleLoader::Download(const std::string& link, double timeout) {
+    return Start(std::filesystem::path(link).filename(), link, timeout);
+}
+
+void BundleLoader::ClearCache(const std::string& name) {
+    if (std::error_code absent; IsPlainFileName(name))
+        std::filesystem::remove(cacheFolder / name, absent);
+}
+
+BundleLoader::Result BundleLoader::FindLoaded(const std::string& name) const {
+    const auto found = loaded.find(name);
+    return found == loaded.end() ? nullptr : found->second.lock();
+}
+
+Transfer<BundleLoader::Result> BundleLoader::Start(const std::string& name, const std::string& link, double timeout) {
+    const auto [entry, isNew] = loading.try_emplace(name);
+    if (isNew)
+        Routines::Start(this, Run(name, link, timeout, entry->second));
+    return entry->second;
+}
+
+Routine BundleLoader::Run(std::string name, std::string link, double timeout, Transfer<Result> load) {
+    // Held across the wait, so that a bundle asked for just before its last user lets go is not loaded twice.
+    Result bundle = FindLoaded(name);
+    co_await NextFrame();
+
+    const bool isRemote = !link.empty() && IsPlainFileName(name);
+    if (!bundle)
+        bundle = isRemote ? OpenCached(name, load) : LoadNow(name);
+    if (!bundle && isRemote)
+        Routines::Start(this, Fetch(name, link, timeout, std::move(load)));
+    else
+        Finish(name, std::move(bundle), std::move(load));
+}
+
+Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, Transfer<Result> load) {
+    const Transfer<WebResponse> download = Services::Web().Get("/vn-assets/" + link, timeout);
+    while (!download.IsDone()) {
+        co_await NextFrame();
+        load.SetBytes(download.BytesReceived(), download.BytesExpected());
+    }
+
+    const WebResponse& response = download.Result();
+    Result bundle = response.Succeeded() ? Open(name, response.body) : nullptr;
+    if (bundle)
+        Cache(cacheFolder / name, response.body);
+    Finish(name, std::move(bundle), std::move(load));
+}
+
+BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_view zip) {
+    try {
+        const auto bundle = std::make_shared<Bundle>(name, zip);
+        loaded[name] = bundle;
+        return bundle;
+    } catch (const std::exception& error) {
+        Log::Error("The bundle \"{}\" cannot be loaded: {}", name, error.what());
+        return nullptr;
+    }
+}
+
+// A damaged copy counts as none, and the download then replaces it.
+BundleLoader::Result BundleLoader::OpenCached(const std::string& name, const Transfer<Result>& load) {
+    const auto zip = ReadFile(cacheFolder / name);
+    const Result bundle = zip ? Open(name, *zip) : nullptr;
+    if (bundle)
+        load.SetBytes(std::ssize(*zip), std::ssize(*zip));
+    return bundle;
+}
+
+// Takes the request over from the routine, whose remains would otherwise hold the bundle until the frame ends.
+void BundleLoader::Finish(const std::string& name, Result bundle, Transfer<Result> load) {
+    loading.erase(name);
+    load.Finish(std::move(bundle));
+}

@@ -1,0 +1,113 @@
+#include "platform/storage/preference_store.h"
+
+#include "engine/core/log.h"
+
+#include <random>
+
+namespace {
+
+const std::string deviceIdKey = "device_id";
+
+// Not from the game's generator: two players with one seed are still two devices.
+std::string NewDeviceId() {
+    std::random_device random;
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+}
+
+} // namespace
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& file) : database(file) {
+    // A file that is in order is only read, so the game starts on a full disk too.
+    if (database.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty())
+        database.Run("CREATE TABLE preferences(name TEXT PRIMARY KEY, value)");
+    for (Database::Row& row : database.Run("SELECT name, value FROM preferences"))
+        values[row[0].Text()] = std::move(row[1]);
+
+    if (DeviceId().empty()) {
+        SetString(deviceIdKey, NewDeviceId());
+        Save();
+    }
+}
+
+PreferenceStore::~PreferenceStore() {
+    try {
+        Save();
+    } catch (const StorageError& error) {
+        Log::Error("The last changes could not be saved. {}", error.what());
+    }
+}
+
+template <class T>
+const T* PreferenceStore::Find(const std::string& key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool PreferenceStore::HasKey(const std::string& key) const {
+    return values.contains(key);
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : fallback;
+}
+
+int PreferenceStore::GetInt(const std::string& key, int fallback) const {
+    const auto* number = Find<int64_t>(key);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
+    const auto* number = Find<double>(key);
+    return number ? static_cast<float>(*number) : fallback;
+}
+
+void PreferenceStore::SetString(const std::string& key, std::string value) {
+    Set(key, std::move(value));
+}
+
+void PreferenceStore::SetInt(const std::string& key, int value) {
+    Set(key, int64_t{value});
+}
+
+void PreferenceStore::SetFloat(const std::string& key, float value) {
+    Set(key, double{value});
+}
+
+void PreferenceStore::Set(const std::string& key, SqlValue value) {
+    SqlValue& stored = values[key];
+    if (stored != value) {
+        stored = std::move(value);
+        changed.insert(key);
+    }
+}
+
+void PreferenceStore::DeleteKey(const std::string& key) {
+    if (values.erase(key) > 0)
+        changed.insert(key);
+}
+
+void PreferenceStore::DeleteAll() {
+    const std::string id = DeviceId();
+    for (const auto& [key, value] : std::exchange(values, {}))
+        changed.insert(key);
+    SetString(deviceIdKey, id);
+}
+
+void PreferenceStore::Save() {
+    if (changed.empty())
+        return;
+    database.Transaction([this] {
+        for (const std::string& key : changed) {
+            if (HasKey(key))
+                database.Run("INSERT OR REPLACE INTO preferences(name, value) VALUES(?, ?)", {key, values.at(key)});
+            else
+                database.Run("DELETE FROM preferences WHERE name = ?", {key});
+        }
+    });
+    changed.clear();
+}
+
+std::string PreferenceStore::DeviceId() const {
+    return GetString(deviceIdKey);
+}

@@ -1,0 +1,39 @@
+#include "support/services_fixture.h"
+
+#include "engine/core/time.h"
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+TemporaryFolder::TemporaryFolder() {
+    std::string name = fs::temp_directory_path() / "glimmerfen-test-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error("No temporary folder could be made");
+    path = name;
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code error;
+    fs::remove_all(path, error);
+}
+
+TestServices::TestServices(const std::string& settings, double date) {
+    SetDate(date);
+    Restart(settings);
+}
+
+void TestServices::Restart(const std::string& settings) {
+    services.reset();
+    const fs::path settingsFile = folder.Path() / "settings.json";
+    std::ofstream(settingsFile) << settings;
+    services.emplace(ServiceOptions{.dataFolder = folder.Path() / "data",
+                                    .settingsFile = settingsFile,
+                                    .clock = [this] { return dateAtStart + Time::Real(); },
+                                    .locale = "en_US",
+                                    .headless = true});
+}
+
+void TestServices::SetDate(double date) {
+    dateAtStart = date - Time::Real();
+}
