@@ -35,8 +35,9 @@ struct ServiceOptions {
     bool headless = false;              // Nothing reaches the desktop: no link, notification or download.
 };
 
-// The device and the outside services, which are up for as long as this object is kept. Make it after the engine and
-// drop it before. Whatever a service answers comes on the main thread, on a later frame, exactly once.
+// The device and the outside services, which are up for as long as this object is kept. Drop it only after
+// Engine::Shutdown, in which the game saves. Whatever a service answers comes on the main thread, on a later frame,
+// exactly once.
 class Services {
 public:
     // Throws, with a message for the player, on a bad setting, an unreadable save or a data folder that is in use.

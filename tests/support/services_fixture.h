@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/request.h"
+#include "engine/engine.h"
 #include "platform/services.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ private:
 };
 
 // The services for a test: headless, American, in a temporary folder, on a clock that moves with the frames.
-// Keep one as a member of any fixture, after the engine if it has one.
+// Keep one as a member of any fixture.
 class TestServices {
 public:
     static constexpr double defaultDate = 1803988800; // 2 March 2027, 12:00 UTC.
@@ -38,3 +40,13 @@ private:
     double dateAtStart = 0;
     std::optional<Services> services;
 };
+
+// Runs frames until the request has ended, and gives its result. Throws if that takes minutes of game time.
+template <class T>
+T Await(const Request<T>& request) {
+    constexpr int framesPerSecond = 60;
+    EXPECT_FALSE(request.IsDone()) << "Services answer on a later frame.";
+    for (int frame = 0; frame < 180 * framesPerSecond && !request.IsDone(); ++frame)
+        Engine::Step(1.0 / framesPerSecond);
+    return request.Result();
+}

@@ -25,7 +25,8 @@ Zip OpenZip(std::string_view bytes) {
 }
 
 std::string ReadEntry(const Zip& zip, const zip_stat_t& entry) {
-    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), entry.index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), entry.index, 0),
+                                                                 zip_fclose);
     std::string bytes(entry.size, '\0');
     char beyond = 0;
     // The checksum is compared only by a read that meets the end.

@@ -72,8 +72,9 @@ public:
 
     void CloseShown() {
         for (const dbus_uint32_t id : std::exchange(shown, {})) {
-            Call("CloseNotification",
-                 [&](DBusMessageIter& arguments) { dbus_message_iter_append_basic(&arguments, DBUS_TYPE_UINT32, &id); });
+            Call("CloseNotification", [&](DBusMessageIter& arguments) {
+                dbus_message_iter_append_basic(&arguments, DBUS_TYPE_UINT32, &id);
+            });
         }
     }
 

@@ -57,7 +57,8 @@ fs::path DeviceService::DownloadsFolder() const {
         return dataFolder / "Downloads";
     // The desktop notes the folder under its translated name, as XDG_DOWNLOAD_DIR="$HOME/Name".
     const fs::path home = UserFolder("HOME", "");
-    const std::string noted = RestOfLine(UserFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs", "XDG_DOWNLOAD_DIR=");
+    const std::string noted =
+        RestOfLine(UserFolder("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs", "XDG_DOWNLOAD_DIR=");
     const fs::path folder = ReplaceAll(ReplaceAll(noted, "\"", ""), "$HOME", home.string());
     return folder.is_absolute() ? folder : home / "Downloads";
 }

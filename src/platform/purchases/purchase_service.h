@@ -25,8 +25,14 @@ struct Product {
     std::string receipt;
 };
 
-enum class PurchaseFailure { PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, UserCancelled,
-                             DuplicateTransaction, Unknown };
+enum class PurchaseFailure {
+    PurchasingUnavailable,
+    ExistingPurchasePending,
+    ProductUnavailable,
+    UserCancelled,
+    DuplicateTransaction,
+    Unknown
+};
 
 // The shop that takes real money.
 class PurchaseService : public Owner {

@@ -29,16 +29,11 @@ std::string BytesIn(sqlite3_stmt* statement, int column) {
 
 SqlValue CellIn(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_INTEGER:
-        return static_cast<int64_t>(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(statement, column);
-    case SQLITE_TEXT:
-        return BytesIn(statement, column);
-    case SQLITE_BLOB:
-        return Blob{BytesIn(statement, column)};
-    default:
-        return {};
+    case SQLITE_INTEGER: return static_cast<int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT: return BytesIn(statement, column);
+    case SQLITE_BLOB: return Blob{BytesIn(statement, column)};
+    default: return {};
     }
 }
 

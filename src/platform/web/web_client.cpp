@@ -28,7 +28,8 @@ bool WebClient::IsReachable() const {
 Transfer<WebResponse> WebClient::Start(Call call) {
     const Transfer<WebResponse> transfer = call.transfer;
     const auto fail = [&](WebError error, double seconds) {
-        Later(this, [transfer, error] { transfer.Finish({error}); }, seconds);
+        Later(
+            this, [transfer, error] { transfer.Finish({error}); }, seconds);
     };
     // Put after the host's name, anything but a path could name another host.
     if (!IsReachable() || !call.path.starts_with('/'))

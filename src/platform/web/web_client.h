@@ -17,7 +17,8 @@ public:
     // For whoever does the work.
     void SetBytes(int64_t received, int64_t expected) const {
         *bytes = {received, expected};
-        this->SetProgress(expected > 0 ? std::min(static_cast<float>(received) / static_cast<float>(expected), 1.f) : 0);
+        this->SetProgress(expected > 0 ? std::min(static_cast<float>(received) / static_cast<float>(expected), 1.f)
+                                       : 0);
     }
 
 private:

@@ -1,0 +1,63 @@
+#include "engine/assets/content.h"
+#include "engine/assets/sprite.h"
+#include "platform/bundles/bundle_loader.h"
+#include "platform/storage/files.h"
+#include "support/services_fixture.h"
+
+namespace {
+
+const std::string remoteLink = "planets/planet-bugs";
+
+TEST(Bundles, ShareOneLoadAndShowTheirSpritesWhileKept) {
+    const TestServices services;
+    const Sprite sprite("regions/planet_1/2");
+    EXPECT_FALSE(sprite);
+
+    std::shared_ptr<Atlas> atlas;
+    {
+        const auto first = Services::Bundles().Load("planet-1");
+        const auto second = Services::Bundles().Load("planet-1");
+        const auto bundle = Await(first);
+        ASSERT_TRUE(bundle);
+        EXPECT_EQ(second.Result(), bundle);
+        EXPECT_EQ(Await(Services::Bundles().Load("planet-1")), bundle);
+        atlas = bundle->Sprites();
+    }
+    EXPECT_FALSE(Services::Bundles().FindLoaded("planet-1"));
+    EXPECT_TRUE(sprite);
+    atlas.reset();
+    EXPECT_FALSE(sprite);
+}
+
+TEST(Bundles, ACachedCopyServesOfflineUntilItIsCleared) {
+    const TestServices services;
+    {
+        const auto download = Services::Bundles().Download(remoteLink);
+        EXPECT_TRUE(Await(download));
+        EXPECT_EQ(download.BytesReceived(), std::ssize(Content::Read("remote/" + remoteLink)));
+    }
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+    Services::Bundles().ClearCache("planet-bugs");
+    EXPECT_FALSE(Await(Services::Bundles().Download(remoteLink)));
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+}
+
+TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {
+    const TestServices services;
+    EXPECT_FALSE(Await(Services::Bundles().Load("no-such-bundle")));
+    EXPECT_FALSE(Await(Services::Bundles().Download("planets/..")));
+
+    const std::string sound = Content::Read("remote/" + remoteLink);
+    std::string flipped = sound;
+    flipped[flipped.size() / 2] ^= 1;
+    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() / 2), std::string()}) {
+        WriteFile(Services::DataFolder() / "bundle-cache/planet-bugs", damaged);
+        Services::SetMode(Service::Web, ServiceMode::Fail);
+        EXPECT_FALSE(Await(Services::Bundles().Download(remoteLink)));
+        Services::SetMode(Service::Web, ServiceMode::Ok);
+        EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+    }
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "engine/assets/content.h"
+#include "platform/device/device_service.h"
+#include "platform/storage/cipher.h"
+#include "platform/storage/data_folder.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preference_store.h"
+#include "support/services_fixture.h"
+
+namespace {
+
+constexpr Cipher::Block key{0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
+constexpr Cipher::Block vector{0x12, 0x34, 0x56, 0x78, 0x90, 0xab, 0xcd, 0xef};
+
+// From: openssl enc -des-cbc -provider legacy -provider default -K 0123456789abcdef -iv 1234567890abcdef -base64
+TEST(Cipher, AgreesWithOpenSsl) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "whEGRIweE8U="}, {"fen", "JWwUdSqfohk="}, {"Glimmerfen saves", "RNLPrKGHoBUgm9pXKtHO7cm+KuTL65Yf"}};
+    for (const auto& [plain, enciphered] : cases) {
+        EXPECT_EQ(Cipher::ToBase64(Cipher::DesEncrypt(plain, key, vector)), enciphered);
+        EXPECT_EQ(Cipher::DesDecrypt(Cipher::FromBase64(enciphered).value(), key, vector), plain);
+    }
+    EXPECT_EQ(Cipher::Md5Hex("a"), "0cc175b9c0f1b6a831c399e269772661");
+}
+
+TEST(Cipher, RefusesWhatItDidNotWrite) {
+    EXPECT_FALSE(Cipher::FromBase64("not base64!"));
+    EXPECT_FALSE(Cipher::FromBase64("JWwUd"));
+    const std::string blocks = Cipher::DesEncrypt("Glimmerfen saves", key, vector);
+    for (const size_t length : {0, 7, 16})
+        EXPECT_FALSE(Cipher::DesDecrypt(blocks.substr(0, length), key, vector)) << length;
+}
+
+TEST(Preferences, KeepValuesAndTheDeviceIdAcrossRuns) {
+    TestServices services;
+    const std::string id = Services::Device().Id();
+    const std::string text("12\0'; --", 8);
+    Services::Preferences().SetInt("old", 1);
+    Services::Preferences().Save();
+    Services::Preferences().DeleteAll();
+    Services::Preferences().SetString("text", text);
+    Services::Preferences().SetInt("int", -7);
+    Services::Preferences().SetFloat("float", 0.3f);
+
+    services.Restart();
+    EXPECT_EQ(Services::Device().Id(), id);
+    EXPECT_FALSE(Services::Preferences().HasKey("old"));
+    EXPECT_EQ(Services::Preferences().GetString("text"), text);
+    EXPECT_EQ(Services::Preferences().GetInt("int"), -7);
+    EXPECT_EQ(Services::Preferences().GetFloat("float"), 0.3f);
+    EXPECT_EQ(Services::Preferences().GetInt("text", 5), 5);
+}
+
+TEST(Preferences, ASaveThatFailsHalfwayStoresNothingAndIsMadeUpFor) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    PreferenceStore store(file);
+    Database other(file);
+    other.Run("CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.name = 'b' "
+              "BEGIN SELECT RAISE(ABORT, 'full'); END");
+    store.SetInt("a", 1);
+    store.SetInt("b", 2);
+    EXPECT_THROW(store.Save(), StorageError);
+    EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
+
+    other.Run("DROP TRIGGER full");
+    Services::SetMode(Service::Disk, ServiceMode::Fail);
+    EXPECT_THROW(store.Save(), StorageError);
+    EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
+
+    Services::SetMode(Service::Disk, ServiceMode::Ok);
+    store.Save();
+    EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
+}
+
+TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    const std::string garbage(5000, 'x');
+    WriteFile(file, garbage);
+    EXPECT_THROW(PreferenceStore{file}, StorageError);
+    EXPECT_EQ(ReadFile(file), garbage);
+}
+
+TEST(DataFolder, ServesOneGameAtATime) {
+    const TemporaryFolder folder;
+    {
+        const LockedDataFolder first(folder.Path());
+        EXPECT_THROW(LockedDataFolder{folder.Path()}, std::runtime_error);
+    }
+    EXPECT_NO_THROW(LockedDataFolder{folder.Path()});
+}
+
+} // namespace
