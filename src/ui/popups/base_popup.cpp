@@ -1,0 +1,73 @@
+#include "ui/popups/base_popup.h"
+
+#include "ui/popups/animation_popup_controller.h"
+
+void BasePopup::Fields(Binder& b) {
+    b.Optional("window", window);
+    b.Action("PressYes", this, &BasePopup::PressYes).Action("PressNo", this, &BasePopup::PressNo);
+    b.Action("Close", this, &BasePopup::Close);
+}
+
+void BasePopup::PressYes() {
+    if (closing)
+        return;
+    OnPressYes();
+    YesEvent.Raise();
+    Close();
+}
+
+void BasePopup::PressNo() {
+    if (closing)
+        return;
+    OnPressNo();
+    NoEvent.Raise();
+    Close();
+}
+
+void BasePopup::Show() {
+    if (node->IsActiveInTree())
+        return;
+    closing = false;
+    SetActive(true);
+    // An activation hook may have closed the popup already.
+    if (!closing)
+        animationController->Show({this, &BasePopup::OnOpenWindowComplete});
+}
+
+void BasePopup::Close() {
+    if (closing || !node->IsActiveInTree())
+        return;
+    closing = true;
+    AvailabilityForBackPressing = false;
+    animationController->Close({this, &BasePopup::OnCloseWindowComplete});
+}
+
+void BasePopup::Initialize() {
+    if (!window)
+        window = node->Find("Window");
+    AvailabilityForBackPressing = false;
+    SetActive(false);
+    Initializing();
+    animationController = node->Add<AnimationPopupController>();
+    animationController->Initialize(window);
+}
+
+void BasePopup::Dispose() {
+    YesEvent.Clear();
+    NoEvent.Clear();
+    OpenedEvent.Clear();
+    ClosedEvent.Clear();
+    Disposing();
+}
+
+void BasePopup::OnOpenWindowComplete() {
+    OpenedEvent.Raise();
+    OpenedEvent.Clear();
+    AvailabilityForBackPressing = !closing;
+}
+
+void BasePopup::OnCloseWindowComplete() {
+    ClosedEvent.Raise(*this);
+    ClosedEvent.Clear();
+    SetActive(false);
+}

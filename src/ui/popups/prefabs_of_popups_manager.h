@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/layout.h"
+
+#include <typeindex>
+
+// Which layout each popup class is made from. REGISTER_POPUP fills it.
+namespace PrefabsOfPopupsManager {
+
+// False when the class has a layout already, which it keeps.
+bool AddPrefab(std::type_index popupClass, Layout layout);
+// The layout of exactly that class, or none.
+Layout GetPrefab(std::type_index popupClass);
+
+} // namespace PrefabsOfPopupsManager

@@ -1,0 +1,18 @@
+#pragma once
+
+// The one looping music track, which plays on through every screen.
+namespace MainMusicController {
+
+// Starts the main theme at the stored volume, unless the music has been started already.
+void Init();
+bool IsInitialized();
+
+void PlayMain();
+void PlayNewYear();
+// Plays a track chosen at random.
+void Replay();
+
+void SetVolume(float volume);
+void SetSpeed(float speed);
+
+} // namespace MainMusicController

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/owner.h"
+#include "ui/sound/sound_name.h"
+
+class Node;
+
+// Plays the game's short sounds by name, through every screen: `SoundController::Play2D(mergeSound)`. A name that is
+// empty or unknown is logged and plays nothing.
+namespace SoundController {
+
+// Five can play at once; a sixth takes the place of one of them.
+void Play2D(std::string_view name);
+// For `seconds`, from a point in a node's space. Five can play at once; a sixth is dropped.
+void Play3D(std::string_view name, float seconds, Ref<Node> parent, Vec2 localPoint);
+
+// Whether that sound is the last that one of the 2D sources was given.
+bool IsPlaying(std::string_view name);
+void Stop();
+
+// Sources start at the volume of MusicAndSoundSettings, and the 3D ones always keep to it.
+void SetVolume(float volume);
+
+} // namespace SoundController

@@ -1,0 +1,11 @@
+#pragma once
+
+// The click of buttons, on a source of its own so that it never cuts another sound off.
+namespace TapSourceSingleton {
+
+// From now on every button clicks when it is pressed.
+void Init();
+// Clicks at most once a frame, however many components answer one press.
+void PlayTap();
+
+} // namespace TapSourceSingleton
