@@ -139,7 +139,11 @@ void Pointer::BeginDrag() {
 }
 
 void Pointer::EndPress() {
-    Send(std::exchange(pressed, nullptr), &PressHandler::OnPointerUp, event);
+    // Also a node that was hidden meanwhile must learn of it, or it would come back still pressed.
+    if (const Ref<Node> node = std::exchange(pressed, nullptr)) {
+        for (PressHandler* handler : node->GetAll<PressHandler>())
+            Guarded([&] { handler->OnPointerUp(event); });
+    }
 }
 
 void Pointer::Release(Vec2 pixel) {

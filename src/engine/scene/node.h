@@ -136,9 +136,11 @@ public:
     void SetMargins(Insets margins);
 
     // Texts, images, rows and grids take the size of their content on each axis that nobody has given a size.
-    bool HasOwnSize(int axis) const { return sized[axis] || anchors.min[axis] != anchors.max[axis]; }
+    bool HasOwnSize(int axis) const { return sized[axis] || imposed[axis] || anchors.min[axis] != anchors.max[axis]; }
     void FitTo(Vec2 contentSize);
     void SetSide(int axis, float length);
+    // For a row, column or grid: sizes a child on an axis, unless the child was given a size of its own there.
+    void ImposeSide(int axis, float length);
     // Asks for this node's arranger to run again, before the next draw or at the next Scene::Arrange.
     void InvalidateArrangement();
 
@@ -218,6 +220,7 @@ private:
     float rotation = 0;
     float pressScale = 1;
     std::array<bool, 2> sized{};
+    std::array<bool, 2> imposed{};
 
     mutable Affine toWorld;
     mutable bool moved = true;

@@ -63,6 +63,15 @@ void Node::SetSide(int axis, float length) {
     }
 }
 
+void Node::ImposeSide(int axis, float length) {
+    if (sized[axis])
+        return;
+    SetSide(axis, length);
+    sized[axis] = false;
+    if (!std::exchange(imposed[axis], true))
+        InvalidateArrangement();
+}
+
 void Node::SetSizeDelta(Vec2 value) {
     sized = {true, true};
     if (std::exchange(sizeDelta, value) != value)
