@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/archive.h"
+
+#include <algorithm>
+#include <array>
+
+inline constexpr int questsPerPack = 6;
+inline constexpr int questLevels = 7;
+
+// The first pack is always the same, and teaches the event.
+template <class Type>
+inline constexpr std::array<Type, questsPerPack> firstPack = {
+    Type::TapCreatures, Type::GainAmber, Type::BuyEgg, Type::GetX2Tap, Type::GetCreature, Type::GetX4ClickBonus};
+
+// A number for each level of a quest. Levels come from saves, so one that is out of range takes the nearest.
+struct ByQuestLevel {
+    static constexpr ByQuestLevel Always(float value) {
+        ByQuestLevel same{};
+        same.values.fill(value);
+        return same;
+    }
+
+    float At(int level) const { return values[std::clamp(level, 0, questLevels - 1)]; }
+
+    std::array<float, questLevels> values;
+};
+
+// One saved quest. The New Year event has kinds of quests and rewards of its own.
+template <class QuestKind, class RewardKind>
+struct Quest {
+    QuestKind Type{};
+    int Level = 0;
+    int N = 0; // the target
+    int K = 0; // the creature that a GetCreature quest asks for
+    float Progress = 0;
+    bool CollectedReward = false;
+    bool SeenQuest = false; // the player has seen it done
+    RewardKind TypeReward{};
+    double RewardCount = 0; // for a creature, its id
+
+    bool IsDone() const { return Progress >= static_cast<float>(N); }
+    float GetProgress() const { return IsDone() ? 1 : Clamp01(Progress / static_cast<float>(N)); }
+
+    void Fields(Archive& a) {
+        a("Type", Type)("Level", Level)("N", N)("K", K)("Progress", Progress);
+        a("CollectedReward", CollectedReward)("SeenQuest", SeenQuest);
+        a("TypeReward", TypeReward)("RewardCount", RewardCount);
+    }
+};
