@@ -10,6 +10,7 @@ class PlayerProgressDataWrapper;
 class PlayerResourcesDataWrapper;
 class PlayerStatisticDataWrapper;
 class PlayerTimersDataWrapper;
+class PlayerVideoAdsDataWrapper;
 class SaveManagerBase;
 
 // The root of the player's state: it loads the save documents, builds the wrappers through which the game reads and
@@ -37,7 +38,7 @@ public:
     static PlayerProgressDataWrapper& DataProgress();
     static PlayerResourcesDataWrapper& DataResources();
     static PlayerTimersDataWrapper& DataTimers();
-    // TODO(store): DataVideoAds(), built between the timers and the planets in player_data.cpp.
+    static PlayerVideoAdsDataWrapper& DataVideoAds();
     static PlayerPlanetsDataWrapper& DataPlanets();
     static PlayerAchievementDataWrapper& DataAchievement();
 

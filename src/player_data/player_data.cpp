@@ -1,0 +1,213 @@
+#include "player_data/player_data.h"
+
+#include "engine/core/log.h"
+#include "engine/core/names.h"
+#include "engine/scene/screens.h"
+#include "game_data/bundles/resources_manager.h"
+#include "game_data/tables/planets_db.h"
+#include "player_data/clock/player_timers_data_wrapper.h"
+#include "player_data/clock/time_controller.h"
+#include "player_data/saving/migrations.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/saving/save_manager.h"
+#include "player_data/wrappers/player_achievement_data_wrapper.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/ads/player_video_ads_data_wrapper.h"
+
+namespace {
+
+constexpr int homePlanet = 0;
+
+std::unique_ptr<SaveManagerBase> saveManager;
+std::unique_ptr<PlayerStatisticDataWrapper> statistic;
+std::unique_ptr<PlayerProgressDataWrapper> progress;
+std::unique_ptr<PlayerResourcesDataWrapper> resources;
+std::unique_ptr<PlayerTimersDataWrapper> timers;
+std::unique_ptr<PlayerVideoAdsDataWrapper> videoAds;
+std::unique_ptr<PlayerPlanetsDataWrapper> planets;
+std::unique_ptr<PlayerAchievementDataWrapper> achievement;
+bool wasInitTried = false;
+bool isInited = false;
+
+template <class T>
+T& Existing(const std::unique_ptr<T>& part) {
+    if (!part)
+        throw std::logic_error(TypeName(typeid(T)) + " was asked for before the player's data was ready");
+    return *part;
+}
+
+// Later wrappers read earlier ones as they are built.
+void InitWrappers(SaveData& save) {
+    statistic = std::make_unique<PlayerStatisticDataWrapper>(save.StatisticData);
+    progress = std::make_unique<PlayerProgressDataWrapper>(save.ProgressData);
+    resources = std::make_unique<PlayerResourcesDataWrapper>(save.ResourcesData);
+    timers = std::make_unique<PlayerTimersDataWrapper>(save.TimersData);
+    videoAds = std::make_unique<PlayerVideoAdsDataWrapper>(save.VideoAdsData, statistic->GetNowSession() == 0);
+    planets = std::make_unique<PlayerPlanetsDataWrapper>(save.PlanetsData);
+    achievement = std::make_unique<PlayerAchievementDataWrapper>(save.AchievementData);
+}
+
+// Play goes on where it stopped, except on an event's reward planet.
+void OpenStartingPlanet() {
+    int id = planets->GetIdCurrentPlanet();
+    if (!planets->IsPlanetCreated(id) || PlanetsDB::Current().GetPlanetByID(id).IsEventRewardPlanet)
+        id = homePlanet;
+    if (!planets->IsPlanetCreated(id))
+        throw std::runtime_error("The save has no home planet");
+    planets->SetCurrentPlanet(id);
+    ResourcesManager::LoadNewPlanetResources(id);
+}
+
+// Runs one step of starting up. Its failure ends the start, with the stored documents left as they are.
+template <class F>
+bool TryToStart(F step) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        isInited = false;
+        Screens::Load("Report Scene");
+        return false;
+    }
+}
+
+// Brings the records up to date with what the wrappers hold. False when this is no moment to save.
+bool PrepareToSave() {
+    // TODO(tutorial): also false while the TutorialController exists and IsTutorialActive().
+    if (!isInited)
+        return false;
+    statistic->RefreshSessionDuration();
+    TimeController::Save();
+    resources->RefreshSaveMoney();
+    return true;
+}
+
+} // namespace
+
+bool PlayerData::LoadSaves() {
+    return saveManager || TryToStart([] {
+               auto manager = std::make_unique<SaveManagerAndroid>();
+               manager->Load();
+               saveManager = std::move(manager);
+           });
+}
+
+bool PlayerData::Init() {
+    if (!saveManager || std::exchange(wasInitTried, true))
+        return isInited;
+    TimeController::Init();
+    return TryToStart([] {
+        SaveData& save = saveManager->SaveData;
+        // TODO(player_data): ExperimentsSystem::Init(saveManager->HistorySaveData, save);
+        MigratorToPlanetsFeature::Migrate(save.PlanetsData, save.ProgressData, save.ResourcesData);
+        MigratorToAndroidCloudSaveFeature::Migrate(save.ResourcesData, save.PlanetsData);
+        InitWrappers(save);
+        OpenStartingPlanet();
+        isInited = true;
+        // TODO(achievements): start the achievement controller with SocialServicesInitializer::IsAuthenticated().
+        PlayerDataInitedEvent.Raise();
+    });
+}
+
+bool PlayerData::IsInited() {
+    return isInited;
+}
+
+PlayerStatisticDataWrapper& PlayerData::DataStatistic() {
+    return Existing(statistic);
+}
+
+PlayerProgressDataWrapper& PlayerData::DataProgress() {
+    return Existing(progress);
+}
+
+PlayerResourcesDataWrapper& PlayerData::DataResources() {
+    return Existing(resources);
+}
+
+PlayerTimersDataWrapper& PlayerData::DataTimers() {
+    return Existing(timers);
+}
+
+PlayerVideoAdsDataWrapper& PlayerData::DataVideoAds() {
+    return Existing(videoAds);
+}
+
+PlayerPlanetsDataWrapper& PlayerData::DataPlanets() {
+    return Existing(planets);
+}
+
+PlayerAchievementDataWrapper& PlayerData::DataAchievement() {
+    return Existing(achievement);
+}
+
+void PlayerData::Save(bool forceSaveToCloud) {
+    if (CanSaving && PrepareToSave())
+        saveManager->Save(forceSaveToCloud);
+}
+
+SaveManagerBase& PlayerData::GetSaveManager() {
+    return Existing(saveManager);
+}
+
+uint32_t PlayerData::GetCountSaves() {
+    return GetSaveManager().SaveData.SaveCount;
+}
+
+double PlayerData::GetSyncTimeOfLastSave() {
+    return GetSaveManager().SaveData.LastSaveSynchronized;
+}
+
+void PlayerData::SetSyncTimeOfLastSave(double time) {
+    GetSaveManager().SaveData.LastSaveSynchronized = time;
+}
+
+double PlayerData::GetTimeOfFirstSave() {
+    return GetSaveManager().SaveData.FirstSaveSynchronized;
+}
+
+void PlayerData::SetTimeOfFirstSave(double time) {
+    GetSaveManager().SaveData.FirstSaveSynchronized = time;
+}
+
+void PlayerData::Destroy() {
+    if (isInited)
+        ResourcesManager::UnloadOldPlanetResources();
+    DestroyWrappers();
+    // TODO(achievements): tear the achievement controller down.
+    TimeController::Destroy();
+    saveManager.reset();
+    wasInitTried = false;
+}
+
+void PlayerData::DestroyWrappers() {
+    isInited = false;
+    statistic.reset();
+    progress.reset();
+    resources.reset();
+    timers.reset();
+    videoAds.reset();
+    planets.reset();
+    achievement.reset();
+}
+
+void PlayerData::ClearSaves() {
+    // Or the next save would bring everything back.
+    wasInitTried = isInited = false;
+    SaveController::DeleteSaveGame();
+    SaveController::DeleteKey(Constants::PrefsDoubtfulSaveKey);
+    SaveController::DeleteKey(Constants::PrefsPlayersHistorySaveKey);
+}
+
+void PlayerData::ClearAllSaves() {
+    SaveController::DeleteAll();
+}
+
+void PlayerData::SafeWithSaveLoaderPlugin() {
+    if (PrepareToSave())
+        saveManager->SaveWithSaveLoaderPlugin();
+}

@@ -1,0 +1,114 @@
+#include "player_data/saving/save_manager.h"
+
+#include "player_data/clock/time_controller.h"
+#include "player_data/export/save_loader.h"
+#include "player_data/player_data.h"
+#include "player_data/saving/save_controller.h"
+
+namespace {
+
+constexpr int startingDiamonds = 5;
+constexpr double startingCoins = 1000;
+
+} // namespace
+
+void SaveManagerBase::Load() {
+    SaveData = LoadPlayerSaveData().value_or(NewPlayer());
+    SaveData.UpdateSave();
+    LoadCompanions();
+    {} // TODO(player_data): GameEventSystem::InitSeasonManagers();
+}
+
+void SaveManagerBase::LoadCompanions() {
+    HistorySaveData = LoadHistorySaveData();
+    {} // TODO(player_data): GameEventSystem::LoadSaves();
+    {} // TODO(player_data): ExperimentsSystem::LoadSaves();
+}
+
+void SaveManagerBase::Save(bool) {
+    if (!TimeController::IsInit())
+        return;
+    SaveData.LastSaveSynchronized = TimeController::Instance().GetCurrentTime();
+    // A new player's clock counts from 0 until the server answers, which would make the game decades old.
+    if (SaveData.FirstSaveSynchronized <= 0 && SynchronizedTime::IsTimeSynced())
+        SaveData.FirstSaveSynchronized = SaveData.LastSaveSynchronized;
+    ++SaveData.SaveCount;
+    SafeSave();
+}
+
+bool SaveManagerBase::SafeSave() {
+    return SaveController::Transaction([this] {
+        SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
+        SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
+        {} // TODO(player_data): GameEventSystem::Save();
+        {} // TODO(player_data): ExperimentsSystem::Save();
+    });
+}
+
+void SaveManagerBase::SaveWithSaveLoaderPlugin() const {
+    const StoredEntry entries[] = {SaveController::GetSaves(Constants::PrefsSaveKey, SaveData),
+                                   SaveController::GetSaves(Constants::PrefsPlayersHistorySaveKey, HistorySaveData),
+                                   };
+    for (const auto& [name, value] : entries)
+        SaveLoader::Instance()->AddSaveData(name, value);
+}
+
+void SaveManagerBase::SetDefaultSettings(::SaveData& saveData) {
+    saveData.MusicVolume = Constants::MusicVolumeMax;
+    saveData.SoundVolume = Constants::SoundVolumeMax;
+    saveData.ResourcesData.Diamonds = startingDiamonds;
+    saveData.ResourcesData.Money = startingCoins;
+    saveData.StatisticData.IsInformatedAboutHybrids = true;
+}
+
+SaveData SaveManagerBase::NewPlayer() {
+    ::SaveData saveData;
+    SetDefaultSettings(saveData);
+    return saveData;
+}
+
+std::optional<SaveData> SaveManagerBase::LoadPlayerSaveData() {
+    return SaveController::LoadPrefData<::SaveData>(Constants::PrefsSaveKey);
+}
+
+HistorySaveData SaveManagerBase::LoadHistorySaveData() {
+    return SaveController::LoadPrefData<::HistorySaveData>(Constants::PrefsPlayersHistorySaveKey)
+        .value_or(::HistorySaveData());
+}
+
+const SaveData& SaveManagerBase::GetActualSave(const ::SaveData& current, const ::SaveData& fromCloud) {
+    return fromCloud.SaveCount > current.SaveCount ? fromCloud : current;
+}
+
+void SaveManagerAndroid::Save(bool forceSaveToCloud) {
+    SaveManagerBase::Save(false);
+    if (forceSaveToCloud && PlayerData::CanSaving)
+        {} // TODO(player_data): upload
+}
+
+void SaveManagerIOS::Load() {
+    if (!SaveController::HasSaveGame(Constants::PrefsSaveKey))
+        {} // TODO(player_data): PlayerPrefsICloud::ReadFromCloud();
+    SaveManagerBase::Load();
+    if (true)
+        return;
+
+    {} // TODO(player_data): PlayerPrefsICloud::ReadFromCloud();
+    const std::optional<::SaveData> fromCloud = LoadPlayerSaveData();
+    if (fromCloud && &GetActualSave(SaveData, *fromCloud) != &SaveData) {
+        SaveData = *fromCloud;
+        SaveData.UpdateSave();
+        LoadCompanions();
+    }
+    SafeSave();
+}
+
+void SaveManagerIOS::ClearICloud() {
+    SaveData = NewPlayer();
+    HistorySaveData = {};
+    SaveController::Transaction([this] {
+        {} // TODO(player_data): GameEventSystem::ClearData();
+        SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
+        SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
+    });
+}

@@ -1,0 +1,62 @@
+#include "support/player_fixture.h"
+
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "game_data/bundles/resources_manager.h"
+#include "game_data/tables/load_balance.h"
+#include "player_data/clock/time_controller.h"
+#include "player_data/saving/plain_documents.h"
+#include "player_data/saving/save_manager.h"
+
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+constexpr int framesToSettle = 600;
+
+bool IsSettled() {
+    const bool awaitsTime = Services::Mode(Service::Web) == ServiceMode::Ok && !SynchronizedTime::IsTimeSynced();
+    return !awaitsTime && !ResourcesManager::IsSomethingLoading();
+}
+
+} // namespace
+
+PlayerFixture::~PlayerFixture() {
+    Engine::Shutdown();
+    PlayerData::Destroy();
+}
+
+void PlayerFixture::Start(const std::string& save) {
+    if (!save.empty())
+        PlainDocuments::Import("tests/saves/" + save);
+    if (!Load())
+        throw std::runtime_error("The player's data did not load");
+    for (int frame = 0; frame < framesToSettle && !IsSettled(); ++frame)
+        Engine::Step(frameSeconds);
+}
+
+bool PlayerFixture::Load() {
+    TimeController::Init();
+    ResourcesManager::Init();
+    LoadBalance::Create();
+    return PlayerData::LoadSaves() && PlayerData::Init();
+}
+
+void PlayerFixture::Restart() {
+    Stop();
+    Start();
+}
+
+void PlayerFixture::Stop() {
+    PlayerData::Destroy();
+    PlayerData::CanSaving = true;
+    services.Restart();
+}
+
+void PlayerFixture::Play(double seconds) {
+    for (const double end = Time::Real() + seconds; Time::Real() < end;)
+        Engine::Step(frameSeconds);
+}
+
+SaveData& PlayerFixture::Document() {
+    return PlayerData::GetSaveManager().SaveData;
+}
