@@ -11,6 +11,7 @@ class PlayerResourcesDataWrapper;
 class PlayerStatisticDataWrapper;
 class PlayerTimersDataWrapper;
 class PlayerVideoAdsDataWrapper;
+class PlayerVideoAdsDataWrapper;
 class SaveManagerBase;
 
 // The root of the player's state: it loads the save documents, builds the wrappers through which the game reads and
