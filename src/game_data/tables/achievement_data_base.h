@@ -2,12 +2,12 @@
 
 #include "engine/assets/sprite.h"
 #include "game_data/kinds.h"
+#include "player_data/money.h"
 
 #include <string>
 #include <vector>
 
 class Archive;
-enum class TypeMoney;
 
 // One level of an achievement.
 struct AchievementDBItem {
@@ -44,7 +44,7 @@ struct GroupAchievements {
 };
 
 struct AchievementReward {
-    TypeMoney MoneyType{};
+    TypeMoney MoneyType = TypeMoney::Free;
     double Amount = 0;
 
     void Fields(Archive& a);

@@ -1,18 +1,18 @@
 #pragma once
 
 #include "game_data/kinds.h"
+#include "player_data/money.h"
 
 #include <string>
 #include <vector>
 
 class Archive;
-enum class TypeMoney;
 
 // One level of an upgrade: its effect, and the price of reaching it.
 struct ImprovementLevelInfo {
     float Value = 0;
     double Price = 0;
-    ::TypeMoney TypeMoney{};
+    ::TypeMoney TypeMoney = ::TypeMoney::Free;
 
     // The level that the current planet has, or a given one. A level past the table's end is taken as the last, and
     // the planet's is set back to that. Null only for a kind that the table lacks.
@@ -38,7 +38,7 @@ public:
     static const ImprovementsDB& Current();
 
     static const std::vector<ImprovementDBItem>& GetAllImprovements();
-    // Null past the last level, and for a kind that the table lacks.
+    // Null for a level that does not exist, and for a kind that the table lacks.
     static const ImprovementLevelInfo* GetImprovementLevelInfo(TypeImprovement type, int level);
 
     // The last level and the number of levels; both are -1 for a kind that the table lacks.

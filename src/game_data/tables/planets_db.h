@@ -2,10 +2,11 @@
 
 #include "game_data/kinds.h"
 #include "game_data/tables/planet_assets_data.h"
+#include "player_data/money.h"
 
 #include <string>
 
-enum class TypeCoins;
+
 
 // The motes that drift over a planet's first region.
 struct AmbientParticles {
@@ -22,7 +23,7 @@ struct PlanetData {
     Sprite PlanetSprite;
     float Scale = 1;
     TypeRace Race = TypeRace::Simple;
-    TypeCoins PlanetCurrency{};
+    TypeCoins PlanetCurrency = TypeCoins::Default;
     std::vector<TypeImprovement> AllowedUpgrades;
     std::optional<AmbientParticles> ParticlesPrefab;
     bool IsEventRewardPlanet = false;

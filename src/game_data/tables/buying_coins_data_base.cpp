@@ -1,0 +1,19 @@
+#include "game_data/tables/buying_coins_data_base.h"
+
+#include "engine/assets/table.h"
+@REMOTE
+
+void BuyingCoinsDBItem::Fields(Archive& a) {
+    a("ShopNameKey", ShopNameKey)("Minuts", Minuts)("Price", Price);
+}
+
+const BuyingCoinsDataBase& BuyingCoinsDataBase::Current() {
+    static const auto current = Table::Load<BuyingCoinsDataBase>(RemoteUpgradeBalanceHelper::IsExperimentActive()
+                                                                     ? "Buying Coins/Buying Coins Database Exp"
+                                                                     : "Buying Coins/Buying Coins Database");
+    return *current;
+}
+
+void BuyingCoinsDataBase::Fields(Archive& a) {
+    a("All", All);
+}
