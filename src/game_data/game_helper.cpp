@@ -3,6 +3,7 @@
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/clock/time_controller.h"
+#include "player_data/constants.h"
 #include "player_data/player_data.h"
 @PLANETS
 
@@ -34,7 +35,7 @@ int GameHelper::GetCountGameItemsByRegion(int idRegion, int indexPlanet) {
 }
 
 bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) {
-    return GetCountGameItemsByRegion(idRegion, indexPlanet) >= regionCapacity;
+    return GetCountGameItemsByRegion(idRegion, indexPlanet) >= Constants::MaxNumberOfObjectsInRegion;
 }
 
 int GameHelper::GetCountGameItemsAtRegion(int regionIndex) {
@@ -44,7 +45,7 @@ int GameHelper::GetCountGameItemsAtRegion(int regionIndex) {
 }
 
 bool GameHelper::IsSecondRegionFull(int numberOfBubbles) {
-    return numberOfBubbles + CountCreaturesAndBoxes(PlanetAt(0), 1) >= regionCapacity;
+    return numberOfBubbles + CountCreaturesAndBoxes(PlanetAt(0), 1) >= Constants::MaxNumberOfObjectsInRegion;
 }
 
 int GameHelper::GetMaxCreatureId() {

@@ -11,9 +11,6 @@ class TimerObject;
 // Small things that many screens need: amounts and times as text, and questions about the field and the planets.
 class GameHelper {
 public:
-    static constexpr int regionCapacity = 16;
-    static constexpr int creaturesPerRegion = 6;
-
     // Amounts in short form: 999, 1.5K, 20M, 3B, 4T, then 1aa, 1ab and so on. `willShowDouble` allows two decimals.
     static std::string FormatPrice(double value, bool willShowDouble = true);
     static std::string FormatNumberToDigits(double number, bool withDecimals, std::string_view suffix);

@@ -6,6 +6,7 @@
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/improvements_db.h"
 #include "game_data/tables/planets_db.h"
+#include "player_data/constants.h"
 #include "player_data/player_data.h"
 @PLANETS
 @WALLET
@@ -16,7 +17,7 @@ constexpr double basePrice = 560; // Of creature 0 on the first planet, under th
 constexpr double planetPriceInSeconds = 3600;
 constexpr int diamondsPerPlanet = 3;
 constexpr int purchasesPerExtraDiamond = 10;
-constexpr int perRegion = GameHelper::creaturesPerRegion;
+constexpr int perRegion = Constants::CreaturesInEachRegion;
 
 // By planet id; empty until first needed.
 std::vector<double> estimates;
@@ -115,7 +116,7 @@ double Balance::EstimatePlanetIncome(int idPlanet) {
     double highest = 0;
     for (int id = perRegion - 1; id < top; id += perRegion)
         highest += GetCreatureIncome(previous, id);
-    return GetCreatureIncome(previous, top) + GameHelper::regionCapacity * highest;
+    return GetCreatureIncome(previous, top) + Constants::MaxNumberOfObjectsInRegion * highest;
 }
 
 double Balance::GetCreaturePrice(int idPlanet, int idCat, int countBought) {

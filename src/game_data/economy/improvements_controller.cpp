@@ -1,6 +1,7 @@
 #include "game_data/economy/improvements_controller.h"
 
 #include "engine/core/names.h"
+#include "engine/scene/binder.h"
 @FEAT
 @REMOTE
 #include "game_data/tables/improvements_db.h"
@@ -110,4 +111,4 @@ void ImprovementsController::OnCreate() {
     Refresh();
 }
 
-REGISTER
+REGISTER_COMPONENT(ImprovementsController);
