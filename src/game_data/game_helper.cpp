@@ -5,23 +5,23 @@
 #include "player_data/clock/time_controller.h"
 #include "player_data/constants.h"
 #include "player_data/player_data.h"
-@PLANETS
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
 PlanetItemWrapper& PlanetAt(int index) {
-    return index == -1 ? PlayerData::DataPlanets().CURRENT : PlayerData::DataPlanets().BYINDEX(index);
+    return index == -1 ? *PlayerData::DataPlanets().GetCurrentPlanet() : *PlayerData::DataPlanets().GetPlanetByIndex(index);
 }
 
 int CountCreaturesAndBoxes(PlanetItemWrapper& planet, int idRegion) {
-    const PlanetResourceDataWrapper& field = planet.RESOURCES;
+    const PlanetResourceDataWrapper& field = planet.PlanetResourceData();
     return field.GetNumberOfCreaturesByRegion(idRegion) + field.GetCountStoreBoxesByRegion(idRegion) +
            field.GetCountCreaturesPackBoxesByRegion(idRegion);
 }
 
 // The later regions' capsules are counted on the current planet, whichever planet is asked about.
 int CountRegionCapsules(int idRegion) {
-    return PlanetAt(-1).CAPSULES.GetCountCapsules(idRegion);
+    return PlanetAt(-1).PlanetCapsuleData().GetCountCapsules(idRegion);
 }
 
 } // namespace
@@ -30,7 +30,7 @@ int GameHelper::GetCountGameItemsByRegion(int idRegion, int indexPlanet) {
     PlanetItemWrapper& planet = PlanetAt(indexPlanet);
     const int others = CountCreaturesAndBoxes(planet, idRegion);
     if (idRegion == 0)
-        return others + planet.RESOURCES.GetCountCapsules();
+        return others + planet.PlanetResourceData().GetCountCapsules();
     return idRegion > 0 ? others + CountRegionCapsules(idRegion) : others;
 }
 
@@ -39,7 +39,7 @@ bool GameHelper::IsRegionFull(int idRegion, int indexPlanet) {
 }
 
 int GameHelper::GetCountGameItemsAtRegion(int regionIndex) {
-    if (!PlanetAt(0).PROGRESS.IsRegionOpened(regionIndex))
+    if (!PlanetAt(0).PlanetProgressData().IsRegionOpened(regionIndex))
         return 0;
     return CountRegionCapsules(regionIndex) + CountCreaturesAndBoxes(PlanetAt(0), regionIndex);
 }
@@ -49,11 +49,11 @@ bool GameHelper::IsSecondRegionFull(int numberOfBubbles) {
 }
 
 int GameHelper::GetMaxCreatureId() {
-    return CreaturesDB::GetMaxCreature(PlanetAt(-1).PROGRESS.ActualRace());
+    return CreaturesDB::GetMaxCreature(PlanetAt(-1).PlanetProgressData().ActualRace());
 }
 
 float GameHelper::GetFakeAmountProgressOpenedCat() {
-    const auto opened = static_cast<float>(PlanetAt(-1).PROGRESS.GetNumberOpenedCreatures());
+    const auto opened = static_cast<float>(PlanetAt(-1).PlanetProgressData().GetNumberOpenedCreatures());
     const auto all = static_cast<float>(CreaturesDB::GetCountCreaturesInUniverse());
     return std::sin(Clamp01(opened / all) * std::numbers::pi_v<float> / 2);
 }

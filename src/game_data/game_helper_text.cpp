@@ -4,7 +4,7 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/text/format.h"
-@LOC
+#include "korrimat/localization/localizator.h"
 
 #include <fmt/core.h>
 

@@ -7,7 +7,7 @@
 #include "platform/bundles/bundle_loader.h"
 #include "platform/services.h"
 #include "player_data/player_data.h"
-@PLANETS
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ std::string SceneryBundleOf(const PlanetData& planet) {
 std::vector<TypeRace> RacesOn(const PlanetData& planet) {
     const auto owned = PlayerData::DataPlanets().GetPlanet(planet.Id);
     std::vector<TypeRace> races;
-    RaceTree::SetAllActiveRacesOnPlanet(owned ? owned->PROGRESS.ActualRace() : planet.Race, races);
+    RaceTree::SetAllActiveRacesOnPlanet(owned ? owned->PlanetProgressData().ActualRace() : planet.Race, races);
     return races;
 }
 

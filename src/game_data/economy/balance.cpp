@@ -8,8 +8,8 @@
 #include "game_data/tables/planets_db.h"
 #include "player_data/constants.h"
 #include "player_data/player_data.h"
-@PLANETS
-@WALLET
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ OptimalCreature RemoteChoice(int maxCreature, int idPlanet, PlanetItemWrapper& p
     }
 
     // Nothing is called the best in a region that the player has long left behind.
-    const int regionsAhead = planet.PROGRESS.GetNumberOpenedRegions() - region - 1;
+    const int regionsAhead = planet.PlanetProgressData().GetNumberOpenedRegions() - region - 1;
     if (FeaturingHelper::IsExperimentActive() && regionsAhead >= 2)
         return {cheapest, false};
     if (PlayerData::DataResources().IsEnoughtMoneyForRemove(price(best), TypeMoney::Coin))
@@ -93,10 +93,10 @@ double Balance::GetCreatureIncome(int idPlanet, int idCat) {
 
 double Balance::GetCreatureIncomeWithCPSBonus(int idPlanet, int idCat) {
     const double income = GetCreatureIncome(idPlanet, idCat);
-    auto planet = PlayerData::DataPlanets().GetPlanet(idPlanet);
+    const auto planet = PlayerData::DataPlanets().GetPlanet(idPlanet);
     if (!planet)
         return income;
-    auto& upgrade = planet->PROGRESS.IMPROVEMENTS.GetImprovementData(TypeImprovement::XCPS);
+    const auto& upgrade = *planet->PlanetProgressData().PlanetImprovementsData().GetImprovementData(TypeImprovement::XCPS);
     const ImprovementLevelInfo* level = ImprovementsDB::GetImprovementLevelInfo(TypeImprovement::XCPS, upgrade.Level());
     return level && upgrade.IsBoughtForUsing() && upgrade.IsActive() ? income * level->Value : income;
 }
@@ -160,15 +160,15 @@ double Balance::RoundPrice(double price) {
 }
 
 OptimalCreature Balance::GetOptimalCreatureId() {
-    PlanetItemWrapper& planet = PlayerData::DataPlanets().CURRENT;
-    const int creaturesInStore = planet.PROGRESS.GetNumberAvailableCreaturesInStore();
+    PlanetItemWrapper& planet = *PlayerData::DataPlanets().GetCurrentPlanet();
+    const int creaturesInStore = planet.PlanetProgressData().GetNumberAvailableCreaturesInStore();
     if (RemoteUpgradeBalanceHelper::IsExperimentActive())
-        return RemoteChoice(creaturesInStore - 1, planet.PLANETID, planet);
-    return {ClassicChoice(planet.PLANETID, creaturesInStore), false};
+        return RemoteChoice(creaturesInStore - 1, planet.GetIdPlanet(), planet);
+    return {ClassicChoice(planet.GetIdPlanet(), creaturesInStore), false};
 }
 
 int Balance::GetBoughtTimes(int idCat) {
-    return PlayerData::DataPlanets().CURRENT.PROGRESS.GetCountOfBoughtCreature(idCat, TypeMoney::Coin);
+    return PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().GetCountOfBoughtCreature(idCat, TypeMoney::Coin);
 }
 
 void Balance::CalculateBalance() {

@@ -6,7 +6,7 @@
 @REMOTE
 #include "game_data/tables/improvements_db.h"
 #include "player_data/player_data.h"
-@PLANETS
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr int mergesUntilListed = 3;
 bool hasUnseen = false;
 
 ImprovementDataItemWrapper& RecordOf(PlanetItemWrapper& planet, TypeImprovement type) {
-    return planet.PROGRESS.IMPROVEMENTS.GetImprovementData(type);
+    return *planet.PlanetProgressData().PlanetImprovementsData().GetImprovementData(type);
 }
 
 void AddMerges(ImprovementDataItemWrapper& record, int count) {
@@ -49,11 +49,11 @@ void TryUnlock(PlanetItemWrapper& planet, TypeImprovement type) {
     if (!threshold)
         return;
     ImprovementDataItemWrapper& record = RecordOf(planet, type);
-    const bool reached = planet.PROGRESS.GetNumberOpenedCreatures() >= *threshold;
+    const bool reached = planet.PlanetProgressData().GetNumberOpenedCreatures() >= *threshold;
     const bool regional = type >= TypeImprovement::CapsuleRegion2 && type <= TypeImprovement::CapsuleRegion4;
     if (!regional || RemoteUpgradeBalanceHelper::IsExperimentActive()) {
         record.SetIsAccessible(reached);
-    } else if (reached || planet.RESOURCES.GetCountCreaturesById(*threshold - 2) == 2) {
+    } else if (reached || planet.PlanetResourceData().GetCountCreaturesById(*threshold - 2) == 2) {
         // The classic balance offers a region's capsules as soon as it holds its first pair, and without the wait.
         record.SetIsAccessible(true);
         AddMerges(record, mergesUntilListed);
@@ -73,13 +73,13 @@ void CheckUpgrades(PlanetItemWrapper& planet) {
 } // namespace
 
 void ImprovementsController::Refresh() {
-    CheckUpgrades(PlayerData::DataPlanets().CURRENT);
+    CheckUpgrades(*PlayerData::DataPlanets().GetCurrentPlanet());
 }
 
 void ImprovementsController::ShowAfterRestore() {
     PlayerPlanetsDataWrapper& planets = PlayerData::DataPlanets();
     for (int index = 0; index < planets.GetNumberOfPlanets(); ++index) {
-        PlanetItemWrapper& planet = planets.BYINDEX(index);
+        PlanetItemWrapper& planet = *planets.GetPlanetByIndex(index);
         CheckUpgrades(planet);
         for (const TypeImprovement type : EnumValues<TypeImprovement>()) {
             if (ImprovementDataItemWrapper& record = RecordOf(planet, type); record.IsAccessible())
@@ -94,7 +94,7 @@ bool ImprovementsController::HasNewImprovements() {
 }
 
 void ImprovementsController::TryAddMerge() {
-    PlanetItemWrapper& planet = PlayerData::DataPlanets().CURRENT;
+    PlanetItemWrapper& planet = *PlayerData::DataPlanets().GetCurrentPlanet();
     for (const TypeImprovement type : EnumValues<TypeImprovement>()) {
         ImprovementDataItemWrapper& record = RecordOf(planet, type);
         if (record.IsAccessible() && !record.IsAccessibleAndEnoughtMerges())
@@ -105,7 +105,7 @@ void ImprovementsController::TryAddMerge() {
 
 void ImprovementsController::OnCreate() {
     PlayerPlanetsDataWrapper& planets = PlayerData::DataPlanets();
-    planets.CURRENT.PROGRESS.OpenedNewCreatureEvent.Add(this, &ImprovementsController::Refresh);
+    planets.GetCurrentPlanet()->PlanetProgressData().OpenedNewCreatureEvent.Add(this, &ImprovementsController::Refresh);
     planets.OnPlanetChanged.Add(this, &ImprovementsController::Refresh);
     // TODO(field): CatController::CatsMergedEvent.Add(this, &ImprovementsController::TryAddMerge);
     Refresh();

@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 @REMOTE
-@LOC
+#include "korrimat/localization/localizator.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/assets/table.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/player_data.h"
-@PLANETS
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ Sprite SpriteOn(int planetId, const RaceItemOfCreature& item) {
     if (item.Race != TypeRace::Simple || item.Skins.empty())
         return item.Sprite;
     if (planetId == -1)
-        planetId = PlayerData::DataPlanets().CURRENT.PLANETID;
+        planetId = PlayerData::DataPlanets().GetIdCurrentPlanet();
     if (planetId == 0 || PlanetsDB::Current().GetPlanetByID(planetId).IsEventRewardPlanet)
         return item.Sprite;
     return item.Skins.at(planetId == sixthMainPlanet ? sixthMainPlanetSkin : planetId - 1);
@@ -63,7 +63,7 @@ int CreaturesDB::GetCountCreaturesInUniverse() {
 }
 
 bool CreaturesDB::IsLastCreature(int id) {
-    return IsLastCreature(id, PlayerData::DataPlanets().CURRENT.PROGRESS.ActualRace());
+    return IsLastCreature(id, PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace());
 }
 
 const RaceItemOfCreature& CreaturesDB::GetRaceItemOfCreature(const std::vector<RaceItemOfCreature>& races,

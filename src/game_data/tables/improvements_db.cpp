@@ -5,8 +5,8 @@
 @REMOTE
 #include "game_data/tables/load_balance.h"
 #include "player_data/player_data.h"
-@PLANETS
-@WALLET
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ const ImprovementDBItem* FindRow(TypeImprovement type) {
 }
 
 ImprovementDataItemWrapper& RecordOnCurrentPlanet(TypeImprovement type) {
-    return PlayerData::DataPlanets().CURRENT.PROGRESS.IMPROVEMENTS.GetImprovementData(type);
+    return *PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().PlanetImprovementsData().GetImprovementData(type);
 }
 
 } // namespace

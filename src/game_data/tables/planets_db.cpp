@@ -3,9 +3,9 @@
 #include "engine/assets/table.h"
 @FEAT
 @REMOTE
-@LOC
+#include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
-@PLANETS
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ Sprite PlanetsDB::GetBubbleRechargeSprite(int idPlanet) {
 }
 
 Sprite PlanetsDB::GetRegionBackground(int idPlanet, int idRegion) {
-    return GetRegionBackground(idPlanet, idRegion, PlayerData::DataPlanets().CURRENT.PROGRESS.ActualRace());
+    return GetRegionBackground(idPlanet, idRegion, PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace());
 }
 
 Sprite PlanetsDB::GetRegionBackground(int idPlanet, int idRegion, TypeRace race) {
