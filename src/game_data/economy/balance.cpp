@@ -1,7 +1,7 @@
 #include "game_data/economy/balance.h"
 
-@FEAT
-@REMOTE
+#include "experiments/monetization/featuring_helper.h"
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "game_data/game_helper.h"
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/improvements_db.h"

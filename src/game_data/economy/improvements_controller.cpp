@@ -2,8 +2,8 @@
 
 #include "engine/core/names.h"
 #include "engine/scene/binder.h"
-@FEAT
-@REMOTE
+#include "experiments/monetization/featuring_helper.h"
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "game_data/tables/improvements_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/table.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
-@REMOTE
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "korrimat/localization/localizator.h"
 
 namespace {

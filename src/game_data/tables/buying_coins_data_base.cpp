@@ -1,7 +1,7 @@
 #include "game_data/tables/buying_coins_data_base.h"
 
 #include "engine/assets/table.h"
-@REMOTE
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 
 void BuyingCoinsDBItem::Fields(Archive& a) {
     a("ShopNameKey", ShopNameKey)("Minuts", Minuts)("Price", Price);

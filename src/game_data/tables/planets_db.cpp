@@ -1,8 +1,8 @@
 #include "game_data/tables/planets_db.h"
 
 #include "engine/assets/table.h"
-@FEAT
-@REMOTE
+#include "experiments/monetization/featuring_helper.h"
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
