@@ -10,7 +10,8 @@
 namespace {
 
 PlanetItemWrapper& PlanetAt(int index) {
-    return index == -1 ? *PlayerData::DataPlanets().GetCurrentPlanet() : *PlayerData::DataPlanets().GetPlanetByIndex(index);
+    return index == -1 ? *PlayerData::DataPlanets().GetCurrentPlanet()
+                       : *PlayerData::DataPlanets().GetPlanetByIndex(index);
 }
 
 int CountCreaturesAndBoxes(PlanetItemWrapper& planet, int idRegion) {
@@ -63,9 +64,12 @@ bool GameHelper::DoesPlanetUseRemoteBundles(int planetId) {
 }
 
 std::shared_ptr<TimerObject> GameHelper::Get2xTimer() {
+    // TODO(field): take CurrencyChangeController::Currency, which is the default one while the space map is open.
+    const int idPlanet = PlayerData::DataPlanets().GetIdCurrentPlanet();
+    const int shown = static_cast<int>(PlanetsDB::Current().GetPlanetByID(idPlanet).PlanetCurrency);
     for (const std::shared_ptr<TimerObject>& timer : TimeController::Instance().GetAllTimers()) {
         const int currency = timer->TimerProperties.empty() ? 0 : timer->TimerProperties.front();
-        if (timer->TypeTimer == TypeTimer::DoubleCoinsTimer && currency == CURRENCY)
+        if (timer->TypeTimer == TypeTimer::DoubleCoinsTimer && currency == shown)
             return timer;
     }
     return nullptr;

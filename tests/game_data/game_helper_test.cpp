@@ -8,10 +8,20 @@
 
 TEST(GameHelper, WritesAmountsInShortForm) {
     const std::pair<double, std::string> cases[] = {
-        {0, "0"},         {12.4, "12"},       {999.6, "1000"},   {1000, "1K"},
-        {1234.5, "1.23K"}, {12050, "12.05K"}, {999999, "1000K"}, {2e7, "20M"},
-        {1e15, "1aa"},    {2.5e15, "2.5aa"},  {1e18, "1ab"},     {1e90, "1az"},
-        {1e93, "1ba"},    {std::numeric_limits<double>::max(), "179.77dt"},
+        {0, "0"},
+        {12.4, "12"},
+        {999.6, "1000"},
+        {1000, "1K"},
+        {1234.5, "1.23K"},
+        {12050, "12.05K"},
+        {999999, "1000K"},
+        {2e7, "20M"},
+        {1e15, "1aa"},
+        {2.5e15, "2.5aa"},
+        {1e18, "1ab"},
+        {1e90, "1az"},
+        {1e93, "1ba"},
+        {std::numeric_limits<double>::max(), "179.77dt"},
         {std::numeric_limits<double>::infinity(), "179.77dt"},
     };
     for (const auto& [amount, text] : cases)

@@ -112,7 +112,8 @@ TEST(Tables, EveryBundleHoldsThePicturesThatItsPlanetOrRaceNames) {
     };
 
     int creatures = 0;
-    for (const std::string race : {"simple", "hybrids", "supers", "robots", "biomass", "templars", "chaos", "survivors"}) {
+    for (const std::string race :
+         {"simple", "hybrids", "supers", "robots", "biomass", "templars", "chaos", "survivors"}) {
         const Bundle bundle = OpenBundle("creatures-" + race);
         creatures += checkCreatures(EnumFromName<TypeRace>(race).value());
     }

@@ -67,7 +67,8 @@ void FinishPlanet(const std::string& sceneryBundle) {
     // Whoever waits for the planet must hear of it even if its scenery is unreadable: the default one will do.
     Guarded([&] {
         if (const auto bundle = Controller().Find(sceneryBundle); bundle && bundle->Contains(sceneryAsset))
-            PlanetsDB::Current().AttachAssets(Table::FromText<PlanetAssetsData>(bundle->Name(), bundle->Read(sceneryAsset)));
+            PlanetsDB::Current().AttachAssets(
+                Table::FromText<PlanetAssetsData>(bundle->Name(), bundle->Read(sceneryAsset)));
     });
     ResourcesManager::PlanetResourcesLoadedEvent.Raise();
 }

@@ -96,7 +96,8 @@ double Balance::GetCreatureIncomeWithCPSBonus(int idPlanet, int idCat) {
     const auto planet = PlayerData::DataPlanets().GetPlanet(idPlanet);
     if (!planet)
         return income;
-    const auto& upgrade = *planet->PlanetProgressData().PlanetImprovementsData().GetImprovementData(TypeImprovement::XCPS);
+    const auto& upgrade =
+        *planet->PlanetProgressData().PlanetImprovementsData().GetImprovementData(TypeImprovement::XCPS);
     const ImprovementLevelInfo* level = ImprovementsDB::GetImprovementLevelInfo(TypeImprovement::XCPS, upgrade.Level());
     return level && upgrade.IsBoughtForUsing() && upgrade.IsActive() ? income * level->Value : income;
 }
@@ -111,7 +112,8 @@ double Balance::EstimatePlanetIncome(int idPlanet) {
         return 1;
     // A full planet has its top creature, and four regions filled with their highest.
     constexpr int lastPlanetInARow = 4;
-    const int previous = idPlanet == GameHelper::GetNextMainPlanetId(lastPlanetInARow) ? lastPlanetInARow : idPlanet - 1;
+    const int previous =
+        idPlanet == GameHelper::GetNextMainPlanetId(lastPlanetInARow) ? lastPlanetInARow : idPlanet - 1;
     const int top = CreaturesDB::GetMaxCreature(TypeRace::Simple);
     double highest = 0;
     for (int id = perRegion - 1; id < top; id += perRegion)
@@ -168,7 +170,8 @@ OptimalCreature Balance::GetOptimalCreatureId() {
 }
 
 int Balance::GetBoughtTimes(int idCat) {
-    return PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().GetCountOfBoughtCreature(idCat, TypeMoney::Coin);
+    return PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().GetCountOfBoughtCreature(idCat,
+                                                                                                       TypeMoney::Coin);
 }
 
 void Balance::CalculateBalance() {

@@ -15,7 +15,8 @@ std::shared_ptr<const ImprovementsDB> LoadVariant() {
     if (!balance || !RemoteUpgradeBalanceHelper::IsExperimentActive())
         return Table::Load<ImprovementsDB>("ImprovementsDB");
     const bool featuring = FeaturingHelper::IsExperimentActive();
-    auto table = Table::Load<ImprovementsDB>(featuring ? "ImprovementsDBExperimentFeaturing" : "ImprovementsDBExperiment");
+    auto table =
+        Table::Load<ImprovementsDB>(featuring ? "ImprovementsDBExperimentFeaturing" : "ImprovementsDBExperiment");
     table->version = balance->GetVersion();
     return table;
 }
@@ -27,7 +28,11 @@ const ImprovementDBItem* FindRow(TypeImprovement type) {
 }
 
 ImprovementDataItemWrapper& RecordOnCurrentPlanet(TypeImprovement type) {
-    return *PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().PlanetImprovementsData().GetImprovementData(type);
+    return *PlayerData::DataPlanets()
+                .GetCurrentPlanet()
+                ->PlanetProgressData()
+                .PlanetImprovementsData()
+                .GetImprovementData(type);
 }
 
 } // namespace

@@ -74,13 +74,15 @@ Sprite PlanetsDB::GetBubbleRechargeSprite(int idPlanet) {
 }
 
 Sprite PlanetsDB::GetRegionBackground(int idPlanet, int idRegion) {
-    return GetRegionBackground(idPlanet, idRegion, PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace());
+    return GetRegionBackground(idPlanet, idRegion,
+                               PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace());
 }
 
 Sprite PlanetsDB::GetRegionBackground(int idPlanet, int idRegion, TypeRace race) {
     const Sprite standard = Current().defaultPlanetAssets.Regions.at(idRegion).GetSprite(race);
     const PlanetAssetsData* own = OwnAssets(idPlanet);
-    const Sprite special = own && idRegion < std::ssize(own->Regions) ? own->Regions[idRegion].GetSprite(race) : Sprite();
+    const Sprite special =
+        own && idRegion < std::ssize(own->Regions) ? own->Regions[idRegion].GetSprite(race) : Sprite();
     return special ? special : standard;
 }
 

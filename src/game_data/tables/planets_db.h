@@ -6,8 +6,6 @@
 
 #include <string>
 
-
-
 // The motes that drift over a planet's first region.
 struct AmbientParticles {
     ::Sprite Sprite;
