@@ -6,12 +6,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Texture;
 struct SpriteSlot;
 
 // One world unit is this many canvas units.
 inline constexpr float canvasUnitsPerWorldUnit = 128;
+
+// How a sprite's own colours are treated before the tint: kept, turned to greys, or all made white (so that the tint
+// alone colours the shape); or kept and added to what lies behind, as light is.
+enum class SpriteEffect { None, Grey, Silhouette, Additive };
 
 // Where a picture lies, and how it is meant to be shown.
 struct SpriteFrame {
@@ -20,6 +25,11 @@ struct SpriteFrame {
     Vec2 size{0};     // In canvas units, as are the slices.
     Vec2 pivot{0.5f}; // A fraction of the size, y up.
     Insets slices;
+
+    // The frame to draw for an effect. Grey and silhouette copies are made when they are first asked for.
+    const SpriteFrame& With(SpriteEffect effect) const;
+    mutable std::shared_ptr<const SpriteFrame> grey;
+    mutable std::shared_ptr<const SpriteFrame> silhouette;
 };
 
 // A picture by name, as cheap to copy as a pointer. It reads as none while the atlas that holds it is not mounted.

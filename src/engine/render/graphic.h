@@ -10,6 +10,8 @@ struct DrawState {
     Affine toScreen;  // From the node's own space to screen pixels, y up.
     float alpha = 1;  // Of all the groups above.
     float canvasUnit; // The length of a canvas unit in the node's space: 1 under a canvas, 1/128 in the world.
+
+    Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
 };
 
 // A component that draws; a node has at most one. Under a canvas, graphics are drawn in tree order. In the world they
@@ -31,6 +33,9 @@ public:
 protected:
     Graphic();
     ~Graphic() override { node->parts.graphic = nullptr; }
+
+    // As in DrawState, for use outside drawing.
+    float CanvasUnit() const;
 };
 
 // Fades everything at and below its node, and decides whether any of it can be touched.

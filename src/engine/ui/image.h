@@ -3,10 +3,6 @@
 #include "engine/assets/sprite.h"
 #include "engine/render/graphic.h"
 
-// How a sprite's own colours are treated before the tint: kept, turned to greys, or all made white (so that the tint
-// alone colours the shape); or kept and added to what lies behind, as light is.
-enum class SpriteEffect { None, Grey, Silhouette, Additive };
-
 // A picture in its node's rectangle. On an axis where the node has no size, it takes the sprite's. Without a sprite it
 // draws nothing, but can still block touches.
 class Image : public Graphic {
@@ -37,10 +33,12 @@ public:
     Vec2 tileOffset{0};
 
 protected:
-    void OnBound() override { SetSprite(sprite); }
+    void OnBound() override;
     void DrawSprite(Painter& painter, const DrawState& state, const Sprite& shown, Color tint, SpriteEffect how) const;
 
 private:
+    void FitNode();
+
     Sprite sprite;
     float fillAmount = 1;
 };

@@ -147,7 +147,8 @@ void ScrollView::OnLateUpdate() {
 }
 
 void ScrollView::Coast(float seconds) {
-    const Vec2 turned = wheelDistance * (glm::length(wheelDistance) < leastDistance ? 1 : ShareAfter(wheelRate, seconds));
+    const Vec2 turned =
+        wheelDistance * (glm::length(wheelDistance) < leastDistance ? 1 : ShareAfter(wheelRate, seconds));
     wheelDistance -= turned;
     Vec2 position = content->AnchoredPosition() + velocity * seconds + turned;
     const Vec2 limited = Limited(position);

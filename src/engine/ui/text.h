@@ -37,18 +37,28 @@ public:
 private:
     struct Shaped;
 
+    enum class Layer { Outline, Fill };
+
     void OnBound() override;
+    void OnEnable() override { node->InvalidateArrangement(); }
     void Arrange() override;
+    bool SizesNode() const { return !node->HasOwnSize(0) || !node->HasOwnSize(1); }
+    void Show(std::string words);
+    void Reshape();
+    const Shaped& Shape(float unit);
+    void DrawLetters(Painter& painter, const DrawState& state, Layer layer);
 
     std::string text;
     std::string key;
     float fontSize = 28;
     float minFontSize = 20;
     float lineSpacing = 1;
+    float maxWidth = 0; // How far a text without a width may grow; 0 for no limit.
     float outline = 0;
     Align align = Align::Center;
     VerticalAlign verticalAlign = VerticalAlign::Middle;
     bool wraps = true;
     bool markup = true;
+    bool followsLanguage = false;
     std::unique_ptr<Shaped> shaped;
 };

@@ -1,0 +1,167 @@
+#include "engine/assets/sprite.h"
+
+#include "engine/assets/content.h"
+#include "engine/core/log.h"
+#include "engine/core/parse.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+
+#include <map>
+
+// What all sprites of one name share.
+struct SpriteSlot {
+    std::string name;
+    std::vector<std::shared_ptr<const SpriteFrame>> frames; // One from each atlas that has it; the last one shows.
+};
+
+struct Atlas::Entry {
+    std::shared_ptr<SpriteSlot> slot;
+    std::shared_ptr<const SpriteFrame> frame;
+};
+
+namespace {
+
+using Slots = std::map<std::string, std::shared_ptr<SpriteSlot>, std::less<>>;
+
+Slots& AllSlots() {
+    static Slots slots;
+    return slots;
+}
+
+const std::shared_ptr<SpriteSlot>& AddSlot(std::string_view name) {
+    auto& slot = AllSlots()[std::string(name)];
+    if (!slot)
+        slot = std::make_shared<SpriteSlot>(std::string(name));
+    return slot;
+}
+
+// The shipped atlas is mounted like any other, and before any other.
+void MountShipped() {
+    static bool mounted = false;
+    if (std::exchange(mounted, true))
+        return;
+    static const Atlas shipped(Content::Read("sprites.txt"), Content::Read);
+    const std::string bundled = Content::Read("bundled_sprites.txt");
+    for (const std::string_view name : Words(bundled))
+        AddSlot(name);
+}
+
+std::shared_ptr<SpriteSlot> FindSlot(std::string_view name) {
+    MountShipped();
+    const auto found = AllSlots().find(name);
+    return found == AllSlots().end() ? nullptr : found->second;
+}
+
+struct IndexLine {
+    std::string_view name;
+    std::string page;
+    SpriteFrame frame;
+};
+
+IndexLine ReadLine(std::string_view line) {
+    const std::vector<std::string_view> cells = Split(line, '\t');
+    std::array<float, 12> n{};
+    if (cells.size() != 2 + n.size())
+        ThrowBadValue(line, "a line of a sprite index");
+    for (size_t index = 0; index < n.size(); ++index)
+        Parse(cells[2 + index], n[index]);
+    const auto [x, y, w, h, width, height, pivotX, pivotY, left, top, right, bottom] = n;
+    if (!(w > 0 && h > 0 && width > 0 && height > 0))
+        ThrowBadValue(line, "a sprite with a size");
+    return {cells[0],
+            std::string(cells[1]),
+            {nullptr, {{x, y}, {x + w, y + h}}, {width, height}, {pivotX, pivotY}, {left, top, right, bottom}}};
+}
+
+Pixels Recoloured(Pixels pixels, SpriteEffect effect) {
+    for (Pixel& pixel : pixels.data) {
+        // How bright the eye finds each channel, in 256ths.
+        const auto grey = static_cast<uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) / 256);
+        pixel.r = pixel.g = pixel.b = effect == SpriteEffect::Grey ? grey : pixel.a;
+    }
+    return pixels;
+}
+
+} // namespace
+
+const SpriteFrame& SpriteFrame::With(SpriteEffect effect) const {
+    if (effect != SpriteEffect::Grey && effect != SpriteEffect::Silhouette)
+        return *this;
+    auto& copy = effect == SpriteEffect::Grey ? grey : silhouette;
+    if (!copy) {
+        const auto paint = [original = SpriteFrame{texture, pixels}, effect] {
+            return Recoloured(Painter::Read(original), effect);
+        };
+        copy = std::make_shared<SpriteFrame>(std::make_shared<Texture>(pixels.Size(), paint),
+                                             Rect{Vec2(0), pixels.Size()}, size, pivot, slices);
+    }
+    return *copy;
+}
+
+Sprite::Sprite(std::string_view name) : slot(name.empty() ? nullptr : FindSlot(name)) {
+    if (!slot && !name.empty())
+        Log::Fault("There is no sprite \"{}\"", name);
+}
+
+Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 size) : slot(std::make_shared<SpriteSlot>()) {
+    const Rect pixels{Vec2(0), texture->Size()};
+    slot->frames.push_back(std::make_shared<SpriteFrame>(std::move(texture), pixels, size));
+}
+
+bool Sprite::Exists(std::string_view name) {
+    return FindSlot(name) != nullptr;
+}
+
+const SpriteFrame* Sprite::Frame() const {
+    return slot && !slot->frames.empty() ? slot->frames.back().get() : nullptr;
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return slot ? slot->name : none;
+}
+
+Vec2 Sprite::Size() const {
+    return Frame() ? Frame()->size : Vec2(0);
+}
+
+void Parse(std::string_view text, Sprite& sprite) {
+    if (!text.empty() && !Sprite::Exists(text))
+        ThrowBadValue(text, "a sprite");
+    sprite = Sprite(text);
+}
+
+Atlas::Atlas(std::string_view index, const std::function<std::string(const std::string&)>& readPage) {
+    MountShipped();
+    struct Page {
+        std::shared_ptr<Texture> texture;
+        int sprites = 0;
+    };
+    std::map<std::string, Page> pages;
+    std::vector<IndexLine> lines;
+    for (const std::string_view text : Split(index, '\n')) {
+        if (text.empty())
+            continue;
+        IndexLine& line = lines.emplace_back(ReadLine(text));
+        Page& page = pages[line.page];
+        if (page.sprites++ == 0)
+            page.texture = std::make_shared<Texture>(readPage(line.page));
+        line.frame.texture = page.texture;
+    }
+
+    // Nothing is mounted until all of the index has proved good.
+    for (const IndexLine& line : lines) {
+        const Entry& entry = entries.emplace_back(AddSlot(line.name), std::make_shared<SpriteFrame>(line.frame));
+        entry.slot->frames.push_back(entry.frame);
+    }
+    // A picture with a page to itself is a background, and most of those are never shown in one sitting.
+    for (const auto& [name, page] : pages) {
+        if (page.sprites > 1)
+            Texture::ExpectSoon(page.texture);
+    }
+}
+
+Atlas::~Atlas() {
+    for (const Entry& entry : entries)
+        std::erase(entry.slot->frames, entry.frame);
+}

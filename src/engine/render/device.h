@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+// The one window, and the renderer that draws into it. A process opens it at most once; one that never draws never
+// does.
+class Device {
+public:
+    // Opens a window that is yet to be sized and shown. Throws where there is no display.
+    static SDL_Window* OpenWindow(const std::string& title);
+    // The renderer. Where no window was opened, one that needs no display is opened now.
+    static SDL_Renderer* Handle();
+    static bool IsOpen();
+    // Every texture goes with it.
+    static void Close();
+
+    // The software renderer cannot blend colours that are multiplied by their opacity, and needs them straight.
+    static bool NeedsStraightAlpha();
+    // Sets how a new texture is blended and filtered.
+    static void SetUp(SDL_Texture* texture);
+    // Gives a finished texture smaller copies of itself, where the renderer can, so that it stays smooth when shrunk.
+    static void MakeMipmaps(SDL_Texture* texture);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+
+// The game's one typeface, font.ttf in the content. Lengths are in ems: fractions of the font size.
+class Font {
+public:
+    // A letter that the typeface lacks shows as a question mark.
+    static bool HasGlyph(char32_t letter);
+
+    // Measuring. It needs no video device, and each answer is worked out only once.
+    static float Advance(char32_t letter);
+    static float Kerning(char32_t left, char32_t right);
+    static float CapHeight();
+
+    // A letter's picture, and where that lies from the pen on the baseline. A blank letter has no texture.
+    struct Glyph {
+        SpriteFrame frame;
+        Rect box;
+    };
+    // Which of a few sizes to draw letters from, so that they are sharp when an em is so many pixels on the screen.
+    static int RasterSizeFor(float pixelsPerEm);
+    // The letter in white or, given a stroke, a line reaching that far from its edge. It holds until the next call.
+    static const Glyph& GlyphOf(char32_t letter, int rasterSize, float stroke = 0);
+};
