@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/scene/screens.h"
+#include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
@@ -102,7 +103,7 @@ bool PlayerData::Init() {
     TimeController::Init();
     return TryToStart([] {
         SaveData& save = saveManager->SaveData;
-        // TODO(player_data): ExperimentsSystem::Init(saveManager->HistorySaveData, save);
+        ExperimentsSystem::Init(saveManager->HistorySaveData, save);
         MigratorToPlanetsFeature::Migrate(save.PlanetsData, save.ProgressData, save.ResourcesData);
         MigratorToAndroidCloudSaveFeature::Migrate(save.ResourcesData, save.PlanetsData);
         InitWrappers(save);

@@ -2,11 +2,13 @@
 
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/load_balance.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/saving/plain_documents.h"
 #include "player_data/saving/save_manager.h"
+#include "ui/popups/popup_system.h"
 
 namespace {
 
@@ -19,6 +21,10 @@ bool IsSettled() {
 }
 
 } // namespace
+
+PlayerFixture::PlayerFixture() {
+    RemoteSettingsInitializer::Initialize();
+}
 
 PlayerFixture::~PlayerFixture() {
     Engine::Shutdown();
@@ -37,6 +43,7 @@ void PlayerFixture::Start(const std::string& save) {
 bool PlayerFixture::Load() {
     TimeController::Init();
     ResourcesManager::Init();
+    PopupSystem::Init();
     LoadBalance::Create();
     return PlayerData::LoadSaves() && PlayerData::Init();
 }

@@ -9,6 +9,7 @@ struct SaveData;
 // or store documents before it calls Start.
 class PlayerFixture : public testing::Test {
 protected:
+    PlayerFixture();
     ~PlayerFixture() override;
 
     // Loads as the loading screen does, and plays until the planet's pictures are in and the server has told the time.

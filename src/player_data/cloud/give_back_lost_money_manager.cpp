@@ -2,9 +2,11 @@
 
 #include "engine/core/log.h"
 #include "game_data/economy/improvements_controller.h"
+#include "player_data/cloud/give_back_lost_money_popup.h"
 #include "player_data/player_data.h"
 #include "player_data/saving/save_manager.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "ui/popups/popup_system.h"
 
 namespace {
 
@@ -37,12 +39,14 @@ void GiveBackLostMoneyManager::Restore() {
 }
 
 void GiveBackLostMoneyManager::Refund() {
+    const auto popup = PopupSystem::Instance().OpenPopup<GiveBackLostMoneyPopup>();
+    popup->Init(spendedCoins, spendedDiamonds);
+    popup->ClosedEvent.Add(this, &GiveBackLostMoneyManager::ShowGainAndContinue);
+
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     wallet.AddMoney(spendedDiamonds, TypeMoney::Diamond, false);
     wallet.AddMoney(spendedCoins, TypeMoney::Coin, false);
     wallet.ResetSpendedMoneyForUpdates();
-    // TODO(ui): open GiveBackLostMoneyPopup, Init it with both amounts, and call this from its ClosedEvent instead.
-    ShowGainAndContinue();
 }
 
 void GiveBackLostMoneyManager::ShowGainAndContinue() {

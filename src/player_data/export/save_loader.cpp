@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/binder.h"
+#include "player_data/export/save_loader_dialog.h"
 
 REGISTER_COMPONENT(SaveLoader);
 
@@ -20,11 +21,15 @@ void SaveLoader::AddSaveData(std::string key, std::string value) {
 }
 
 void SaveLoader::TryToCreateSaves() {
-    // TODO(ui): the create dialog. Yes: Save(typed name, false). No: continueGameEvent. Both close it.
+    const auto dialog = SaveLoaderDialog::Open("create");
+    dialog->YesEvent.Add(this, [this, dialog] { Save(dialog->TypedName(), false); });
+    dialog->NoEvent.Add(continueGameEvent);
 }
 
 void SaveLoader::TryToLoadSaves() {
-    // TODO(ui): the load dialog. Yes: Load(typed name). No: continueGameEvent.
+    loadDialog = SaveLoaderDialog::Open("load");
+    loadDialog->YesEvent.Add(this, [this] { Load(loadDialog->TypedName()); });
+    loadDialog->NoEvent.Add(continueGameEvent);
 }
 
 bool SaveLoader::IsSaveExists(const std::string& fileName) {
@@ -39,14 +44,16 @@ void SaveLoader::Save(const std::string& fileName, bool rewriteFile) {
     } else if (rewriteFile || !file->Exists()) {
         file->Write(saves);
     } else {
-        // TODO(ui): the rewrite dialog. Yes: Save(fileName, true). Both buttons close it.
+        SaveLoaderDialog::Open("rewrite")->YesEvent.Add(this, [this, fileName] { Save(fileName, true); });
     }
 }
 
 void SaveLoader::Load(const std::string& fileName) {
     if (!IsSaveExists(fileName)) {
-        // TODO(ui): the not-found dialog.
+        SaveLoaderDialog::Open("not_found");
     } else if (const auto loaded = SavesFile::Named(fileName)->Read()) {
+        if (loadDialog)
+            loadDialog->Close();
         savesLoadedEvent(*loaded);
     }
 }

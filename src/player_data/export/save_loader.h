@@ -3,6 +3,8 @@
 #include "engine/scene/component.h"
 #include "player_data/export/saves_file.h"
 
+class SaveLoaderDialog;
+
 // A tester's tool that copies the game to a file and reads such a file back. No screen of the game holds it.
 class SaveLoader : public Component {
 public:
@@ -30,5 +32,6 @@ private:
 
     Callback<> continueGameEvent;
     Callback<const SavesData&> savesLoadedEvent;
+    Ref<SaveLoaderDialog> loadDialog;
     SavesData saves;
 };

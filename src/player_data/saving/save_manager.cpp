@@ -1,6 +1,10 @@
 #include "player_data/saving/save_manager.h"
 
+#include "experiments/experiments_system.h"
+#include "korrimat/player_prefs_icloud.h"
 #include "player_data/clock/time_controller.h"
+#include "player_data/cloud/android_cloud_save_model.h"
+#include "player_data/cloud/social_services_initializer.h"
 #include "player_data/export/save_loader.h"
 #include "player_data/player_data.h"
 #include "player_data/saving/save_controller.h"
@@ -16,13 +20,13 @@ void SaveManagerBase::Load() {
     SaveData = LoadPlayerSaveData().value_or(NewPlayer());
     SaveData.UpdateSave();
     LoadCompanions();
-    {} // TODO(player_data): GameEventSystem::InitSeasonManagers();
+    // TODO(player_data): GameEventSystem::InitSeasonManagers();
 }
 
 void SaveManagerBase::LoadCompanions() {
     HistorySaveData = LoadHistorySaveData();
-    {} // TODO(player_data): GameEventSystem::LoadSaves();
-    {} // TODO(player_data): ExperimentsSystem::LoadSaves();
+    // TODO(player_data): GameEventSystem::LoadSaves();
+    ExperimentsSystem::LoadSaves();
 }
 
 void SaveManagerBase::Save(bool) {
@@ -40,15 +44,15 @@ bool SaveManagerBase::SafeSave() {
     return SaveController::Transaction([this] {
         SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
         SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
-        {} // TODO(player_data): GameEventSystem::Save();
-        {} // TODO(player_data): ExperimentsSystem::Save();
+        // TODO(player_data): GameEventSystem::Save();
+        ExperimentsSystem::Save();
     });
 }
 
 void SaveManagerBase::SaveWithSaveLoaderPlugin() const {
     const StoredEntry entries[] = {SaveController::GetSaves(Constants::PrefsSaveKey, SaveData),
                                    SaveController::GetSaves(Constants::PrefsPlayersHistorySaveKey, HistorySaveData),
-                                   };
+                                   ExperimentsSystem::GetSave()};
     for (const auto& [name, value] : entries)
         SaveLoader::Instance()->AddSaveData(name, value);
 }
@@ -82,18 +86,18 @@ const SaveData& SaveManagerBase::GetActualSave(const ::SaveData& current, const 
 
 void SaveManagerAndroid::Save(bool forceSaveToCloud) {
     SaveManagerBase::Save(false);
-    if (forceSaveToCloud && PlayerData::CanSaving)
-        {} // TODO(player_data): upload
+    if (forceSaveToCloud && PlayerData::CanSaving && SocialServicesInitializer::IsAuthenticated())
+        SocialServicesInitializer::Save(AndroidCloudSaveModel::Of(SaveData, HistorySaveData).ToBytes(), false);
 }
 
 void SaveManagerIOS::Load() {
     if (!SaveController::HasSaveGame(Constants::PrefsSaveKey))
-        {} // TODO(player_data): PlayerPrefsICloud::ReadFromCloud();
+        PlayerPrefsICloud::ReadFromCloud();
     SaveManagerBase::Load();
-    if (true)
+    if (!PlayerPrefsICloud::IsCloudEnabled())
         return;
 
-    {} // TODO(player_data): PlayerPrefsICloud::ReadFromCloud();
+    PlayerPrefsICloud::ReadFromCloud();
     const std::optional<::SaveData> fromCloud = LoadPlayerSaveData();
     if (fromCloud && &GetActualSave(SaveData, *fromCloud) != &SaveData) {
         SaveData = *fromCloud;
@@ -107,7 +111,7 @@ void SaveManagerIOS::ClearICloud() {
     SaveData = NewPlayer();
     HistorySaveData = {};
     SaveController::Transaction([this] {
-        {} // TODO(player_data): GameEventSystem::ClearData();
+        // TODO(player_data): GameEventSystem::ClearData();
         SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
         SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
     });

@@ -1,0 +1,157 @@
+#include "player_data/cloud/social_services_initializer.h"
+
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
+#include "engine/engine.h"
+#include "korrimat/korrimat_locator.h"
+#include "platform/games/games_service.h"
+#include "platform/services.h"
+#include "player_data/cloud/android_cloud_save_model.h"
+#include "player_data/player_data.h"
+#include "player_data/saving/save_controller.h"
+
+namespace {
+
+constexpr char slotKey[] = "GPG_Data_Slot";
+
+bool isAuthenticated = false;
+std::string slotId;
+std::string saveData;
+// Uploads to a known slot may overlap. While the first one is still choosing the slot, others are dropped.
+Scope uploads;
+RoutineHandle slotChoice;
+RoutineHandle restore;
+
+const char* Word(bool value) {
+    return value ? "True" : "False";
+}
+
+void AuthenticateHandler(bool success) {
+    isAuthenticated = success;
+    Log::Warning("AuthenticateHandler = {}", Word(success));
+    KorrimatLocator::getPlugin().SetCustomerUserID(Services::Games().LocalUser().id, AnalyticsNetwork::AppsFlyer);
+}
+
+// Slots are numbered by how many there are, but the player may have deleted some: never take one that exists.
+std::string FreeSlotName(const std::vector<SavedGame>& games) {
+    if (games.empty())
+        return Constants::AndroidCloudSave;
+    for (size_t number = games.size();; ++number) {
+        std::string name = fmt::format("{}_{}", Constants::AndroidCloudSave, number);
+        if (std::ranges::count(games, name, &SavedGame::fileName) == 0)
+            return name;
+    }
+}
+
+Routine Upload() {
+    const auto opening = Services::Games().OpenSavedGame(slotId, SaveConflict::UseOriginal);
+    const GamesAnswer<SavedGame> opened = co_await opening;
+    if (!opened.Succeeded()) {
+        Log::Warning("SAVES: Can't open slot for saving!");
+        co_return;
+    }
+    const auto commit = Services::Games().CommitSavedGame(opened.value, saveData);
+    const GamesStatus status = co_await commit;
+    if (status == GamesStatus::Success)
+        Log::Warning("SAVES: Game written!");
+    else
+        Log::Warning("SAVES: Error saving game to Cloud: {}", EnumName(status));
+}
+
+Routine ChooseSlotAndUpload() {
+    const auto fetch = Services::Games().FetchSavedGames();
+    const GamesAnswer<std::vector<SavedGame>> games = co_await fetch;
+    if (!games.Succeeded()) {
+        Log::Info("SAVES: (FETCH) FAIL");
+        co_return;
+    }
+    slotId = FreeSlotName(games.value);
+    Log::Info("SAVES: (FETCH) Amount saves {}. Slot is {}", games.value.size(), slotId);
+    SaveController::SetString(slotKey, slotId);
+    Routines::Start(&uploads, Upload());
+}
+
+// Makes a cloud copy the stored game, and its slot the one to upload to: all of that, or nothing.
+bool Adopt(AndroidCloudSaveModel model, const std::string& fileName) {
+    if (model.PlayerSave.SaveCount == 0)
+        return false;
+    model.PlayerSave.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = false;
+    return SaveController::Transaction([&] {
+        SaveController::SavePrefData(Constants::PrefsSaveKey, model.PlayerSave);
+        SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, model.HistorySaveData);
+        // TODO(player_data): SaveController::SavePrefData(Constants::PrefsGameEventSystemDataSaveKey, model.EventData);
+        SaveController::SavePrefData(Constants::PrefsExperimentDataSaveKey, model.ExperimentData);
+        SaveController::SetString(slotKey, fileName);
+    });
+}
+
+void FailLoading() {
+    SocialServicesInitializer::CancelLoading();
+    SocialServicesInitializer::LoadFailedEvent.Raise();
+}
+
+Routine Restore(std::string fileName) {
+    const auto opening = Services::Games().OpenSavedGame(fileName, SaveConflict::UseLastKnownGood);
+    const GamesAnswer<SavedGame> opened = co_await opening;
+    Log::Info("SAVES: {} LOADING SLOT: {}", opened.Succeeded() ? "Success" : "FAIL", fileName);
+    if (!opened.Succeeded())
+        co_return FailLoading();
+
+    const auto reading = Services::Games().ReadSavedGame(opened.value);
+    const GamesAnswer<std::string> bytes = co_await reading;
+    Log::Info("OnFinishedReadingHandler {}", EnumName(bytes.status));
+    if (!bytes.Succeeded() || !Adopt(AndroidCloudSaveModel::FromBytes(bytes.value), fileName))
+        co_return FailLoading();
+
+    // Saving stays off, and no upload goes on: the game in memory is no longer the player's.
+    uploads.End();
+    slotId = fileName;
+    Engine::Quit();
+}
+
+} // namespace
+
+void SocialServicesInitializer::Init() {
+    Log::Info("Initialising the games service");
+    if (isAuthenticated)
+        AuthenticatedEvent.Raise();
+    else
+        Services::Games().SignIn().Then(Application(), &AuthenticateHandler);
+}
+
+bool SocialServicesInitializer::IsAuthenticated() {
+    return isAuthenticated;
+}
+
+void SocialServicesInitializer::Save(std::string data, bool force) {
+    if (!force && !isAuthenticated)
+        return;
+    Log::Warning("SAVES: There is a save process => {}", Word(slotChoice.IsRunning()));
+    if (slotChoice.IsRunning())
+        return;
+
+    saveData = std::move(data);
+    if (slotId.empty())
+        slotId = SaveController::GetString(slotKey);
+    if (slotId.empty())
+        slotChoice = Routines::Start(&uploads, ChooseSlotAndUpload());
+    else
+        Routines::Start(&uploads, Upload());
+}
+
+const std::string& SocialServicesInitializer::GetSavesFromCloud() {
+    return saveData;
+}
+
+void SocialServicesInitializer::LoadFromSlot(const std::string& fileName) {
+    Log::Info("SAVES: Can Be Loaded!!!! slot is: {}", fileName);
+    if (restore.IsRunning())
+        return;
+    PlayerData::CanSaving = false;
+    restore = Routines::Start(Application(), Restore(fileName));
+}
+
+void SocialServicesInitializer::CancelLoading() {
+    std::exchange(restore, {}).Stop();
+    PlayerData::CanSaving = true;
+}

@@ -1,0 +1,226 @@
+#include "engine/engine.h"
+#include "platform/games/games_service.h"
+#include "player_data/cloud/android_cloud_save_model.h"
+#include "player_data/cloud/confirm_save_loading_popup.h"
+#include "player_data/cloud/give_back_lost_money_manager.h"
+#include "player_data/cloud/give_back_lost_money_popup.h"
+#include "player_data/cloud/social_services_initializer.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "support/player_fixture.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+class Cloud : public PlayerFixture {
+protected:
+    static void SignIn() {
+        SocialServicesInitializer::Init();
+        Play(0.2);
+    }
+
+    static void SaveAndUpload() {
+        PlayerData::Save(true);
+        Play(0.2);
+    }
+
+    template <class T>
+    static T Await(Request<T> request) {
+        Play(0.1);
+        return request.Result();
+    }
+
+    static SavedGame Open(const std::string& slot) {
+        return Await(Services::Games().OpenSavedGame(slot, SaveConflict::UseOriginal)).value;
+    }
+    static void Put(const std::string& slot, const std::string& bytes) {
+        Await(Services::Games().CommitSavedGame(Open(slot), bytes));
+    }
+    static std::string Get(const std::string& slot) { return Await(Services::Games().ReadSavedGame(Open(slot))).value; }
+    static SaveData Uploaded(const std::string& slot) { return AndroidCloudSaveModel::FromBytes(Get(slot)).PlayerSave; }
+    static size_t SlotCount() { return Await(Services::Games().FetchSavedGames()).value.size(); }
+
+    static void CloseRefund() {
+        Play(1);
+        PopupSystem::Instance().GetActivePopup<GiveBackLostMoneyPopup>()->PressYes();
+        Play(1);
+    }
+
+    static std::string AnotherGame() {
+        AndroidCloudSaveModel model;
+        model.PlayerSave.SaveCount = 77;
+        return model.ToBytes();
+    }
+};
+
+} // namespace
+
+TEST_F(Cloud, AForcedSaveUploadsTheGameWithoutItsUpgrades) {
+    Start("middle");
+    SaveAndUpload();
+    SignIn();
+    PlayerData::Save();
+    EXPECT_EQ(SlotCount(), 0u);
+
+    SaveAndUpload();
+    SaveAndUpload();
+    const SaveData uploaded = Uploaded("GPG_Data");
+    EXPECT_EQ(SlotCount(), 1u);
+    EXPECT_EQ(uploaded.SaveCount, PlayerData::GetCountSaves());
+    EXPECT_TRUE(uploaded.PlanetsData.GetPlanet(0)->PlanetProgressData.Improvements.empty());
+    EXPECT_FALSE(Document().PlanetsData.GetPlanet(0)->PlanetProgressData.Improvements.empty());
+}
+
+TEST_F(Cloud, ANewInstallNeverTakesASlotThatExists) {
+    Start();
+    SignIn();
+    Put("GPG_Data_1", "somebody's game");
+    PlayerData::Save(true);
+    SaveAndUpload();
+    EXPECT_EQ(SaveController::GetString("GPG_Data_Slot"), "GPG_Data_2");
+    EXPECT_EQ(Get("GPG_Data_1"), "somebody's game");
+    EXPECT_EQ(SlotCount(), 2u);
+}
+
+TEST_F(Cloud, AnUploadThatFailsAtAnyStepCostsOnlyItself) {
+    Start();
+    SignIn();
+    for (const int goodFrames : {-1, 0, 1, 2}) {
+        if (goodFrames < 0)
+            Services::SetMode(Service::Games, ServiceMode::Fail);
+        PlayerData::Save(true);
+        for (int frame = 0; frame < goodFrames; ++frame)
+            Engine::Step(0.01);
+        Services::SetMode(Service::Games, ServiceMode::Fail);
+        Play(0.2);
+        Services::SetMode(Service::Games, ServiceMode::Ok);
+    }
+    SaveAndUpload();
+    EXPECT_EQ(Uploaded("GPG_Data").SaveCount, 5u);
+}
+
+TEST_F(Cloud, ARestoreBringsTheGameBackAndRefundsItsUpgradesOnce) {
+    Start("late");
+    SignIn();
+    SaveAndUpload();
+    const double coins = PlayerData::DataResources().Coins();
+    const std::string events = SaveController::GetString("GameEventSysyemDataSaveKey");
+    PlayerData::ClearAllSaves();
+    Restart();
+    SignIn();
+    ASSERT_EQ(PlayerData::DataResources().Diamonds(), 5u);
+
+    SocialServicesInitializer::LoadFromSlot("GPG_Data");
+    Play(0.2);
+    ASSERT_TRUE(Engine::WantsToQuit());
+    PlayerData::Save(true); // As quitting does.
+    EXPECT_EQ(SaveController::GetString("GameEventSysyemDataSaveKey"), events);
+    EXPECT_EQ(SaveController::GetString("GPG_Data_Slot"), "GPG_Data");
+
+    Restart();
+    ASSERT_FALSE(PlayerData::DataResources().AreResourcesRestored());
+    int continued = 0;
+    GiveBackLostMoneyManager refund({Application(), [&] { ++continued; }});
+    refund.Restore();
+    EXPECT_EQ(continued, 0);
+    CloseRefund();
+    EXPECT_EQ(continued, 1);
+
+    Restart();
+    EXPECT_TRUE(PlayerData::DataResources().AreResourcesRestored());
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 900u + 75);
+    EXPECT_DOUBLE_EQ(PlayerData::DataResources().Coins(), coins + 6e30);
+    EXPECT_EQ(PlayerData::DataResources().SpendedCoinsForUpgrades(), 0);
+}
+
+TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
+    Start("middle");
+    SignIn();
+    SaveAndUpload();
+    Put("good", AnotherGame());
+    Put("garbled", "garbled");
+    Put("unsaved", AndroidCloudSaveModel().ToBytes());
+    int failures = 0;
+    SocialServicesInitializer::LoadFailedEvent.Add(Application(), [&] { ++failures; });
+
+    struct Case {
+        const char* slot;
+        std::optional<Service> failing = {};
+        bool opens = true;
+    };
+    for (const Case& fault : {Case{"garbled"}, Case{"unsaved"}, Case{"absent"}, Case{"good", Service::Disk},
+                              Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
+        const std::string before = SaveController::GetSaveBytes();
+        if (!fault.opens)
+            Services::SetMode(*fault.failing, ServiceMode::Fail);
+        SocialServicesInitializer::LoadFromSlot(fault.slot);
+        if (fault.failing)
+            Services::SetMode(*fault.failing, ServiceMode::Fail);
+        Play(0.2);
+        if (fault.failing)
+            Services::SetMode(*fault.failing, ServiceMode::Ok);
+
+        EXPECT_EQ(std::exchange(failures, 0), 1) << fault.slot;
+        EXPECT_FALSE(Engine::WantsToQuit());
+        EXPECT_EQ(SaveController::GetSaveBytes(), before);
+        SaveAndUpload();
+        EXPECT_EQ(Uploaded("GPG_Data").SaveCount, PlayerData::GetCountSaves());
+        EXPECT_NE(SaveController::GetSaveBytes(), before);
+    }
+    EXPECT_EQ(Get("good"), AnotherGame());
+}
+
+TEST_F(Cloud, ARestoreThatIsCancelledIgnoresItsAnswer) {
+    Start();
+    SignIn();
+    Put("good", AnotherGame());
+    SocialServicesInitializer::LoadFromSlot("good");
+    EXPECT_FALSE(PlayerData::CanSaving);
+    SocialServicesInitializer::CancelLoading();
+    Play(0.2);
+    EXPECT_TRUE(PlayerData::CanSaving);
+    EXPECT_FALSE(Engine::WantsToQuit() || SaveController::HasSaveGame("Data"));
+}
+
+TEST_F(Cloud, ARefundOfDiamondsAloneLeavesTheCoinsAlone) {
+    SaveController::SaveJson("Data", R"({"ResourcesData": {"Money": 10,
+        "SpendedResourcesForUpgrades": {"SpendDiamondsForUpgrades": 17, "IsCalculated": true}}})");
+    Start();
+    GiveBackLostMoneyManager refund(nullptr);
+    refund.Restore();
+    CloseRefund();
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 17u);
+    EXPECT_EQ(PlayerData::DataResources().Coins(), 10);
+}
+
+TEST_F(Cloud, ARefundThatIsSpentBeforeItsPopupClosesIsNotPaidAgain) {
+    Start("late");
+    GiveBackLostMoneyManager refund(nullptr);
+    refund.Restore();
+    ASSERT_TRUE(PlayerData::DataResources().RemoveMoney(970, TypeMoney::Diamond));
+    CloseRefund();
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 5u);
+}
+
+TEST_F(Cloud, WithNothingToRefundPlayContinuesAtOnce) {
+    Start();
+    bool continued = false;
+    GiveBackLostMoneyManager({Application(), [&] { continued = true; }}).Restore();
+    EXPECT_TRUE(continued);
+    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
+}
+
+TEST_F(Cloud, TheWaitingPopupClosesWhenTheRestoreFails) {
+    Start();
+    SignIn();
+    Services::SetMode(Service::Games, ServiceMode::Silent);
+    const auto popup = PopupSystem::Instance().OpenPopup<ConfirmSaveLoadingPopup>();
+    popup->LoadPressEvent.Add(Application(), [] { SocialServicesInitializer::LoadFromSlot("GPG_Data"); });
+    Play(0.1);
+    popup->PressLoad();
+    Play(5);
+    EXPECT_FALSE(popup->IsAvailableForBackPressing());
+    Play(30);
+    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
+    EXPECT_TRUE(PlayerData::CanSaving);
+}

@@ -1,0 +1,195 @@
+#include "engine/assets/content.h"
+#include "engine/scene/node.h"
+#include "engine/scene/screens.h"
+#include "game_data/tables/improvements_db.h"
+#include "platform/storage/preference_store.h"
+#include "player_data/export/save_loader.h"
+#include "player_data/saving/auto_saver.h"
+#include "player_data/saving/plain_documents.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/saving/save_manager.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "support/player_fixture.h"
+
+namespace {
+
+constexpr const char* documentKeys[] = {"Data", "PlayersHistoryData", "GameEventSysyemDataSaveKey",
+                                        "ExperimnetDataSaveKey"};
+
+std::string Stored(std::string_view key) {
+    return Services::Preferences().GetString(SPlayerPrefs::GetEncryptKey(key));
+}
+
+class Saving : public PlayerFixture {
+protected:
+    // No frame is played, so neither screen is built.
+    static bool LoadingEndsInAReport() {
+        Screens::Define({{"Main", ""}, {"Report Scene", ""}});
+        const Request<bool> mainScreen = Screens::Load("Main");
+        return !Load() && mainScreen.IsDone() && !mainScreen.Result();
+    }
+};
+
+} // namespace
+
+TEST_F(Saving, ANewPlayerStartsOnTheHomePlanetAndKeepsWhatWasSaved) {
+    int readyCalls = 0;
+    PlayerData::PlayerDataInitedEvent.Add(Application(), [&] { ++readyCalls; });
+    Start();
+    PlayerData::PlayerDataInitedEvent.Add(Application(), [&] { readyCalls += 10; });
+    EXPECT_EQ(readyCalls, 11);
+    EXPECT_EQ(PlayerData::DataResources().Coins(), 1000);
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 5u);
+    EXPECT_EQ(Document().ProgressData.CreatureCollectionList.size(), 1u);
+    EXPECT_EQ(Document().PlanetsData.GetPlanet(0)->PlanetProgressData.OpenedRegions.at(0).OpenedCreatures.size(), 1u);
+    EXPECT_TRUE(PlayerData::DataResources().AreResourcesRestored());
+
+    PlayerData::DataResources().AddMoney(3, TypeMoney::Diamond, false);
+    PlayerData::Save();
+    PlayerData::DataResources().AddMoney(100, TypeMoney::Diamond, false);
+    PlayerData::CanSaving = false;
+    PlayerData::Save();
+    Restart();
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 8u);
+    EXPECT_EQ(PlayerData::GetCountSaves(), 1u);
+    EXPECT_EQ(PlayerData::GetTimeOfFirstSave(), TestServices::defaultDate);
+    EXPECT_EQ(PlayerData::GetSyncTimeOfLastSave(), TestServices::defaultDate);
+}
+
+TEST_F(Saving, EveryDocumentOfALateGameComesBackAsItWasWritten) {
+    Start("late");
+    PlayerData::Save();
+    std::vector<std::string> written;
+    for (const char* key : documentKeys)
+        written.push_back(PlainDocuments::Line(key).value());
+
+    Stop();
+    ASSERT_TRUE(PlayerData::LoadSaves());
+    PlayerData::ClearAllSaves();
+    ASSERT_TRUE(PlayerData::GetSaveManager().SafeSave());
+    for (size_t index = 0; index < written.size(); ++index)
+        EXPECT_EQ(PlainDocuments::Line(documentKeys[index]), written[index]);
+}
+
+// Players' saves have this shape: keys may be added to it, but never renamed or given another default.
+TEST_F(Saving, TheMainDocumentKeepsItsKeysTheirOrderAndTheirDefaults) {
+    const std::string format = ReadFile("tests/saves/format/Data.json").value();
+    SaveData save;
+    Archive::Read(R"({"ResourcesData": {"MoneyBoxes": [{}], "CurrentMissionData": {"MissionRewards": [{}]},
+                                        "BoughtHatsForEachCatInUniverse": [{}], "Cats": [{}]},
+                      "ProgressData": {"CreatureCollectionList": [{}], "CountOfBoughtCatsForMoney": [{}],
+                                       "OpenedRaceCats": [{}]},
+                      "StatisticData": {"ShowedRewardItemsInfo": [{}]}, "TimersData": {"Timers": [{}]},
+                      "PlanetsData": {"PlanetsList": [{
+                          "PlanetProgressData": {"Improvements": [{}], "CreatureShopInfoDatas": [{}],
+                                                 "OpenedRegions": [{"OpenedCreatures": [{}]}]},
+                          "PlanetResourceData": {"Capsules": [{}], "Cretures": [{}], "StoreBoxes": [{}],
+                                                 "CreaturePackBoxes": [{}]}}]},
+                      "AchievementData": {"Achievements": [{}]}})",
+                  save);
+    EXPECT_EQ(Archive::Write(save), ReplaceAll(ReplaceAll(format, " ", ""), "\n", ""));
+}
+
+TEST_F(Saving, ADocumentThatCannotBeReadStopsTheStartAndIsNeverOverwritten) {
+    Start("middle");
+    PlayerData::Save();
+    Stop();
+
+    for (const char* key : documentKeys) {
+        const std::string good = Stored(key);
+        const std::string json = SaveController::GetString(key);
+        for (const std::string& bad : {std::string("not base64!"), good.substr(0, good.size() / 2),
+                                       SPlayerPrefs::Encrypt(json.substr(0, json.size() - 1)),
+                                       SPlayerPrefs::Encrypt("null"), SPlayerPrefs::Encrypt("[]")}) {
+            Services::Preferences().SetString(SPlayerPrefs::GetEncryptKey(key), bad);
+            EXPECT_TRUE(LoadingEndsInAReport()) << key;
+            EXPECT_FALSE(PlayerData::Init());
+            PlayerData::Save(true);
+            EXPECT_EQ(Stored(key), bad);
+        }
+        Services::Preferences().SetString(SPlayerPrefs::GetEncryptKey(key), good);
+    }
+}
+
+TEST_F(Saving, ASaveThatMakesNoSenseStopsTheStartAndIsNeverOverwritten) {
+    const std::string json = R"({"PlanetsData": {"IdActivePlanet": 999, "PlanetsList": [{"IdPlanet": 999}]}})";
+    SaveController::SaveJson("Data", json);
+    EXPECT_TRUE(LoadingEndsInAReport());
+    PlayerData::Save(true);
+    EXPECT_EQ(PlainDocuments::Line("Data"), json);
+}
+
+TEST_F(Saving, PlayResumesOnTheLastPlanetUnlessThatIsARewardPlanetOrNotOwned) {
+    Start("late");
+    for (const auto& [saved, resumed] : {std::pair(2, 2), {5, 0}, {4, 0}, {-7, 0}}) {
+        Document().PlanetsData.IdActivePlanet = saved;
+        PlayerData::GetSaveManager().SafeSave();
+        Restart();
+        EXPECT_EQ(PlayerData::DataPlanets().GetIdCurrentPlanet(), resumed) << saved;
+    }
+}
+
+TEST_F(Saving, TheAutoSaverSavesEveryThreeSecondsAndOutlastsAFullDisk) {
+    Start();
+    Node::Create("Saver")->Add<AutoSaver>();
+    Play(3.2);
+    EXPECT_EQ(SaveManagerBase::LoadPlayerSaveData().value().SaveCount, 1u);
+    Services::SetMode(Service::Disk, ServiceMode::Fail);
+    Play(3);
+    EXPECT_EQ(SaveManagerBase::LoadPlayerSaveData().value().SaveCount, 1u);
+    Services::SetMode(Service::Disk, ServiceMode::Ok);
+    Play(3);
+    EXPECT_EQ(SaveManagerBase::LoadPlayerSaveData().value().SaveCount, 3u);
+}
+
+TEST_F(Saving, ASaveFromBeforePlanetsMovesIntoTheFirstOne) {
+    const std::string region = R"({"OpenedCats": [{"IsShowedInWiki": true}, {}, {}, {}, {}, {}]})";
+    SaveController::SaveJson("Data", R"({"version": 2, "SaveCount": 9,
+        "ResourcesData": {"Cats": [{"UniqueId": 8, "Id": 7, "IdRegion": 1, "Position": {"x": 2}}], "Capsules": [{}]},
+        "ProgressData": {"MergeCount": 17, "CountOfBoughtCats": [2, 0], "CountOfBoughtCatsForMoney": [{"ForCoins": 2}, {}],
+            "improvements": [{"id": 1, "level": 2}], "OpenedCatsInRegion": [)" +
+                                         fmt::format("{0},{0},{0},{0},{0}]}}}}", region));
+    Start();
+
+    const PlanetItem& planet = *Document().PlanetsData.GetPlanet(0);
+    const PlanetProgressData& progress = planet.PlanetProgressData;
+    EXPECT_EQ(Document().ProgressData.CreatureCollectionList.size(), 25u);
+    EXPECT_EQ(progress.ActualRace, TypeRace::Biomass);
+    EXPECT_TRUE(progress.IsChoosedWayOfEvolution && progress.HasChoosenSecondWayOfEvolution);
+    EXPECT_TRUE(progress.OpenedRegions.at(4).OpenedCreatures.at(0).IsShowedInWiki);
+    EXPECT_TRUE(progress.CreatureShopInfoDatas.at(0).IsShowedInStore);
+    EXPECT_FALSE(progress.CreatureShopInfoDatas.at(1).IsShowedInStore);
+    EXPECT_EQ(progress.PlanetLevelData->NumberOfMerges, 17);
+    EXPECT_TRUE(progress.Improvements.at(0)->IsBoughtForUsing && progress.Improvements[0]->IsShowed);
+    EXPECT_EQ(progress.Improvements[0]->mergesBeforeActivating, 4);
+    EXPECT_EQ(planet.PlanetResourceData.Cretures.at(0)->UniqueId, 8);
+    EXPECT_EQ(planet.PlanetResourceData.Capsules.size(), 1u);
+    EXPECT_TRUE(Document().ResourcesData.Cats.empty() && Document().ProgressData.OpenedCatsInRegion.empty());
+
+    const auto price = [](int level) {
+        return ImprovementsDB::GetImprovementLevelInfo(TypeImprovement::AutoCollectCoins, level)->Price;
+    };
+    const SpendedResourcesForUpgrades& spent = Document().ResourcesData.SpendedResourcesForUpgrades;
+    EXPECT_EQ(spent.SpendMoneyForUpgrades + spent.SpendDiamondsForUpgrades, price(0) + price(1));
+    EXPECT_TRUE(spent.IsGivenBack);
+}
+
+TEST_F(Saving, TheExportToolWritesTheFourDocumentsAndOnlyInsideItsFolder) {
+    Start("middle");
+    const Ref<SaveLoader> tool = Node::Create("Tool")->Add<SaveLoader>();
+    SavesData loaded;
+    tool->Initialize();
+    tool->SetActions(nullptr, {Application(), [&](const SavesData& saves) { loaded = saves; }});
+    PlayerData::SafeWithSaveLoaderPlugin();
+
+    tool->Save("bug 12", false);
+    tool->Load("bug 12");
+    ASSERT_EQ(loaded.savesItems.size(), 4u);
+    for (size_t index = 0; index < loaded.savesItems.size(); ++index)
+        EXPECT_EQ(loaded.savesItems[index].Key, SPlayerPrefs::GetEncryptKey(documentKeys[index]));
+    EXPECT_EQ(SPlayerPrefs::Decrypt(loaded.savesItems[0].Value), Archive::Write(Document()));
+
+    for (const char* name : {"", "..", "../up", "/tmp/root", "a\\b"})
+        EXPECT_FALSE(SavesFile::Named(name)) << name;
+}
