@@ -1,0 +1,218 @@
+#include "engine/assets/content.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphic.h"
+#include "engine/scene/layout.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/screens.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "support/frames.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+std::string story;
+
+struct Probe : Component, PressHandler, ClickHandler, DragHandler {
+    void Fields(Binder& b) override { b("cancels", cancels).Optional("others", others).Action("Say", this, &Probe::Say); }
+    void Say(int number) { story += std::to_string(number) + " "; }
+
+    void OnPointerDown(PointerEvent&) override { story += "down "; }
+    void OnPointerUp(PointerEvent&) override { story += "up "; }
+    void OnPointerClick(PointerEvent&) override { story += "click:" + node->Name() + " "; }
+    void OnBeginDrag(PointerEvent& event) override { cancels ? event.CancelDrag() : void(story += "begin "); }
+    void OnDrag(PointerEvent&) override { story += "drag "; }
+    void OnEndDrag(PointerEvent&) override { story += "end "; }
+
+    bool cancels = false;
+    std::vector<Ref<Node>> others;
+};
+
+struct Needy : Component {
+    void Fields(Binder& b) override { b("image", image); }
+
+    Ref<Image> image;
+};
+
+REGISTER_COMPONENT(Probe);
+REGISTER_COMPONENT(Needy);
+
+// Layouts written on the spot.
+struct Interface : testing::Test {
+    Interface() {
+        std::filesystem::create_directories(folder / "layouts");
+        Content::Mount(folder);
+    }
+    ~Interface() override { std::filesystem::remove_all(folder); }
+
+    std::string Write(const std::string& xml) {
+        const std::string name = "test" + std::to_string(written++);
+        std::ofstream(folder / "layouts" / (name + ".xml")) << xml;
+        return name;
+    }
+    Ref<Node> Spawn(const std::string& xml) { return Layout(Write(xml)).Spawn(); }
+
+    // A finger lands at the first point, given from the middle of the screen, and lifts at the last.
+    static std::string Touch(std::initializer_list<Vec2> points) {
+        const Vec2 middle = Display::Size() / 2.0f;
+        Input::Press(0, middle + *points.begin());
+        for (const Vec2 point : points) {
+            Input::Move(0, middle + point);
+            PlayFrames();
+        }
+        Input::Release(0, middle + *std::prev(points.end()));
+        PlayFrames(2);
+        return std::exchange(story, "");
+    }
+
+    std::filesystem::path folder = testing::TempDir() + "glimmerfen-layouts-" + std::to_string(getpid());
+    int written = 0;
+};
+
+TEST_F(Interface, ABadLayoutNamesItsFileLineAndMistakeAndLeavesNothingBehind) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"<Nonsense/>", "no element Nonsense"},
+        {R"(<Node colour="1"/>)", "no attribute colour"},
+        {R"(<Node size="big"/>)", "\"big\" is not"},
+        {R"(<Image sprite="no/such"/>)", "no/such"},
+        {R"(<Button click="Explode"/>)", "action Explode"},
+        {"<Needy/>", "image is not bound"},
+        {R"(<Needy image="@Gone"/>)", "no node @Gone"},
+        {R"(<Needy image="@A"/><Image name="A"/><Image name="A"/>)", "names 2 nodes"},
+        {R"(<Needy image="@."/>)", "has no Image"},
+        {R"(<Text style="gaudy"/>)", "style \"gaudy\""},
+        {R"(<Node use="kit/icon_button"/>)", "parameter icon"},
+        {R"(<Node use="kit/card"><Node slot="attic"/></Node>)", "slot \"attic\""},
+        {"<Node></Image>", "mismatch"},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const std::string name = Write("<Layout>\n" + xml + "</Layout>");
+        try {
+            Layout(name).Spawn();
+            ADD_FAILURE() << xml << " was accepted";
+        } catch (const std::runtime_error& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with("layouts/" + name + ".xml:2: ")) << message;
+            EXPECT_NE(message.find(expected), message.npos) << message;
+        }
+    }
+    EXPECT_EQ(Scene::ScreenRoot().ChildCount(), 0);
+}
+
+TEST_F(Interface, TemplatesTakeParametersAndSlotsAndKeepTheirNamesToThemselves) {
+    const std::string box = Write(R"(<Row><Param name="n" default="1"/><Node repeat="$n" name="Item$i" size="10"/>
+                                     <Slot name="end"/></Row>)");
+    const auto root = Spawn(R"(<Layout active="false"><Probe others="@Item* @Box/Item1"/>
+        <Node name="Box" n="3" gap="5" use=")" + box + R"("><Node slot="end" name="ItemOwn" size="20"/></Node></Layout>)");
+    Scene::Arrange();
+    const auto& others = root->Get<Probe>()->others;
+    ASSERT_EQ(others.size(), 2u);
+    EXPECT_EQ(others[0]->Name(), "ItemOwn");
+    EXPECT_EQ(others[1]->Name(), "Item1");
+    EXPECT_EQ(root->Find("Box")->Size(), Vec2(65, 20)) << "Inactive nodes are laid out too";
+}
+
+TEST_F(Interface, RowsAndColumnsShareRoomAndFollowChanges) {
+    const auto column = Spawn(R"(<Column width="200" padding="10" gap="4">
+        <Row name="Row" gap="10"><Node name="Fixed" size="50 30"/><Node name="Wide" grow="1" height="10"/></Row>
+        <Grid name="Grid" cell="60" gap="10"><Node repeat="3"/></Grid></Column>)");
+    Scene::Arrange();
+    EXPECT_EQ(column->Size(), Vec2(200, 184));
+    EXPECT_EQ(column->Find("Wide")->WorldRect(), (Rect{{-30, 62}, {90, 72}}));
+    column->Find("Fixed")->SetActive(false);
+    column->SetWidth(300);
+    Scene::Arrange();
+    EXPECT_EQ(column->Size(), Vec2(300, 94));
+    EXPECT_EQ(column->Find("Wide")->Size().x, 280);
+}
+
+TEST_F(Interface, AFieldObjectHearsTapsAndDragsUnlessTheInterfaceCoversIt) {
+    const auto root = Spawn(R"(<Layout>
+        <Node name="Near" z="-1"><HitArea radius="1"/><Probe/></Node>
+        <Node name="Far" at="1 0"><HitArea size="3 1"/><Probe cancels="true"/></Node>
+        <Canvas space="camera" layer="Background"><Image blocks="true" size="40" at="0 100"/></Canvas></Layout>)");
+    EXPECT_EQ(Touch({{0, 0}, {5, 0}}), "down up click:Near ");
+    EXPECT_EQ(Touch({{0, 0}, {50, 0}, {0, 600}}), "down begin drag drag up end click:Near ");
+    EXPECT_EQ(Touch({{200, 0}, {250, 0}}), "down up click:Far ");
+    EXPECT_EQ(Touch({{200, 0}, {200, 400}}), "down up ");
+    EXPECT_EQ(Touch({{0, 100}}), "");
+}
+
+TEST_F(Interface, AButtonHonoursGroupsAndOrderAndSurvivesBeingHiddenForAMoment) {
+    const auto root = Spawn(R"xml(<Canvas><Probe enabled="false"/><Group/>
+        <Canvas order="1"><Button name="Top" size="100" click="Say(1)"/></Canvas>
+        <Button size="100" click="Say(2)"/></Canvas>)xml");
+    const auto top = root->Find("Top");
+    Input::Press(0, Display::Size() / 2.0f);
+    PlayFrames();
+    top->SetActive(false);
+    top->SetActive(true);
+    EXPECT_EQ(Touch({{0, 0}}), "1 ");
+    top->Get<Button>()->SetInteractable(false);
+    EXPECT_EQ(Touch({{0, 0}}), "");
+    top->Parent()->Get<Canvas>()->SetEnabled(false);
+    EXPECT_EQ(Touch({{0, 0}}), "2 ");
+    root->Get<Group>()->interactable = false;
+    EXPECT_EQ(Touch({{0, 0}}), "");
+}
+
+TEST_F(Interface, AListTakesDragsFromItsButtonsCoastsAndSpringsBack) {
+    const auto root = Spawn(R"xml(<Canvas><Probe enabled="false"/><ScrollView size="200 400">
+        <Column anchor="top-stretch"><Button repeat="10" height="100" click="Say($i)"/></Column></ScrollView></Canvas>)xml");
+    const auto list = root->GetInChildren<ScrollView>();
+    EXPECT_EQ(Touch({{0, -150}}), "3 ");
+    EXPECT_EQ(Touch({{0, -250}}), "") << "What is cut off cannot be touched";
+    EXPECT_EQ(Touch({{0, -150}, {0, -130}, {0, -110}, {0, -90}}), "");
+    const float released = list->NormalizedPosition().y;
+    PlaySeconds(3);
+    EXPECT_LT(list->NormalizedPosition().y, released - 0.1f);
+
+    list->SetNormalizedPosition({0.25f, 0.3f});
+    EXPECT_EQ(list->NormalizedPosition(), Vec2(0.25f, 0.3f));
+    Touch({{0, 150}, {0, 100}, {0, -600}});
+    EXPECT_GT(list->NormalizedPosition().y, 1);
+    PlaySeconds(3);
+    EXPECT_NEAR(list->NormalizedPosition().y, 1, 1e-3);
+}
+
+TEST_F(Interface, ACanvasCoversEveryShapeOfWindowInBothSpaces) {
+    const auto canvas = Spawn(R"(<Canvas><Node name="Corner" anchor="top-right"/></Canvas>)")->Get<Canvas>();
+    const auto corner = canvas->node->Find("Corner");
+    Display::FitInto({360, 840});
+    EXPECT_EQ(canvas->node->Size(), Vec2(720, 1680));
+    EXPECT_EQ(corner->WorldPosition(), Vec2(360, 840));
+    Display::FitInto({2000, 640});
+    canvas->SetSpace(Canvas::Space::Camera);
+    EXPECT_EQ(corner->WorldPosition(), Vec2(3.75f, 5));
+    EXPECT_EQ(corner->ScreenPosition(), Vec2(480, 640));
+}
+
+TEST_F(Interface, AHeldScreenWaitsAndOnlyKeptNodesOutliveTheLast) {
+    Screens::Define({{"First", Write("<Layout/>")}, {"Second", Write("<Layout/>")}});
+    Screens::Load(0);
+    PlayFrames(2);
+    const auto kept = Node::Create("kept"), lost = Node::Create("lost");
+    kept->KeepAcrossScreens();
+    const auto load = Screens::Load("Second", Screens::Activation::Held);
+    PlayFrames(10);
+    EXPECT_EQ(load.Progress(), 0.9f);
+    EXPECT_EQ(Screens::CurrentName(), "First");
+    Screens::AllowActivation();
+    PlayFrames();
+    EXPECT_TRUE(load.IsDone() && kept && !lost);
+}
+
+TEST(Layouts, EveryShippedLayoutBuilds) {
+    for (const std::string& file : Content::List("layouts")) {
+        const auto name = std::filesystem::path(file).lexically_relative("layouts").replace_extension();
+        EXPECT_NO_THROW(Layout(name).Check());
+    }
+}
+
+} // namespace

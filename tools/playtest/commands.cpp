@@ -1,0 +1,249 @@
+#include "playtest/commands.h"
+
+#include "engine/core/parse.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/screens.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "platform/services.h"
+#include "player_data/saving/plain_documents.h"
+#include "playtest/monkey.h"
+#include "playtest/player.h"
+#include "playtest/view.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+
+using Json = nlohmann::ordered_json;
+
+namespace {
+
+// A player waits this long for a button that is still sliding in.
+constexpr double patienceSeconds = 2;
+constexpr double untilSeconds = 30;
+
+template <class... Args>
+[[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
+    throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::optional<Vec2> AsPixel(std::string_view target) {
+    const auto parts = Split(target, ',');
+    const auto x = ParseNumber<float>(parts.front());
+    const auto y = ParseNumber<float>(parts.back());
+    return parts.size() == 2 && x && y ? std::optional(Vec2(*x, Display::Size().y - *y)) : std::nullopt;
+}
+
+View::Seen Require(const View& view, std::string_view target) {
+    const auto seen = view.Find(target);
+    if (!seen)
+        Fail("{} is not visible", target);
+    return *seen;
+}
+
+Vec2 PointOn(std::string_view target) {
+    const auto pixel = AsPixel(target);
+    return pixel ? *pixel : Require(View(), target).rect.Center();
+}
+
+Vec2 Reach(std::string_view target) {
+    std::optional<Vec2> point = AsPixel(target);
+    const auto look = [&] {
+        const auto seen = View().Find(target);
+        return (point = seen ? View::TapPoint(*seen) : std::nullopt).has_value();
+    };
+    if (point || Player::WaitUntil(look, patienceSeconds))
+        return *point;
+    const Ref<Node> onTop = Pointer::HitTest(PointOn(target));
+    Fail("{} is covered or disabled; a touch there lands on {}", target, onTop ? onTop->Path() : "nothing");
+}
+
+void ScrollTo(std::string_view target) {
+    constexpr int mostTurns = 200;
+    const Ref<Node> node = View::FindActive(target);
+    const Ref<ScrollView> list = node ? node->GetInParents<ScrollView>() : nullptr;
+    if (!list)
+        Fail("{} is in no list", target);
+    for (int turn = 0; turn < mostTurns; ++turn) {
+        const Rect view = list->node->ScreenRect();
+        const Rect item = node->ScreenRect();
+        if (view.Intersection(item).Size() == glm::min(view.Size(), item.Size()))
+            return Player::Wait(0.3);
+        // Slowly, so that the list is not flung.
+        const Vec2 step = glm::clamp(view.Center() - item.Center(), view.Size() / -3.0f, view.Size() / 3.0f);
+        if (list->followsWheel && list->axes != ScrollView::Axes::Both)
+            Player::TurnWheel(view.Center(), glm::sign(list->axes == ScrollView::Axes::Vertical ? -step.y : step.x) / 2);
+        else
+            Player::Drag(view.Center(), view.Center() + step, 1.5);
+        Player::Wait(0.1);
+        if (glm::distance(item.Center(), node->ScreenRect().Center()) < 1 && View().Find(target))
+            return;
+    }
+    Fail("{} does not come into view", target);
+}
+
+void Expect(std::string_view target, std::string_view text) {
+    const View view;
+    const std::string texts = view.TextsOf(*Require(view, target).node);
+    if (texts.find(text) == texts.npos)
+        Fail("{} says \"{}\"", target, ReplaceAll(texts, "\n", " | "));
+}
+
+void PrintLine(const std::string& line) {
+    std::puts(line.c_str());
+    std::fflush(stdout);
+}
+
+void PrintTree() {
+    Json nodes = Json::array();
+    const View view;
+    for (const View::Seen& seen : view.All()) {
+        const Rect& rect = seen.rect;
+        const Ref<Text> text = seen.node->Get<Text>();
+        nodes.push_back({{"path", seen.node->Path()},
+                         {"rect",
+                          {RoundToInt(rect.min.x), RoundToInt(Display::Size().y - rect.max.y),
+                           RoundToInt(rect.Size().x), RoundToInt(rect.Size().y)}},
+                         {"text", text ? text->GetText() : ""},
+                         {"tappable", View::IsTappable(seen)}});
+    }
+    const Json tree{{"screen", Screens::CurrentName()}, {"nodes", nodes}};
+    PrintLine(tree.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+std::string Document(std::string_view key) {
+    const auto line = PlainDocuments::Line(key);
+    if (!line)
+        Fail("no document {} is stored", key);
+    return *line;
+}
+
+void RequireStored(std::string_view key, std::string_view path, std::string_view comparison, std::string_view value) {
+    const Json found = Json::parse(Document(key)).at(Json::json_pointer(std::string(path)));
+    const Json wanted = Json::parse(value);
+    const std::map<std::string_view, bool> outcomes{{"==", found == wanted}, {"!=", found != wanted},
+                                                    {"<", found < wanted},   {"<=", found <= wanted},
+                                                    {">", found > wanted},   {">=", found >= wanted}};
+    if (!outcomes.contains(comparison))
+        Fail("{} is no comparison", comparison);
+    if (!outcomes.at(comparison))
+        Fail("{} is {}", path, found.dump());
+}
+
+} // namespace
+
+// The words after a command's name.
+class Commands::Arguments {
+public:
+    explicit Arguments(std::string_view line) : rest(Trim(line)) {}
+
+    bool Any() const { return !rest.empty(); }
+    std::string_view Rest() { return std::exchange(rest, {}); }
+
+    std::string_view Word() {
+        if (!Any())
+            Fail("an argument is missing");
+        const std::string_view word = Words(rest).front();
+        rest = Trim(rest.substr(word.size()));
+        return word;
+    }
+
+    template <class T>
+    T Next() {
+        T value{};
+        Parse(Word(), value);
+        return value;
+    }
+
+    double Amount() {
+        const auto amount = Next<double>();
+        if (!std::isfinite(amount) || amount < 0)
+            Fail("{} is out of range", amount);
+        return amount;
+    }
+    double AmountOr(double fallback) { return Any() ? Amount() : fallback; }
+
+private:
+    std::string_view rest;
+};
+
+void Commands::Run(std::string_view line) {
+    using A = Arguments&;
+    const std::map<std::string_view, std::function<void(A)>> commands{
+        {"wait", [](A a) { Player::Wait(a.Amount()); }},
+        {"away", [](A a) { Player::GoAway(a.Amount()); }},
+        {"restart", [](A a) { throw Restart{a.AmountOr(0)}; }},
+        {"tap", [](A a) { Player::Tap(Reach(a.Word())); }},
+        {"drag",
+         [](A a) {
+             const Vec2 from = Reach(a.Word());
+             Player::Drag(from, PointOn(a.Word()));
+         }},
+        {"pinch", [](A a) { Player::Pinch(static_cast<float>(a.Amount())); }},
+        {"scroll", [](A a) { ScrollTo(a.Word()); }},
+        {"back", [](A) { Player::PressBack(); }},
+        {"type", [](A a) { Player::Type(std::string(a.Rest())); }},
+        {"until",
+         [](A a) {
+             const std::string_view target = a.Word();
+             if (!Player::WaitUntil([=] { return View().Find(target).has_value(); }, a.AmountOr(untilSeconds)))
+                 Fail("{} did not appear", target);
+         }},
+        {"expect",
+         [](A a) {
+             const std::string_view target = a.Word();
+             Expect(target, a.Rest());
+         }},
+        {"absent",
+         [](A a) {
+             if (const std::string_view target = a.Word(); View().Find(target))
+                 Fail("{} is visible", target);
+         }},
+        {"tree", [](A) { PrintTree(); }},
+        {"document", [](A a) { PrintLine(Document(a.Word())); }},
+        {"stored",
+         [](A a) {
+             const std::array words{a.Word(), a.Word(), a.Word()};
+             RequireStored(words[0], words[1], words[2], a.Rest());
+         }},
+        {"shot", [this](A a) { Shot(a); }},
+        {"service",
+         [](A a) {
+             const auto service = a.Next<Service>();
+             Services::SetMode(service, a.Next<ServiceMode>());
+         }},
+        {"monkey", [this](A a) { Monkey(a); }},
+        // TODO(field): autoplay
+    };
+
+    Arguments arguments(line);
+    if (!arguments.Any() || Trim(line).starts_with('#'))
+        return;
+    const auto command = commands.find(arguments.Word());
+    if (command == commands.end())
+        Fail("there is no such command");
+    command->second(arguments);
+    if (arguments.Any())
+        Fail("\"{}\" is left over", arguments.Rest());
+    Player::ThrowIfFaulted();
+}
+
+void Commands::Shot(Arguments& arguments) {
+    const std::filesystem::path file = std::filesystem::absolute(shotsFolder / arguments.Word());
+    std::filesystem::create_directories(file.parent_path());
+    Renderer::SaveShot(file);
+}
+
+void Commands::Monkey(Arguments& arguments) {
+    for (int left = ToInt(arguments.Amount()); left > 0; --left) {
+        try {
+            MonkeyAround(random);
+        } catch (const GameHasQuit&) {
+            throw Restart{0, fmt::format("monkey {}", left - 1)};
+        }
+    }
+}

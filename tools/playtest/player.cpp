@@ -1,0 +1,101 @@
+#include "playtest/player.h"
+
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+
+namespace {
+
+constexpr int framesPerSecond = 60;
+// How often a waiting player looks.
+constexpr double glanceSeconds = 0.05;
+
+void PlayFrame() {
+    if (Engine::WantsToQuit())
+        throw GameHasQuit();
+    Engine::Step(1.0 / framesPerSecond);
+    Player::ThrowIfFaulted();
+}
+
+// The frames in which a deed takes effect. The deed itself may be to quit.
+void Settle() {
+    for (int frame = 0; frame < 2 && !Engine::WantsToQuit(); ++frame)
+        PlayFrame();
+}
+
+// Each finger goes from its `min` to its `max`.
+void Slide(std::initializer_list<Rect> fingers, double seconds) {
+    const auto forEach = [&](void (*act)(int, Vec2), float progress) {
+        for (int id = 0; const Rect& finger : fingers)
+            act(id++, finger.At(Vec2(progress)));
+    };
+    forEach(Input::Press, 0);
+    PlayFrame();
+    const int frames = std::max(1, RoundToInt(seconds * framesPerSecond));
+    for (int frame = 1; frame <= frames; ++frame) {
+        forEach(Input::Move, static_cast<float>(frame) / static_cast<float>(frames));
+        PlayFrame();
+    }
+    forEach(Input::Release, 1);
+    Settle();
+}
+
+} // namespace
+
+void Player::Wait(double seconds) {
+    for (int64_t frames = ToInt<int64_t>(std::round(seconds * framesPerSecond)); frames > 0; --frames)
+        PlayFrame();
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, double longestSeconds) {
+    for (double waited = 0; !condition(); waited += glanceSeconds) {
+        if (waited >= longestSeconds)
+            return false;
+        Wait(glanceSeconds);
+    }
+    return true;
+}
+
+void Player::GoAway(double seconds) {
+    Engine::EnterBackground();
+    Engine::LeaveBackground(seconds);
+    PlayFrame();
+}
+
+void Player::Tap(Vec2 point) {
+    Input::Press(0, point);
+    Settle();
+    Input::Release(0, point);
+    Settle();
+}
+
+void Player::Drag(Vec2 from, Vec2 to, double seconds) {
+    Slide({{from, to}}, seconds);
+}
+
+void Player::Pinch(float factor) {
+    const Vec2 middle = Display::Size() / 2.0f;
+    const Vec2 reach(0, middle.y * 0.5f / std::max(factor, 1.0f));
+    Slide({{middle - reach, middle - reach * factor}, {middle + reach, middle + reach * factor}}, 0.3);
+}
+
+void Player::TurnWheel(Vec2 point, float notches) {
+    Input::TurnWheel(point, notches);
+    Settle();
+}
+
+void Player::PressBack() {
+    Input::PressKey(Input::Key::Back);
+    Settle();
+}
+
+void Player::Type(const std::string& text) {
+    Input::Type(text);
+    Settle();
+}
+
+void Player::ThrowIfFaulted() {
+    if (Log::TakeFaultCount() > 0)
+        throw std::runtime_error("the game logged a fault");
+}

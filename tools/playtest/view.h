@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a player can see at this moment. Take a new one after every frame.
+class View {
+public:
+    struct Seen {
+        Ref<Node> node;
+        Rect rect; // The part that shows, in screen pixels, y up.
+    };
+
+    View();
+
+    // In tree order. A node counts when it, or anything below it, shows.
+    const std::vector<Seen>& All() const { return seen; }
+    // "Name", "Ancestor/Name" or "Name#2".
+    std::optional<Seen> Find(std::string_view target) const;
+
+    // The texts that show at and below a node, a line each.
+    std::string TextsOf(const Node& node) const;
+
+    // A pixel at which a finger would reach this node and get an answer.
+    static std::optional<Vec2> TapPoint(const Seen& target);
+    // Whether the node itself answers touches, and can be reached.
+    static bool IsTappable(const Seen& target);
+
+    // Like Find, among all active nodes, also those scrolled out of sight.
+    static Ref<Node> FindActive(std::string_view target);
+
+private:
+    std::vector<Seen> seen;
+};
