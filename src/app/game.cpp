@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/scene/screens.h"
+#include "player_data/clock/time_controller.h"
+#include "ui/popups/back_press_handler.h"
 
 namespace {
 
@@ -14,10 +16,10 @@ void DefineScreens() {
 }
 
 void StartBeforeFirstScreen() {
-    // TODO(player_data): TimeController::Init
+    TimeController::Init();
     // TODO(korrimat): CurrencyConverter::Init
     // TODO(experiments): RemoteSettingsInitializer::Initialize
-    // TODO(ui): BackPressHandler::Init
+    BackPressHandler::Init();
 }
 
 } // namespace
