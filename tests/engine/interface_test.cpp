@@ -62,7 +62,7 @@ struct Interface : testing::Test {
     static std::string Touch(std::initializer_list<Vec2> points) {
         const Vec2 middle = Display::Size() / 2.0f;
         Input::Press(0, middle + *points.begin());
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             Input::Move(0, middle + point);
             PlayFrames();
         }
