@@ -20,7 +20,9 @@ namespace {
 std::string story;
 
 struct Probe : Component, PressHandler, ClickHandler, DragHandler {
-    void Fields(Binder& b) override { b("cancels", cancels).Optional("others", others).Action("Say", this, &Probe::Say); }
+    void Fields(Binder& b) override {
+        b("cancels", cancels).Optional("others", others).Action("Say", this, &Probe::Say);
+    }
     void Say(int number) { story += std::to_string(number) + " "; }
 
     void OnPointerDown(PointerEvent&) override { story += "down "; }
@@ -109,7 +111,8 @@ TEST_F(Interface, TemplatesTakeParametersAndSlotsAndKeepTheirNamesToThemselves) 
     const std::string box = Write(R"(<Row><Param name="n" default="1"/><Node repeat="$n" name="Item$i" size="10"/>
                                      <Slot name="end"/></Row>)");
     const auto root = Spawn(R"(<Layout active="false"><Probe others="@Item* @Box/Item1"/>
-        <Node name="Box" n="3" gap="5" use=")" + box + R"("><Node slot="end" name="ItemOwn" size="20"/></Node></Layout>)");
+        <Node name="Box" n="3" gap="5" use=")" +
+                            box + R"("><Node slot="end" name="ItemOwn" size="20"/></Node></Layout>)");
     Scene::Arrange();
     const auto& others = root->Get<Probe>()->others;
     ASSERT_EQ(others.size(), 2u);

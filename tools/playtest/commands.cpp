@@ -76,7 +76,8 @@ void ScrollTo(std::string_view target) {
         // Slowly, so that the list is not flung.
         const Vec2 step = glm::clamp(view.Center() - item.Center(), view.Size() / -3.0f, view.Size() / 3.0f);
         if (list->followsWheel && list->axes != ScrollView::Axes::Both)
-            Player::TurnWheel(view.Center(), glm::sign(list->axes == ScrollView::Axes::Vertical ? -step.y : step.x) / 2);
+            Player::TurnWheel(view.Center(),
+                              glm::sign(list->axes == ScrollView::Axes::Vertical ? -step.y : step.x) / 2);
         else
             Player::Drag(view.Center(), view.Center() + step, 1.5);
         Player::Wait(0.1);

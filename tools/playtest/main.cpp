@@ -112,7 +112,9 @@ std::optional<Restart> Play(Options& options) {
         Content::Mount(folder);
     if (isFirst && !options.script.empty())
         OpenAsInput(options.script);
-    options.services.clock = [start = UnixTimeOf(options.date) + options.secondsPassed] { return start + Time::Real(); };
+    options.services.clock = [start = UnixTimeOf(options.date) + options.secondsPassed] {
+        return start + Time::Real();
+    };
 
     const Game game(options.services, [&] {
         if (isFirst && !options.save.empty())
@@ -132,7 +134,8 @@ std::optional<Restart> Play(Options& options) {
     return std::nullopt;
 }
 
-[[noreturn]] void ContinueInNewProcess(std::vector<std::string> arguments, const Options& options, const Restart& restart) {
+[[noreturn]] void ContinueInNewProcess(std::vector<std::string> arguments, const Options& options,
+                                       const Restart& restart) {
     std::string firstCommands;
     for (const Service service : EnumValues<Service>())
         firstCommands += fmt::format("service {} {};", EnumName(service), EnumName(Services::Mode(service)));
@@ -143,7 +146,8 @@ std::optional<Restart> Play(Options& options) {
                      {"--restarts", std::to_string(options.restarts + 1), "--line", std::to_string(options.line),
                       "--seconds-passed", fmt::to_string(options.secondsPassed + Time::Real() + restart.secondsAway),
                       "--data-dir", options.services.dataFolder, "--owns-data-dir",
-                      fmt::to_string(options.ownsDataFolder), "--first-commands", firstCommands + restart.firstCommand});
+                      fmt::to_string(options.ownsDataFolder), "--first-commands",
+                      firstCommands + restart.firstCommand});
     std::vector<char*> pointers;
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());
