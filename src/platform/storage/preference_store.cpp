@@ -1,6 +1,7 @@
 #include "platform/storage/preference_store.h"
 
 #include "engine/core/log.h"
+#include "engine/engine.h"
 
 #include <random>
 
@@ -27,9 +28,14 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& file) : database(f
         SetString(deviceIdKey, NewDeviceId());
         Save();
     }
+    Engine::BackgroundEvent.Add(this, &PreferenceStore::SaveWhatIsLeft);
 }
 
 PreferenceStore::~PreferenceStore() {
+    SaveWhatIsLeft();
+}
+
+void PreferenceStore::SaveWhatIsLeft() {
     try {
         Save();
     } catch (const StorageError& error) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/owner.h"
 #include "platform/storage/database.h"
 
 #include <map>
@@ -7,12 +8,12 @@
 #include <string>
 
 // Named values that are kept across runs. Changes are seen at once, and reach the disk together with the next Save.
-class PreferenceStore {
+// The store also saves by itself when the game goes to the background, and when it is closed.
+class PreferenceStore : public Owner {
 public:
     // Throws StorageError when the file is there but cannot be read.
     explicit PreferenceStore(const std::filesystem::path& file);
-    // Saves what is left.
-    ~PreferenceStore();
+    ~PreferenceStore() override;
 
     // A key that is absent, or holds another kind of value, gives the fallback.
     bool HasKey(const std::string& key) const;
@@ -37,6 +38,7 @@ private:
     template <class T>
     const T* Find(const std::string& key) const;
     void Set(const std::string& key, SqlValue value);
+    void SaveWhatIsLeft();
 
     Database database;
     std::map<std::string, SqlValue> values;
