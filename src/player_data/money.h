@@ -14,6 +14,7 @@ enum class TypeCoins {
     NewYear = 6,
     FantasyForest = 7,
 };
+inline constexpr unsigned numberOfCurrencies = 8;
 
 struct Money {
     TypeMoney Type = TypeMoney::Free;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "player_data/money.h"
 
+#include <array>
 #include <vector>
 
 class PlanetItemWrapper;
@@ -33,6 +35,9 @@ public:
     static double GetFullBonusFactor();
 
 private:
+    double OfCurrencyOnShow() const;
+    double OfPlanet(int indexPlanet) const;
+
     std::vector<double> coinsPerSecondByPlanets;
-    std::vector<double> cpsByCurrency;
+    std::array<double, numberOfCurrencies> cpsByCurrency = {};
 };

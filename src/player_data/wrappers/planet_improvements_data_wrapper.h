@@ -3,6 +3,8 @@
 #include "engine/core/owner.h"
 #include "player_data/records/planet_item.h"
 
+#include <optional>
+
 // One upgrade of one planet.
 class ImprovementDataItemWrapper : public Owner {
 public:
@@ -15,6 +17,8 @@ public:
     int AddLevel() { return record->level++; }
     void HardSetLevel(int newLevel) { record->level = newLevel; }
     void ResetLevel() { record->level = 0; }
+    // The effect at this level, or at the table's last if that is lower; none for a kind that the table lacks.
+    std::optional<float> TableValue() const;
 
     // Buying. An upgrade that is free from the start is in use without ever having been bought.
     void SetAsBought();

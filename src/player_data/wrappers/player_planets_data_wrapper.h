@@ -37,7 +37,7 @@ public:
     Event<> OnRegionCreatedInPlanet;
 
 private:
-    std::unique_ptr<PlanetItemWrapper> GetNewPlanetItemWrapper(std::shared_ptr<PlanetItem> planet);
+    std::unique_ptr<PlanetItemWrapper> GetNewPlanetItemWrapper(std::shared_ptr<PlanetItem> item);
 
     PlayerPlanetsData& record;
     std::vector<std::unique_ptr<PlanetItemWrapper>> planets; // by index; each is made when it is first asked for
