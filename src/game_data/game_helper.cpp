@@ -1,5 +1,6 @@
 #include "game_data/game_helper.h"
 
+#include "field/currency_change_controller.h"
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/clock/time_controller.h"
@@ -64,9 +65,7 @@ bool GameHelper::DoesPlanetUseRemoteBundles(int planetId) {
 }
 
 std::shared_ptr<TimerObject> GameHelper::Get2xTimer() {
-    // TODO(field): take CurrencyChangeController::Currency, which is the default one while the space map is open.
-    const int idPlanet = PlayerData::DataPlanets().GetIdCurrentPlanet();
-    const int shown = static_cast<int>(PlanetsDB::Current().GetPlanetByID(idPlanet).PlanetCurrency);
+    const int shown = static_cast<int>(CurrencyChangeController::Currency());
     for (const std::shared_ptr<TimerObject>& timer : TimeController::Instance().GetAllTimers()) {
         const int currency = timer->TimerProperties.empty() ? 0 : timer->TimerProperties.front();
         if (timer->TypeTimer == TypeTimer::DoubleCoinsTimer && currency == shown)
