@@ -25,7 +25,8 @@ TEST_F(VideoAdsTest, CountsEachPlacementAndLeavesTheFieldsOwnOutOfTheSharedQuota
 TEST_F(VideoAdsTest, APlayerStaysWithTheFirstSetOfQuotas) {
     PlayerVideoAdsData record;
     const auto versionAfterStart = [&](int quota, int version, bool isNewPlayer) {
-        services.Restart(fmt::format(R"({{"remote": {{"IdQuota": "{}", "SettingsVersion": "{}"}}}})", quota, version));
+        services.Restart(
+            fmt::format(R"({{"remote_settings": {{"IdQuota": "{}", "SettingsVersion": "{}"}}}})", quota, version));
         EXPECT_EQ(PlayerVideoAdsDataWrapper(record, isNewPlayer).GetIdQuota(), 3);
         return record.SettingsVersion;
     };
