@@ -146,15 +146,15 @@ TEST_F(Economy, AStoredLevelIsPulledIntoTheTableUnlessTheKindHasNoRow) {
 TEST_F(Economy, ClassicUpgradesAreListedThreeMergesAfterTheyUnlock) {
     StartClassic();
     Node::Create("Main")->Add<ImprovementsController>();
-    Progress().CreatureIsAppeared(3);
-    ImprovementsController::TryAddMerge();
-    EXPECT_FALSE(Upgrade(CreatingCapsuleTime).IsAccessible());
     Progress().CreatureIsAppeared(4);
+    ImprovementsController::TryAddMerge();
+    EXPECT_FALSE(Upgrade(AutoCollectCoins).IsAccessible());
+    Progress().CreatureIsAppeared(5);
     for (int merge = 0; merge < 3; ++merge) {
-        EXPECT_FALSE(Upgrade(CreatingCapsuleTime).IsAccessibleAndEnoughtMerges());
+        EXPECT_FALSE(Upgrade(AutoCollectCoins).IsAccessibleAndEnoughtMerges());
         ImprovementsController::TryAddMerge();
     }
-    EXPECT_TRUE(Upgrade(CreatingCapsuleTime).IsAccessibleAndEnoughtMerges());
+    EXPECT_TRUE(Upgrade(AutoCollectCoins).IsAccessibleAndEnoughtMerges());
     EXPECT_TRUE(ImprovementsController::HasNewImprovements());
 
     // A region's capsules come early, with its first pair.
