@@ -52,7 +52,8 @@ private:
     }
 
     void StartWithOverlays() {
-        Overlay("CreaturesDB", R"({"Creatures": {"*": {"CoinPerSecond": 1, "PriceDiamond": 5}, "24": {"CoinPerSecond": 36}}})");
+        Overlay("CreaturesDB",
+                R"({"Creatures": {"*": {"CoinPerSecond": 1, "PriceDiamond": 5}, "24": {"CoinPerSecond": 36}}})");
         Content::Mount(content.Path());
         Start();
     }
@@ -63,8 +64,9 @@ private:
 } // namespace
 
 TEST(Balance, RoundsPricesToTheirLeadingGroupWithHalvesToEven) {
-    const std::pair<double, double> cases[] = {{0, 0},       {7.4, 7},     {999.5, 1000},    {1234, 1000},  {1500, 2000},
-                                               {2500, 2000}, {3500, 4000}, {987654, 988000}, {1499999, 1e6}};
+    const std::pair<double, double> cases[] = {{0, 0},       {7.4, 7},         {999.5, 1000},
+                                               {1234, 1000}, {1500, 2000},     {2500, 2000},
+                                               {3500, 4000}, {987654, 988000}, {1499999, 1e6}};
     for (const auto& [price, rounded] : cases)
         EXPECT_EQ(Balance::RoundPrice(price), rounded) << price;
 }
@@ -105,7 +107,8 @@ TEST_F(Economy, UnderTheRemoteBalanceOnlyMainPlanetsFollowTheirOwnCurves) {
 
     EXPECT_EQ(Balance::GetCreatureIncomeWithCPSBonus(0, 0), 5);
     Upgrade(XCPS).SetAsBought();
-    EXPECT_EQ(Balance::GetCreatureIncomeWithCPSBonus(0, 0), 5.0 * ImprovementsDB::GetImprovementLevelInfo(XCPS, 0)->Value);
+    EXPECT_EQ(Balance::GetCreatureIncomeWithCPSBonus(0, 0),
+              5.0 * ImprovementsDB::GetImprovementLevelInfo(XCPS, 0)->Value);
 }
 
 TEST_F(Economy, ClassicQuickBuyMovesUpOnceMergingCostsMore) {

@@ -65,7 +65,8 @@ TEST_F(Resources, ARequestWithNothingToDoStillAnswers) {
     for (int unload = 0; unload < 2; ++unload)
         ExpectOneAnswer(ResourcesManager::PlanetResourcesUnloadedEvent, ResourcesManager::UnloadOldPlanetResources);
     for (const TypeRace race : {TypeRace::Simple, TypeRace::Dragons})
-        ExpectOneAnswer(ResourcesManager::CreaturesResourcesLoadedEvent, [=] { ResourcesManager::LoadCreatures(race); });
+        ExpectOneAnswer(ResourcesManager::CreaturesResourcesLoadedEvent,
+                        [=] { ResourcesManager::LoadCreatures(race); });
 }
 
 TEST_F(Resources, ARaceStaysUntilItsLastUserLetsGo) {
