@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 #include "engine/scene/screens.h"
+#include "platform/share/share_notice.h"
+#include "platform/share/share_service.h"
 #include "player_data/clock/time_controller.h"
 #include "ui/popups/back_press_handler.h"
 
@@ -27,6 +29,7 @@ void StartBeforeFirstScreen() {
 Game::Game(const ServiceOptions& options, const std::function<void()>& prepareData) : services(options) {
     if (prepareData)
         prepareData();
+    Services::Share().Delivered.Add(Application(), &ShareNotice::Show);
     DefineScreens();
     StartBeforeFirstScreen();
     Screens::Load(0);

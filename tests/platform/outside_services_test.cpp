@@ -1,0 +1,96 @@
+#include "platform/ads/ad_service.h"
+#include "platform/games/games_service.h"
+#include "platform/purchases/purchase_service.h"
+#include "support/services_fixture.h"
+#include "support/touch.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OutsideServices : testing::Test {
+    std::string TakeStory() { return std::exchange(story, ""); }
+
+    TestServices services;
+    std::string story;
+};
+
+TEST_F(OutsideServices, AVideoAlwaysClosesOnceAndRewardsOnlyWhenWatchedToTheEnd) {
+    AdService& ads = Services::Ads();
+    ads.Rewarded.Add(Application(), [&] { story += "reward "; });
+    ads.Closed.Add(Application(), [&] { story += "close "; });
+    Input::BackEvent.Add(Application(), [&] { story += "back "; });
+    const auto show = [&](const std::function<void()>& meanwhile) {
+        ads.Load(AdFormat::Rewarded, "unit");
+        PlayFrames(2);
+        ads.Show(AdFormat::Rewarded, "unit");
+        PlaySeconds(1);
+        meanwhile();
+        PlaySeconds(70);
+        return TakeStory();
+    };
+    EXPECT_EQ(show([] { Input::PressKey(Input::Key::Back); }), "reward close ");
+    EXPECT_EQ(show([] { TapNode("Close"); }), "close ");
+    for (const ServiceMode mode : {ServiceMode::Fail, ServiceMode::Silent}) {
+        Services::SetMode(Service::Ads, mode);
+        EXPECT_EQ(show([] {}), "close ");
+    }
+}
+
+TEST_F(OutsideServices, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
+    const std::string id = "com.tarnwick.crystal.box";
+    std::vector<Product> delivered;
+    const auto start = [&] {
+        services.Restart();
+        Services::Purchases().Purchased.Add(Application(), [&](const Product& p) { delivered.push_back(p); });
+        Services::Purchases().PurchaseFailed.Add(Application(), [&] { story += "failed "; });
+        EXPECT_TRUE(Await(Services::Purchases().Initialize({{id}})));
+        PlayFrames(2);
+    };
+    const auto buy = [&](const char* button) {
+        Services::Purchases().Purchase(id);
+        PlaySeconds(0.5);
+        TapNode(button);
+    };
+    start();
+    buy("Cancel");
+    EXPECT_EQ(TakeStory(), "failed ");
+    buy("Buy");
+    start();
+    ASSERT_EQ(delivered.size(), 2u);
+    EXPECT_EQ(delivered[0].receipt, delivered[1].receipt);
+
+    Services::Purchases().Confirm(delivered[1]);
+    start();
+    buy("Buy");
+    ASSERT_EQ(delivered.size(), 3u);
+    EXPECT_NE(delivered[2].receipt, delivered[0].receipt);
+    EXPECT_EQ(story, "");
+}
+
+TEST_F(OutsideServices, TheAccountKeepsTheBestScoreAndSavedGamesButOnlyWhileSignedIn) {
+    EXPECT_EQ(Await(Services::Games().FetchSavedGames()).status, GamesStatus::NotSignedIn);
+    Await(Services::Games().SignIn());
+    Await(Services::Games().ReportScore("board", 50));
+    Await(Services::Games().ReportScore("board", 20));
+    Await(Services::Games().CommitSavedGame({"old"}, "a"));
+    Await(Services::Games().CommitSavedGame({"new"}, std::string("b\0b", 3)));
+
+    services.Restart();
+    GamesService& games = Services::Games();
+    Await(games.SignIn());
+    EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 50);
+    EXPECT_EQ(Await(games.ReadSavedGame({"new"})).value.size(), 3u);
+
+    const auto choice = games.ShowSavedGamePicker("Saves", 5, true);
+    PlaySeconds(0.5);
+    for (const char* button : {"Delete", "Sure", "Pick"})
+        TapNode(button);
+    EXPECT_EQ(choice.Result()->fileName, "old");
+    EXPECT_EQ(Await(games.FetchSavedGames()).value.size(), 1u);
+
+    Services::SetMode(Service::Games, ServiceMode::Silent);
+    EXPECT_EQ(Await(games.FetchSavedGames()).status, GamesStatus::Timeout);
+}
+
+} // namespace
