@@ -69,6 +69,7 @@ void Engine::LeaveBackground(double secondsAway) {
     if (!std::exchange(inBackground, false))
         return;
     Time::real += secondsAway;
+    Time::away += secondsAway;
     Guarded([] { BackgroundEvent.Raise(false); });
     Scene::SendPause(false);
     Scene::SendFocus(true);

@@ -16,6 +16,8 @@ public:
     // Real time ignores the scale, and includes what was spent in the background.
     static double Real() { return real; }
     static float RealDelta() { return realDelta; }
+    // Real time without what was spent in the background.
+    static double InForeground() { return real - away; }
 
     static double Fixed() { return static_cast<double>(fixedSteps) / stepsPerSecond; }
     static int64_t FixedSteps() { return fixedSteps; }
@@ -28,6 +30,7 @@ private:
 
     static inline double now = 0;
     static inline double real = 0;
+    static inline double away = 0;
     static inline float delta = 0;
     static inline float realDelta = 0;
     static inline float scale = 1;

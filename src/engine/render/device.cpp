@@ -49,6 +49,11 @@ Function GlFunction(const char* name) {
 } // namespace
 
 SDL_Window* Device::OpenWindow(const std::string& title) {
+    // A small game among other windows: it leaves the desktop's habits alone, and the first click already counts.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (!HasDisplay())
         throw std::runtime_error("Cannot open a window: there is no display");
     Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -22,8 +22,8 @@ constexpr float oversampling = 1.4f;
 constexpr float mostExtraPixels = 20;
 
 constexpr int sheetSide = 2048;
-// Clear pixels round each glyph, for the filter to fade into.
-constexpr int margin = 1;
+// Glyphs grow in steps of this many pixels.
+constexpr float growthStep = 0.25f;
 
 TTF_Font* OpenFont() {
     const auto path = Content::Find("font.ttf");
@@ -65,8 +65,10 @@ int Reach(std::u32string_view letters) {
     return width + std::min(0, Metrics(MeasuringFont(), letters.front()).left);
 }
 
-uint8_t CoverageAt(const SDL_Surface& surface, int x, int y) {
-    return static_cast<const uint8_t*>(surface.pixels)[y * surface.pitch + x];
+float CoverageAt(const SDL_Surface& surface, int x, int y) {
+    if (x < 0 || y < 0 || x >= surface.w || y >= surface.h)
+        return 0;
+    return static_cast<const uint8_t*>(surface.pixels)[y * surface.pitch + x] / float{UINT8_MAX};
 }
 
 SDL_Rect InkOf(const SDL_Surface& surface) {
@@ -83,12 +85,27 @@ SDL_Rect InkOf(const SDL_Surface& surface) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-Pixels CutOut(const SDL_Surface& surface, const SDL_Rect& ink) {
+bool IsDeepInside(const SDL_Surface& surface, int x, int y) {
+    return std::min({CoverageAt(surface, x - 1, y), CoverageAt(surface, x + 1, y), CoverageAt(surface, x, y - 1),
+                     CoverageAt(surface, x, y + 1)}) == 1;
+}
+
+// The ink in white, grown by drawing a round brush along its edge. How much of a pixel is covered tells where within
+// it the edge lies, which keeps the result smooth.
+Pixels Grown(const SDL_Surface& surface, const SDL_Rect& ink, float growth, int margin) {
     Pixels pixels(ink.w + 2 * margin, ink.h + 2 * margin);
-    for (int y = 0; y < ink.h; ++y) {
-        for (int x = 0; x < ink.w; ++x) {
-            const uint8_t coverage = CoverageAt(surface, ink.x + x, ink.y + y);
-            pixels.At(margin + x, margin + y) = {coverage, coverage, coverage, coverage};
+    for (int y = ink.y; y < ink.y + ink.h; ++y) {
+        for (int x = ink.x; x < ink.x + ink.w; ++x) {
+            const float coverage = CoverageAt(surface, x, y);
+            const int reach = IsDeepInside(surface, x, y) ? 0 : margin - 1;
+            for (int dy = -reach; coverage > 0 && dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const float brush = Clamp01(growth + coverage - glm::length(Vec2(dx, dy)));
+                    Pixel& pixel = pixels.At(margin + x - ink.x + dx, margin + y - ink.y + dy);
+                    const uint8_t white = std::max(pixel.a, static_cast<uint8_t>(brush * UINT8_MAX));
+                    pixel = {white, white, white, white};
+                }
+            }
         }
     }
     return pixels;
@@ -98,30 +115,30 @@ Pixels CutOut(const SDL_Surface& surface, const SDL_Rect& ink) {
 // back by itself.
 class GlyphSheet {
 public:
-    const Font::Glyph& Get(char32_t letter, int size, int stroke) {
-        const uint64_t key = uint64_t{letter} << 32 | static_cast<uint64_t>(size) << 16 | stroke;
+    const Font::Glyph& Get(char32_t letter, int size, int growthSteps) {
+        const uint64_t key = uint64_t{letter} << 32 | static_cast<uint64_t>(size) << 16 | growthSteps;
         if (const auto found = glyphs.find(key); found != glyphs.end())
             return found->second;
-        Font::Glyph glyph = Draw(Shown(letter), size, stroke);
+        Font::Glyph glyph = Draw(Shown(letter), size, static_cast<float>(growthSteps) * growthStep);
         return glyphs[key] = std::move(glyph);
     }
 
 private:
-    Font::Glyph Draw(char32_t letter, int size, int stroke) {
+    Font::Glyph Draw(char32_t letter, int size, float growth) {
         static TTF_Font* const font = OpenFont();
-        TTF_SetFontOutline(font, 0);
         TTF_SetFontSize(font, size);
         const Metrics metrics(font, letter);
         if (metrics.right <= metrics.left)
             return {};
-        const Vec2 pen(std::max(0, -metrics.left) + stroke, std::max(TTF_FontAscent(font), metrics.top) + stroke);
-        TTF_SetFontOutline(font, stroke);
+        const Vec2 pen(std::max(0, -metrics.left), std::max(TTF_FontAscent(font), metrics.top));
         const Surface surface = OwnSurface(TTF_RenderGlyph32_Shaded(font, letter, {255, 255, 255, 255}, {}));
         const SDL_Rect ink = InkOf(*surface);
         if (SDL_RectEmpty(&ink))
             return {};
 
-        const Rect place = Add(CutOut(*surface, ink));
+        // One more pixel stays clear, for the filter to fade into.
+        const int margin = ToInt(std::ceil(growth)) + 1;
+        const Rect place = Add(Grown(*surface, ink, growth, margin));
         const Vec2 lowerLeft(ink.x - margin - pen.x, pen.y - (ink.y + ink.h + margin));
         const auto em = static_cast<float>(size);
         return {{texture, place}, {lowerLeft / em, (lowerLeft + place.Size()) / em}};
@@ -184,8 +201,7 @@ int Font::RasterSizeFor(float pixelsPerEm) {
     return *std::lower_bound(rasterSizes.begin(), rasterSizes.end() - 1, wanted);
 }
 
-const Font::Glyph& Font::GlyphOf(char32_t letter, int rasterSize, float stroke) {
+const Font::Glyph& Font::GlyphOf(char32_t letter, int rasterSize, float growth) {
     static GlyphSheet sheet;
-    const int strokePixels = stroke > 0 ? std::clamp(RoundToInt(stroke * rasterSize), 1, rasterSize) : 0;
-    return sheet.Get(letter, rasterSize, strokePixels);
+    return sheet.Get(letter, rasterSize, RoundToInt(Clamp01(growth) * static_cast<float>(rasterSize) / growthStep));
 }

@@ -20,6 +20,6 @@ public:
     };
     // Which of a few sizes to draw letters from, so that they are sharp when an em is so many pixels on the screen.
     static int RasterSizeFor(float pixelsPerEm);
-    // The letter in white or, given a stroke, a line reaching that far from its edge. It holds until the next call.
-    static const Glyph& GlyphOf(char32_t letter, int rasterSize, float stroke = 0);
+    // The letter in white, grown by so much all round. It holds until the next call.
+    static const Glyph& GlyphOf(char32_t letter, int rasterSize, float growth);
 };

@@ -15,12 +15,19 @@ constexpr float unlimited = std::numeric_limits<float>::infinity();
 // In ems. A line takes more room than its letters do, but a tight box need only hold the letters.
 constexpr float lineHeight = 1.2f;
 constexpr float letterHeight = 1;
+// The typeface is a little thin beside the art's ink lines, so every letter is grown by this many ems.
+constexpr float plumpness = 0.015f;
 // In canvas units. The slack lets a box hold the words whose size it was given, whatever the rounding.
 constexpr float shrinkStep = 1;
 constexpr float slack = 0.01f;
 
 std::optional<std::string> LookUp(const std::string& key) {
     return TextSource::lookUp && !key.empty() ? TextSource::lookUp(key) : key;
+}
+
+// An outline lies under its letter too, and would muddy a fading one if it did not fade sooner.
+Color Beneath(Color letter, Color outline) {
+    return outline.WithAlpha(outline.a * letter.a * letter.a);
 }
 
 } // namespace
@@ -165,10 +172,6 @@ void Text::DrawLetters(Painter& painter, const DrawState& state, Layer layer) {
     const float em = words.fontSize * state.canvasUnit;
     const Affine toScreen = state.toScreen * Affine::From(Vec2(0), 0, Vec2(em));
     const int rasterSize = Font::RasterSizeFor(std::max(glm::length(toScreen.xAxis), glm::length(toScreen.yAxis)));
-    const auto stamp = [&](char32_t code, Vec2 pen, float stroke, Color tint) {
-        if (const Font::Glyph& glyph = Font::GlyphOf(code, rasterSize, stroke); glyph.frame.texture)
-            painter.Quad(glyph.frame, toScreen, {pen + glyph.box.min, pen + glyph.box.max}, {state.Faded(tint)});
-    };
 
     // From here on in ems. It is the capitals that are centred in a line, since that is what the eye goes by.
     const Rect box{node->LocalRect().min / em, node->LocalRect().max / em};
@@ -185,15 +188,12 @@ void Text::DrawLetters(Painter& painter, const DrawState& state, Layer layer) {
             const float weight = letter.bold ? Paragraph::boldness : 0;
             const Vec2 pen(left + letter.left - letters.front().left + weight, baseline);
             const Color tint = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
-            if (layer == Layer::Outline) {
-                // It lies under the letter too, and would muddy a fading one if it did not fade sooner.
-                const float fade = tint.a * tint.a * state.alpha;
-                stamp(letter.code, pen, edge + weight, outlineColor.WithAlpha(outlineColor.a * fade));
-                continue;
+            const bool isOutline = layer == Layer::Outline;
+            const Font::Glyph& glyph = Font::GlyphOf(letter.code, rasterSize, weight + (isOutline ? edge : plumpness));
+            if (glyph.frame.texture) {
+                painter.Quad(glyph.frame, toScreen, {pen + glyph.box.min, pen + glyph.box.max},
+                             {isOutline ? Beneath(state.Faded(tint), outlineColor) : state.Faded(tint)});
             }
-            if (letter.bold)
-                stamp(letter.code, pen, weight, tint);
-            stamp(letter.code, pen, 0, tint);
         }
         baseline -= words.lineStep / words.fontSize;
     }

@@ -1,0 +1,146 @@
+#include "engine/render/device.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Pixel red{255, 0, 0, 255};
+constexpr Pixel nothing{};
+
+// An atlas of one red page, for sprites that are so many canvas units wide and 8 tall.
+std::unique_ptr<Atlas> RedAtlas(std::string_view name, int width = 8) {
+    Pixels page(8, 8);
+    std::ranges::fill(page.data, red);
+    return std::make_unique<Atlas>(fmt::format("{}\tpage.png\t0\t0\t8\t8\t{}\t8\t0.5\t0.5\t0\t0\t0\t0\n", name, width),
+                                   [&](const std::string&) { return page.ToPng(); });
+}
+
+class Drawing : public testing::Test {
+protected:
+    Ref<Image> AddImage(Node* parent, const char* sprite = "red") {
+        const Ref<Image> image = Node::Create("Image", parent)->Add<Image>();
+        image->node->SetSize(Vec2(40));
+        image->SetSprite(Sprite(sprite));
+        return image;
+    }
+
+    static Pixels Picture(Node& node, int blur = 0) {
+        return Pixels::FromPng(Renderer::ToPng(Renderer::Capture(node, node.Size(), blur)));
+    }
+
+    std::unique_ptr<Atlas> atlas = RedAtlas("red");
+    Ref<Node> canvas = Node::Create("Canvas")->Add<Canvas>()->node;
+};
+
+TEST(Atlas, ASpriteShowsWhileAnyAtlasHoldsIt) {
+    auto first = RedAtlas("guest", 10);
+    const Sprite sprite("guest");
+    auto second = RedAtlas("guest", 20);
+    EXPECT_EQ(sprite.Size().x, 20);
+    second.reset();
+    EXPECT_EQ(sprite.Size().x, 10);
+    first.reset();
+    EXPECT_FALSE(sprite);
+    second = RedAtlas("guest", 30);
+    EXPECT_EQ(sprite.Size().x, 30);
+}
+
+TEST(Atlas, RefusesWhatIsUnknownOrBroken) {
+    Sprite sprite;
+    EXPECT_THROW(Parse("no/such", sprite), std::runtime_error);
+    EXPECT_THROW(RedAtlas("flat", 0), std::runtime_error);
+    EXPECT_THROW(Atlas("a\tb\t0\t0\t8\t8\t8\t8\t0\t0\t0\t0\t0\t0", [](const std::string&) { return "junk"; }),
+                 std::runtime_error);
+    EXPECT_FALSE(Sprite::Exists("a"));
+}
+
+TEST_F(Drawing, FillsCoverTheRightQuarters) {
+    struct Case {
+        Image::Fill fill;
+        float amount;
+        std::string_view quarters; // As they are read: the top two, then the bottom two.
+    };
+    using enum Image::Fill;
+    const Ref<Image> image = AddImage(canvas);
+    for (const Case& each : {Case{Left, 0.5f, "#.#."},
+                             {Right, 0.5f, ".#.#"},
+                             {Bottom, 0.5f, "..##"},
+                             {Top, 0.5f, "##.."},
+                             {Clockwise, 0.25f, ".#.."},
+                             {Clockwise, 0.75f, ".###"},
+                             {Anticlockwise, 0.5f, "#.#."},
+                             {Clockwise, NAN, "...."},
+                             {Left, 7, "####"}}) {
+        image->fill = each.fill;
+        image->SetFillAmount(each.amount);
+        const Pixels picture = Picture(*image->node);
+        std::string seen;
+        for (const int y : {2, 37}) {
+            for (const int x : {2, 37})
+                seen += picture.At(x, y) == red ? '#' : '.';
+        }
+        EXPECT_EQ(seen, each.quarters);
+    }
+}
+
+TEST_F(Drawing, EffectsChangeTheColours) {
+    const Ref<Image> ground = AddImage(canvas);
+    ground->effect = SpriteEffect::Grey;
+    EXPECT_EQ(Picture(*ground->node).At(20, 20), (Pixel{76, 76, 76, 255}));
+
+    ground->effect = SpriteEffect::Silhouette;
+    ground->color = Color::Hex(0x0000ff);
+    AddImage(ground->node)->effect = SpriteEffect::Additive;
+    EXPECT_EQ(Picture(*ground->node).At(20, 20), (Pixel{255, 0, 255, 255}));
+}
+
+TEST_F(Drawing, MasksCutAndBlursSpread) {
+    const Ref<Node> frame = Node::Create("Frame", canvas);
+    frame->SetSize(Vec2(40));
+    const Ref<Node> mask = Node::Create("Mask", frame)->Add<Mask>()->node;
+    mask->SetSize(Vec2(40, 20));
+    mask->SetPosition(Vec2(0, 10));
+    AddImage(mask);
+    EXPECT_EQ(Picture(*frame).At(20, 19), red);
+    EXPECT_EQ(Picture(*frame).At(20, 20), nothing);
+    EXPECT_NEAR(Picture(*frame, 4).At(20, 20).a, 120, 15);
+}
+
+TEST_F(Drawing, ASnapshotKeepsItsMomentAndNeedsNoDeviceUntilRead) {
+    const Ref<Node> card = AddImage(canvas)->node;
+    card->SetPosition(Vec2(5000, 0));
+    const Sprite snapshot = Renderer::Capture(*card, Vec2(16));
+    card->Destroy();
+    atlas.reset();
+    EXPECT_FALSE(Device::IsOpen());
+    EXPECT_EQ(Painter::Read(*snapshot.Frame()).At(15, 15), red);
+}
+
+TEST_F(Drawing, NeighboursOfOneTextureShareADrawCall) {
+    const auto other = RedAtlas("other");
+    AddImage(canvas);
+    AddImage(canvas)->effect = SpriteEffect::Additive;
+    AddImage(canvas, "other")->node->SetPosition(Vec2(5000, 0));
+    AddImage(canvas);
+    AddImage(canvas, "other");
+    Painter painter;
+    Renderer::Record(painter);
+    EXPECT_EQ(painter.DrawCalls(), 2);
+    EXPECT_EQ(painter.Triangles(), 8);
+}
+
+TEST_F(Drawing, AnImageTakesTheSidesThatItLacksFromItsSprite) {
+    const auto wide = RedAtlas("wide", 16);
+    const Ref<Image> image = Node::Create("Image", canvas)->Add<Image>();
+    image->SetSprite(Sprite("wide"));
+    EXPECT_EQ(image->node->Size(), Vec2(16, 8));
+    image->node->SetHeight(50);
+    image->SetSprite(Sprite("wide"));
+    EXPECT_EQ(image->node->Size(), Vec2(100, 50));
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+#include "engine/assets/content.h"
+#include "engine/core/log.h"
+#include "engine/render/device.h"
+#include "engine/scene/layout.h"
+#include "engine/scene/scene.h"
+#include "engine/text/font.h"
+#include "engine/text/paragraph.h"
+#include "engine/text/text_source.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string LinesOf(const Paragraph& paragraph) {
+    std::u32string shown;
+    for (const Paragraph::Line& line : paragraph.Lines()) {
+        for (const Paragraph::Letter& letter : paragraph.LettersOf(line))
+            shown += letter.code;
+        shown += U'|';
+    }
+    return EncodeUtf8(shown);
+}
+
+Paragraph Wrapped(std::string_view text, float width = 100, bool markup = true) {
+    Paragraph paragraph;
+    paragraph.SetText(text, markup);
+    paragraph.Wrap(width);
+    return paragraph;
+}
+
+TEST(Paragraph, BreaksAtSpacesHyphensAndLineBreaks) {
+    const float width = Wrapped("ooo ooo").Width() + 0.1f;
+    const std::pair<const char*, const char*> cases[] = {
+        {"ooo ooo   ooo", "ooo ooo|ooo|"},     {"oo\n\noo", "oo||oo|"},
+        {"oooo-oooo", "oooo-|oooo|"},          {"oooo -1000", "oooo|-1000|"},
+        {"o oooooooooo o", "o|oooooooooo|o|"}, {"oo ooo\u00a0ooo", "oo|ooo\u00a0ooo|"},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(LinesOf(Wrapped(text, width)), lines);
+}
+
+TEST(Paragraph, ObeysItsTagsAndShowsAllOthers) {
+    const Paragraph styled = Wrapped("<color=#ff0000>a<color=#00ff0080><b>b</b></color>c</color>d</color>");
+    ASSERT_EQ(LinesOf(styled), "abcd|");
+    const auto letters = styled.LettersOf(styled.Lines()[0]);
+    EXPECT_EQ(letters[1].color, Color::Hex(0x00ff00, 128 / 255.0f));
+    EXPECT_EQ(letters[2].color, Color::Hex(0xff0000));
+    EXPECT_FALSE(letters[3].color);
+    EXPECT_TRUE(letters[1].bold && !letters[2].bold);
+
+    EXPECT_EQ(LinesOf(Wrapped("1<2 <color=#red> <")), "1<2 <color=#red> <|");
+    EXPECT_EQ(LinesOf(Wrapped("<b>me</b>", 100, false)), "<b>me</b>|");
+}
+
+TEST(Font, KernsAndKnowsItsLetters) {
+    EXPECT_LT(Font::Kerning(U'A', U'V'), -0.01f);
+    EXPECT_NEAR(Font::Kerning(U'H', U'H'), 0, 0.003f);
+    EXPECT_TRUE(Font::HasGlyph(U'Ж'));
+    EXPECT_FALSE(Font::HasGlyph(U'漢'));
+}
+
+TEST(Text, GrowsWrapsAndShrinksWithoutAVideoDevice) {
+    Content::Mount("tests/engine/drawing");
+    const Ref<Node> root = Layout("words").Spawn();
+    const auto show = [&](std::string_view name, std::string words) {
+        const Ref<Text> text = root->Find(name)->Get<Text>();
+        text->SetText(std::move(words));
+        Scene::Arrange();
+        return text;
+    };
+
+    const Vec2 line = show("Free", "Lamps in the fen")->node->Size();
+    EXPECT_GT(line.x, 200);
+    EXPECT_EQ(show("Narrow", "Lamps in the fen")->node->Size(), Vec2(200, 2 * line.y));
+
+    for (const char* name : {"Boxed", "Capped"}) {
+        const Ref<Text> text = show(name, "Lamps in the fen");
+        EXPECT_NEAR(text->PreferredSize().x, 195, 5) << name;
+        EXPECT_FALSE(text->Overflows()) << name;
+        EXPECT_TRUE(show(name, "Lamps in the fen, and more lamps, and yet more lamps")->Overflows()) << name;
+        EXPECT_FLOAT_EQ(show(name, "Fen")->PreferredSize().y, line.y * 40 / 30) << name;
+    }
+    EXPECT_FALSE(Device::IsOpen());
+}
+
+TEST(Text, FollowsItsKeyUntilGivenWords) {
+    Content::Mount("tests/engine/drawing");
+    std::optional<std::string> greeting;
+    TextSource::lookUp = [&](std::string_view key) { return key == "Greeting" ? greeting : std::nullopt; };
+    EXPECT_THROW(Layout("keyed").Spawn(), std::runtime_error);
+
+    greeting = "Hello";
+    const Ref<Text> text = Layout("keyed").Spawn<Text>();
+    greeting = "Hallo";
+    TextSource::ChangedEvent.Raise();
+    EXPECT_EQ(text->GetText(), "Hallo");
+
+    text->SetText("12");
+    TextSource::ChangedEvent.Raise();
+    EXPECT_EQ(text->GetText(), "12");
+
+    text->SetKey("Farewell");
+    EXPECT_EQ(Log::TakeFaultCount(), 1);
+}
+
+} // namespace
