@@ -1,6 +1,5 @@
 #include "support/player_fixture.h"
 
-#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
@@ -12,7 +11,6 @@
 
 namespace {
 
-constexpr double frameSeconds = 1.0 / 60;
 constexpr int framesToSettle = 600;
 
 bool IsSettled() {
@@ -37,7 +35,7 @@ void PlayerFixture::Start(const std::string& save) {
     if (!Load())
         throw std::runtime_error("The player's data did not load");
     for (int frame = 0; frame < framesToSettle && !IsSettled(); ++frame)
-        Engine::Step(frameSeconds);
+        PlayFrames();
 }
 
 bool PlayerFixture::Load() {
@@ -57,11 +55,6 @@ void PlayerFixture::Stop() {
     PlayerData::Destroy();
     PlayerData::CanSaving = true;
     services.Restart();
-}
-
-void PlayerFixture::Play(double seconds) {
-    for (const double end = Time::Real() + seconds; Time::Real() < end;)
-        Engine::Step(frameSeconds);
 }
 
 SaveData& PlayerFixture::Document() {

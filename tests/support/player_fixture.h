@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player_data/player_data.h"
+#include "support/frames.h"
 #include "support/services_fixture.h"
 
 struct SaveData;
@@ -23,7 +24,7 @@ protected:
     // Only the first half of that.
     void Stop();
 
-    static void Play(double seconds);
+    static void Play(double seconds) { PlaySeconds(seconds); }
     // The main document as it is in memory.
     static SaveData& Document();
 

@@ -1,6 +1,7 @@
 #include "player_data/cloud/android_cloud_save_model.h"
 
 #include "engine/core/archive.h"
+#include "events/game_event_system.h"
 #include "experiments/experiments_system.h"
 #include "player_data/saving/s_player_prefs.h"
 
@@ -15,9 +16,9 @@ void ReadBack(const StoredEntry& entry, T& record) {
 
 AndroidCloudSaveModel AndroidCloudSaveModel::Of(const SaveData& playerSave, const ::HistorySaveData& history) {
     // All four come from memory, so that they are of one moment even when the disk has refused the local save.
-    AndroidCloudSaveModel model{playerSave, history, {}};
+    AndroidCloudSaveModel model{playerSave, history, {}, {}};
     ReadBack(ExperimentsSystem::GetSave(), model.ExperimentData);
-    // TODO(player_data): ReadBack(model.EventData);
+    ReadBack(GameEventSystem::GetSave(), model.EventData);
     model.DropImprovements();
     return model;
 }
@@ -46,5 +47,5 @@ AndroidCloudSaveModel AndroidCloudSaveModel::FromBytes(std::string_view bytes) {
 
 void AndroidCloudSaveModel::Fields(Archive& a) {
     a("PlayerSave", PlayerSave)("HistorySaveData", HistorySaveData);
-    a("ExperimentData", ExperimentData);
+    a("ExperimentData", ExperimentData)("EventData", EventData);
 }

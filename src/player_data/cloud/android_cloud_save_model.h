@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/saves/game_event_system_data.h"
 #include "experiments/core/experiment_data.h"
 #include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
@@ -17,7 +18,7 @@ struct AndroidCloudSaveModel {
     SaveData PlayerSave;
     ::HistorySaveData HistorySaveData;
     ::ExperimentData ExperimentData;
-    // TODO(player_data): GameEventSystemData EventData;
+    GameEventSystemData EventData;
 
     void Fields(Archive& a);
 };

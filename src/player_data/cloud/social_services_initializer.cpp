@@ -79,7 +79,7 @@ bool Adopt(AndroidCloudSaveModel model, const std::string& fileName) {
     return SaveController::Transaction([&] {
         SaveController::SavePrefData(Constants::PrefsSaveKey, model.PlayerSave);
         SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, model.HistorySaveData);
-        // TODO(player_data): SaveController::SavePrefData(Constants::PrefsGameEventSystemDataSaveKey, model.EventData);
+        SaveController::SavePrefData(Constants::PrefsGameEventSystemDataSaveKey, model.EventData);
         SaveController::SavePrefData(Constants::PrefsExperimentDataSaveKey, model.ExperimentData);
         SaveController::SetString(slotKey, fileName);
     });

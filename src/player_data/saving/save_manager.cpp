@@ -1,5 +1,6 @@
 #include "player_data/saving/save_manager.h"
 
+#include "events/game_event_system.h"
 #include "experiments/experiments_system.h"
 #include "korrimat/player_prefs_icloud.h"
 #include "player_data/clock/time_controller.h"
@@ -20,12 +21,12 @@ void SaveManagerBase::Load() {
     SaveData = LoadPlayerSaveData().value_or(NewPlayer());
     SaveData.UpdateSave();
     LoadCompanions();
-    // TODO(player_data): GameEventSystem::InitSeasonManagers();
+    GameEventSystem::InitSeasonManagers();
 }
 
 void SaveManagerBase::LoadCompanions() {
     HistorySaveData = LoadHistorySaveData();
-    // TODO(player_data): GameEventSystem::LoadSaves();
+    GameEventSystem::LoadSaves();
     ExperimentsSystem::LoadSaves();
 }
 
@@ -44,7 +45,7 @@ bool SaveManagerBase::SafeSave() {
     return SaveController::Transaction([this] {
         SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
         SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
-        // TODO(player_data): GameEventSystem::Save();
+        GameEventSystem::Save();
         ExperimentsSystem::Save();
     });
 }
@@ -52,7 +53,7 @@ bool SaveManagerBase::SafeSave() {
 void SaveManagerBase::SaveWithSaveLoaderPlugin() const {
     const StoredEntry entries[] = {SaveController::GetSaves(Constants::PrefsSaveKey, SaveData),
                                    SaveController::GetSaves(Constants::PrefsPlayersHistorySaveKey, HistorySaveData),
-                                   ExperimentsSystem::GetSave()};
+                                   GameEventSystem::GetSave(), ExperimentsSystem::GetSave()};
     for (const auto& [name, value] : entries)
         SaveLoader::Instance()->AddSaveData(name, value);
 }
@@ -111,7 +112,7 @@ void SaveManagerIOS::ClearICloud() {
     SaveData = NewPlayer();
     HistorySaveData = {};
     SaveController::Transaction([this] {
-        // TODO(player_data): GameEventSystem::ClearData();
+        GameEventSystem::ClearData();
         SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
         SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
     });
