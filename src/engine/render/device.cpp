@@ -35,10 +35,12 @@ bool RendererIs(std::string_view name) {
 
 // Without a display SDL settles for a driver that shows nothing, which is right only if it was asked for.
 bool HasDisplay() {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const bool mayHaveOne = driverChosen || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
+    if (!mayHaveOne || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    return driverChosen || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
 }
 
 template <class Function>

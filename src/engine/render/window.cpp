@@ -21,13 +21,14 @@ namespace {
 constexpr double frameSeconds = 1.0 / 60;
 // No frame takes this long: the machine slept, or the process was stopped.
 constexpr double shortestSleep = 5;
-constexpr int backgroundTickMilliseconds = 1000;
+// A signal that another thread takes does not end a wait for events.
+constexpr int longestWaitMilliseconds = 1000;
 // What a window that had to shrink takes of the desktop, leaving room for its title bar.
 constexpr float shareOfDesktop = 0.92f;
 constexpr SDL_Point smallestSize{180, 320};
 constexpr int mouseTouch = 0;
 
-double overslept = 0;
+std::atomic<double> overslept = 0;
 
 // Unlike the steady clock, this one runs on while the machine sleeps.
 double SecondsSinceBoot() {
@@ -144,8 +145,7 @@ private:
 
     void WaitInBackground() {
         Engine::EnterBackground();
-        if (!SDL_WaitEventTimeout(nullptr, backgroundTickMilliseconds))
-            Guarded([] { Window::BackgroundTickEvent.Raise(); });
+        SDL_WaitEventTimeout(nullptr, longestWaitMilliseconds);
     }
 
     void PlayFrame() {
