@@ -1,5 +1,7 @@
 #include "korrimat/game_analytics/analytics.h"
 
+#include "events/game_event_system.h"
+#include "events/saves/event_data_wrapper.h"
 #include "korrimat/analytics/currency_converter.h"
 #include "korrimat/device/local_notification.h"
 #include "korrimat/game_analytics/referrer_receiver.h"
@@ -36,7 +38,9 @@ bool IsRewarded(std::string adUnitFormat) {
 } // namespace
 
 void Analytics::SessionStart() {
-    // TODO(events): while ZizorUvOvovezu is in progress, AddEventSessionCount() on its statistics wrapper.
+    // Only this event counts its sessions.
+    if (constexpr auto event = TypeGameEvent::ZizorUvOvovezu; GameEventSystem::IsGameEventInProgress(event))
+        GameEventSystem::GetGameEventData(event)->GetStatiscticDataWrapper().AddEventSessionCount();
     SetTrafficParametre();
     SetMainUsersProperties();
 
