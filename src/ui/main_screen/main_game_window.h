@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/node.h"
+
+class Image;
+class RegionButtonsController;
+
+// The widgets round the field, for those who need to find one; and the door through which every change of region goes.
+class MainGameWindow : public Component {
+public:
+    void Fields(Binder& b) override;
+    void Init();
+
+    // -1 is a region that does not exist. The current region is no change at all.
+    void TryChangeRegion(int idRegion);
+    Event<int> ChooseRegionSuccessEvent;
+    Event<> ChooseRegionFailedEvent;
+
+    void RefreshRegionButtons();
+    void RefreshRegionStoreBoxNotify();
+    void SetCanClickOnRegionButtons(bool value);
+    RegionButtonsController& GetRegionButtonsController() const;
+    Ref<Node> GetTheFirstRegionButton() const;
+    Ref<Node> GetTheSecondRegionButton() const;
+
+    // Where rewards fly to, in the camera's world whichever space the top bar is in. Something on an overlay canvas
+    // wants Camera::WorldToScreen of these.
+    Vec2 GetCoinsPanelPosition() const;
+    Vec2 GetDiamondPanelPosition() const;
+    // Transparent until a reward arrives.
+    Ref<Image> GetCoinsGlowBackGround() const { return coinsGlowBackground; }
+    Ref<Image> GetDiamondsGlowBackGround() const { return diamondsGlowBackground; }
+
+    // TODO(field): bind capsuleProgress (IndicatorProgress) and eggProgress (GoldBubbleIndicator), and hand them out as
+    // GetCapsuleProgress and GetEggProgress.
+    // TODO(store): bind offerPurchaseTab (TabButtonSpript) and Init it in Init; add GetOfferPurchaseButtonPosition,
+    // SetActiveOfferPurchaseButton (ShowButton or HideButton) and SetActiveCanvasOfferPurchaseButton (SetEnabled).
+
+    // Null when the layout has none.
+    Ref<Node> GetDoubleCoinsInfoTimer() const { return doubleCoinsInfoTimerExperiment; }
+
+private:
+    void OnStart() override;
+
+    Ref<RegionButtonsController> regionButtonsController;
+    Ref<Node> coinsTextTransform;
+    Ref<Node> diamondTextTransform;
+    Ref<Image> coinsGlowBackground;
+    Ref<Image> diamondsGlowBackground;
+    Ref<Node> doubleCoinsInfoTimerExperiment;
+};
