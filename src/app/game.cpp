@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/screens.h"
+#include "experiments/experiments_system.h"
 #include "platform/share/share_notice.h"
 #include "platform/share/share_service.h"
 #include "player_data/clock/time_controller.h"
@@ -20,7 +21,7 @@ void DefineScreens() {
 void StartBeforeFirstScreen() {
     TimeController::Init();
     // TODO(korrimat): CurrencyConverter::Init
-    // TODO(experiments): RemoteSettingsInitializer::Initialize
+    RemoteSettingsInitializer::Initialize();
     BackPressHandler::Init();
 }
 
