@@ -123,8 +123,9 @@ TEST_F(Saving, ASaveThatMakesNoSenseStopsTheStartAndIsNeverOverwritten) {
 TEST_F(Saving, PlayResumesOnTheLastPlanetUnlessThatIsARewardPlanetOrNotOwned) {
     Start("late");
     for (const auto& [saved, resumed] : {std::pair(2, 2), {5, 0}, {4, 0}, {-7, 0}}) {
-        Document().PlanetsData.IdActivePlanet = saved;
-        PlayerData::GetSaveManager().SafeSave();
+        SaveData save = Document();
+        save.PlanetsData.IdActivePlanet = saved;
+        SaveController::SavePrefData("Data", save);
         Restart();
         EXPECT_EQ(PlayerData::DataPlanets().GetIdCurrentPlanet(), resumed) << saved;
     }

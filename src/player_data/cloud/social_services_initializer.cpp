@@ -14,7 +14,6 @@ namespace {
 
 constexpr char slotKey[] = "GPG_Data_Slot";
 
-bool isAuthenticated = false;
 std::string slotId;
 std::string saveData;
 // Uploads to a known slot may overlap. While the first one is still choosing the slot, others are dropped.
@@ -27,7 +26,6 @@ const char* Word(bool value) {
 }
 
 void AuthenticateHandler(bool success) {
-    isAuthenticated = success;
     Log::Warning("AuthenticateHandler = {}", Word(success));
     KorrimatLocator::getPlugin().SetCustomerUserID(Services::Games().LocalUser().id, AnalyticsNetwork::AppsFlyer);
 }
@@ -113,18 +111,18 @@ Routine Restore(std::string fileName) {
 
 void SocialServicesInitializer::Init() {
     Log::Info("Initialising the games service");
-    if (isAuthenticated)
+    if (IsAuthenticated())
         AuthenticatedEvent.Raise();
     else
         Services::Games().SignIn().Then(Application(), &AuthenticateHandler);
 }
 
 bool SocialServicesInitializer::IsAuthenticated() {
-    return isAuthenticated;
+    return Services::Games().IsSignedIn();
 }
 
 void SocialServicesInitializer::Save(std::string data, bool force) {
-    if (!force && !isAuthenticated)
+    if (!force && !IsAuthenticated())
         return;
     Log::Warning("SAVES: There is a save process => {}", Word(slotChoice.IsRunning()));
     if (slotChoice.IsRunning())
