@@ -38,8 +38,8 @@ TEST(Bundles, ACachedCopyServesOfflineUntilItIsCleared) {
     }
     Services::SetMode(Service::Web, ServiceMode::Fail);
     EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
-    Services::Bundles().ClearCache("planet-bugs");
-    EXPECT_FALSE(Await(Services::Bundles().Download(remoteLink)));
+    EXPECT_FALSE(Await(Services::Bundles().Download(remoteLink, 0, BundleLoader::Source::Web)));
+    EXPECT_TRUE(Services::Bundles().FindDownloaded(remoteLink));
     Services::SetMode(Service::Web, ServiceMode::Ok);
 }
 

@@ -38,9 +38,11 @@ void TextField::Focus() {
 }
 
 void TextField::Blur() {
-    focused = false;
+    if (!std::exchange(focused, false))
+        return;
     Input::ReleaseKeys(this);
     Show();
+    EditEndedEvent.Raise();
 }
 
 void TextField::Edit(std::string_view value) {

@@ -20,6 +20,8 @@ public:
 
     // Raised when the player has changed the text.
     Event<const std::string&> ChangedEvent;
+    // Raised when the field gives the keyboard back.
+    Event<> EditEndedEvent;
 
 private:
     void OnBound() override;

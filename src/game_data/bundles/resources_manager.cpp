@@ -4,8 +4,8 @@
 #include "engine/core/log.h"
 #include "game_data/bundles/asset_bundle_loading_controller.h"
 #include "game_data/tables/planets_db.h"
-#include "platform/bundles/bundle_loader.h"
-#include "platform/services.h"
+#include "game_data/download/downloading_assets_popup.h"
+#include "ui/popups/popup_system.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
@@ -80,12 +80,18 @@ void LoadShippedPlanet(const PlanetData& planet) {
     Controller().WhenLoaded(names, {Application(), [&planet] { FinishPlanet(planet.PlanetAssetsLink); }});
 }
 
+Request<BundleLoader::Result> Download(const PlanetData& planet) {
+    const Request<BundleLoader::Result> download;
+    const auto popup = PopupSystem::Instance().OpenPopup<DownloadingAssetsPopup>();
+    popup->OnSuccess.Add(popup, [download](const BundleLoader::Result& bundle) { download.Finish(bundle); });
+    popup->OnFail.Add(popup, [download] { download.Finish(nullptr); });
+    popup->SetBundleToTrack(planet.PlanetAssetsLink, planet.RequieredBundleCRC);
+    return download;
+}
+
 Routine LoadRemotePlanet(int idPlanet) {
     const PlanetData& planet = PlanetsDB::Current().GetPlanetByID(idPlanet);
-    // TODO(ui): download through DownloadingAssetsPopup::SetBundleToTrack(PlanetAssetsLink, RequieredBundleCRC), and
-    // finish this request with the bundle of its OnSuccess, or with null on its OnFail.
-    const Request<BundleLoader::Result> download = Services::Bundles().Download(planet.PlanetAssetsLink);
-    co_await NextFrame();
+    const Request<BundleLoader::Result> download = Download(planet);
     const BundleLoader::Result bundle = co_await download;
     if (!bundle || !bundle->Contains(creaturesMark)) {
         ResourcesManager::FailedLoadingEvent.Raise();

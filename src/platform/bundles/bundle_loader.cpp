@@ -18,10 +18,14 @@ void Cache(const std::filesystem::path& file, std::string_view zip) {
     }
 }
 
+std::string NameIn(const std::string& link) {
+    return std::filesystem::path(link).filename();
+}
+
 } // namespace
 
 Request<BundleLoader::Result> BundleLoader::Load(const std::string& name) {
-    return Start(name, "", 0);
+    return Start(name, "", 0, Source::CacheOrWeb);
 }
 
 BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
@@ -34,13 +38,14 @@ BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
     return nullptr;
 }
 
-Transfer<BundleLoader::Result> BundleLoader::Download(const std::string& link, double timeout) {
-    return Start(std::filesystem::path(link).filename(), link, timeout);
+Transfer<BundleLoader::Result> BundleLoader::Download(const std::string& link, double timeout, Source source) {
+    return Start(NameIn(link), link, timeout, source);
 }
 
-void BundleLoader::ClearCache(const std::string& name) {
-    if (std::error_code absent; IsPlainFileName(name))
-        std::filesystem::remove(cacheFolder / name, absent);
+BundleLoader::Result BundleLoader::FindDownloaded(const std::string& link) {
+    const std::string name = NameIn(link);
+    const Result bundle = FindLoaded(name);
+    return bundle || !IsPlainFileName(name) ? bundle : OpenCached(name, {});
 }
 
 BundleLoader::Result BundleLoader::FindLoaded(const std::string& name) const {
@@ -48,20 +53,20 @@ BundleLoader::Result BundleLoader::FindLoaded(const std::string& name) const {
     return found == loaded.end() ? nullptr : found->second.lock();
 }
 
-Transfer<BundleLoader::Result> BundleLoader::Start(const std::string& name, const std::string& link, double timeout) {
+Transfer<BundleLoader::Result> BundleLoader::Start(const std::string& name, const std::string& link, double timeout, Source source) {
     const auto [entry, isNew] = loading.try_emplace(name);
     if (isNew)
-        Routines::Start(this, Run(name, link, timeout, entry->second));
+        Routines::Start(this, Run(name, link, timeout, source, entry->second));
     return entry->second;
 }
 
-Routine BundleLoader::Run(std::string name, std::string link, double timeout, Transfer<Result> load) {
+Routine BundleLoader::Run(std::string name, std::string link, double timeout, Source source, Transfer<Result> load) {
     // Held across the wait, so that a bundle asked for just before its last user lets go is not loaded twice.
-    Result bundle = FindLoaded(name);
+    Result bundle = source == Source::Web ? nullptr : FindLoaded(name);
     co_await NextFrame();
 
     const bool isRemote = !link.empty() && IsPlainFileName(name);
-    if (!bundle)
+    if (!bundle && source != Source::Web)
         bundle = isRemote ? OpenCached(name, load) : LoadNow(name);
     if (!bundle && isRemote)
         Routines::Start(this, Fetch(name, link, timeout, std::move(load)));
@@ -70,7 +75,7 @@ Routine BundleLoader::Run(std::string name, std::string link, double timeout, Tr
 }
 
 Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, Transfer<Result> load) {
-    const Transfer<WebResponse> download = Services::Web().Get("/vn-assets/" + link, timeout);
+    const Transfer<WebResponse> download = Services::Web().Get(PathOf(link), timeout);
     while (!download.IsDone()) {
         co_await NextFrame();
         load.SetBytes(download.BytesReceived(), download.BytesExpected());

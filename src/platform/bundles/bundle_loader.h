@@ -18,19 +18,22 @@ public:
     Request<Result> Load(const std::string& name);
     Result LoadNow(const std::string& name);
 
-    // A bundle of the web service, by a link such as "events/event-bugs". The cached copy is used when there is one;
-    // otherwise one attempt is made to fetch it, and it is cached.
-    Transfer<Result> Download(const std::string& link, double timeout = 0);
-    // Makes the next download of the bundle with that name, such as "event-bugs", fetch a fresh copy.
-    void ClearCache(const std::string& name);
+    // A bundle of the web service, by a link such as "events/event-bugs". Unless the cached copy may be used and is
+    // there, one attempt is made to fetch it; only a sound bundle takes the cached one's place.
+    enum class Source { CacheOrWeb, Web };
+    Transfer<Result> Download(const std::string& link, double timeout = 0, Source source = Source::CacheOrWeb);
+    // The loaded or cached copy of such a bundle, if there is one.
+    Result FindDownloaded(const std::string& link);
+    // Where the web service has it.
+    static std::string PathOf(const std::string& link) { return "/vn-assets/" + link; }
 
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
 private:
     // `link` is empty for a shipped bundle.
-    Transfer<Result> Start(const std::string& name, const std::string& link, double timeout);
-    Routine Run(std::string name, std::string link, double timeout, Transfer<Result> load);
+    Transfer<Result> Start(const std::string& name, const std::string& link, double timeout, Source source);
+    Routine Run(std::string name, std::string link, double timeout, Source source, Transfer<Result> load);
     Routine Fetch(std::string name, std::string link, double timeout, Transfer<Result> load);
     Result Open(const std::string& name, std::string_view zip);
     Result OpenCached(const std::string& name, const Transfer<Result>& load);

@@ -1,0 +1,84 @@
+#include "game_data/download/remote_bundles_manager.h"
+
+#include "engine/core/strings.h"
+#include "platform/services.h"
+#include "platform/storage/preference_store.h"
+
+namespace {
+
+constexpr double manifestTimeout = 5;
+constexpr double attemptTimeout = 120;
+constexpr int attemptsAllowed = 3;
+constexpr double retrySeconds = 1;
+
+RoutineHandle running;
+
+// The version is a manifest's second line.
+std::optional<std::string> VersionIn(const WebResponse& manifest) {
+    const std::vector<std::string_view> lines = Split(manifest.body, '\n');
+    if (!manifest.Succeeded() || lines.size() < 2)
+        return std::nullopt;
+    return std::string(lines[1]);
+}
+
+// The version to fetch afresh, or none when the cached copy will do.
+Routine CheckUpdate(std::string link, std::string crc, std::optional<std::string>* wanted) {
+    const std::string stored = Services::Preferences().GetString(link);
+    if (!crc.empty() && stored == crc) {
+        *wanted = stored;
+    } else if (Services::Web().IsReachable()) {
+        const auto manifest = Services::Web().Get(BundleLoader::PathOf(link) + ".manifest", manifestTimeout);
+        const std::optional<std::string> published = VersionIn(co_await manifest);
+        if (published != stored)
+            *wanted = published;
+    }
+}
+
+Routine Follow(AssetBundleLoadingRequest attempt, AssetBundleLoadingRequest request) {
+    while (!attempt.IsDone()) {
+        co_await NextFrame();
+        request.SetBytes(attempt.BytesReceived(), attempt.BytesExpected());
+    }
+}
+
+Routine Download(std::string link, std::string crc, AssetBundleLoadingRequest request) {
+    std::optional<std::string> newVersion;
+    co_await CheckUpdate(link, crc, &newVersion);
+    const auto source = newVersion ? BundleLoader::Source::Web : BundleLoader::Source::CacheOrWeb;
+
+    BundleLoader::Result bundle;
+    for (int attempts = 0; !bundle && attempts < attemptsAllowed; ++attempts) {
+        if (attempts > 0)
+            co_await Seconds(retrySeconds);
+        const AssetBundleLoadingRequest attempt = Services::Bundles().Download(link, attemptTimeout, source);
+        co_await Follow(attempt, request);
+        bundle = attempt.Result();
+    }
+
+    if (!bundle)
+        bundle = Services::Bundles().FindDownloaded(link);
+    else if (newVersion)
+        Services::Preferences().SetString(link, *newVersion);
+    // Whoever hears of the end may ask for the next bundle at once.
+    running.Stop();
+    request.Finish(std::move(bundle));
+}
+
+} // namespace
+
+std::optional<AssetBundleLoadingRequest> RemoteBundlesManager::LoadAssetBundleAsync(const std::string& link,
+                                                                                    const std::string& crc) {
+    if (!IsAvailable())
+        return std::nullopt;
+    const AssetBundleLoadingRequest request;
+    running = Routines::Start(&Services::Bundles(), Download(link, crc, request));
+    return request;
+}
+
+bool RemoteBundlesManager::IsAvailable() {
+    return !running.IsRunning();
+}
+
+void RemoteBundlesManager::Cancel() {
+    running.Stop();
+}

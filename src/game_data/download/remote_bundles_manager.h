@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/bundles/bundle_loader.h"
+
+#include <optional>
+
+// Ends with the bundle, or with null; meanwhile it tells the bytes of the attempt that is running.
+using AssetBundleLoadingRequest = Transfer<BundleLoader::Result>;
+
+// Gets the bundles of the publisher's web service, one at a time: the cached copy while that is current, and otherwise
+// a fresh one. A cached copy is replaced only by a download that succeeded, and stands in for one that did not.
+namespace RemoteBundlesManager {
+
+// `link` is "folder/name", and `crc` the version that the game requires, if any. None while a download is running.
+std::optional<AssetBundleLoadingRequest> LoadAssetBundleAsync(const std::string& link, const std::string& crc);
+
+bool IsAvailable();
+// Gives the running download up; its request never ends.
+void Cancel();
+
+} // namespace RemoteBundlesManager

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "ui/popups/base_popup.h"
+
+class Image;
+class Text;
+
+// Offers to mail a bug report. It is opened from the settings, and is also the whole of the screen that a failed start
+// leads to, where it was never shown and leaving it quits.
+class ReportPopup : public BasePopup {
+public:
+    void Fields(Binder& b) override;
+
+    void Show() override;
+    void SendReport();
+    void Hide();
+
+private:
+    void OnStart() override;
+    Routine AnimateMascot();
+
+    Ref<Image> dogImage;
+    // Two frames to idle between, and then those of a blink.
+    std::vector<Sprite> dogSprites;
+    Ref<Text> saveFolderText;
+    bool isInGame = false;
+};
