@@ -1,10 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
-#include "engine/core/owner.h"
 #include "ui/sound/sound_name.h"
-
-class Node;
 
 // Plays the game's short sounds by name, through every screen: `SoundController::Play2D(mergeSound)`. A name that is
 // empty or unknown is logged and plays nothing.
@@ -12,8 +8,8 @@ namespace SoundController {
 
 // Five can play at once; a sixth takes the place of one of them.
 void Play2D(std::string_view name);
-// For `seconds`, from a point in a node's space. Five can play at once; a sixth is dropped.
-void Play3D(std::string_view name, float seconds, Ref<Node> parent, Vec2 localPoint);
+// A sound of the world, cut off after `seconds`. Five can play at once; a sixth is dropped.
+void Play3D(std::string_view name, float seconds);
 
 // Whether that sound is the last that one of the 2D sources was given.
 bool IsPlaying(std::string_view name);
@@ -21,5 +17,6 @@ void Stop();
 
 // Sources start at the volume of MusicAndSoundSettings, and the 3D ones always keep to it.
 void SetVolume(float volume);
+float Volume();
 
 } // namespace SoundController

@@ -1,0 +1,19 @@
+#include "ui/sound/tap_source_singleton.h"
+
+#include "engine/audio/audio.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "ui/sound/music_and_sound_settings.h"
+
+void TapSourceSingleton::Init() {
+    Button::PressedEvent.Add(Application(), PlayTap);
+}
+
+void TapSourceSingleton::PlayTap() {
+    static Voice source;
+    static int64_t lastFrame = -1;
+    if (std::exchange(lastFrame, Time::Frame()) == Time::Frame())
+        return;
+    source.SetVolume(MusicAndSoundSettings::SoundVolume());
+    source.Play(AudioClip("tap"));
+}
