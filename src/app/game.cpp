@@ -7,6 +7,7 @@
 #include "platform/share/share_service.h"
 #include "player_data/clock/time_controller.h"
 #include "ui/popups/back_press_handler.h"
+#include "ui/sound/tap_source_singleton.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void StartBeforeFirstScreen() {
     // TODO(korrimat): CurrencyConverter::Init
     RemoteSettingsInitializer::Initialize();
     BackPressHandler::Init();
+    TapSourceSingleton::Init();
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include "engine/assets/table.h"
 #include "engine/core/log.h"
 #include "game_data/bundles/asset_bundle_loading_controller.h"
-#include "game_data/tables/planets_db.h"
 #include "game_data/download/downloading_assets_popup.h"
-#include "ui/popups/popup_system.h"
+#include "game_data/tables/planets_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "ui/popups/popup_system.h"
 
 namespace {
 

@@ -53,7 +53,8 @@ BundleLoader::Result BundleLoader::FindLoaded(const std::string& name) const {
     return found == loaded.end() ? nullptr : found->second.lock();
 }
 
-Transfer<BundleLoader::Result> BundleLoader::Start(const std::string& name, const std::string& link, double timeout, Source source) {
+Transfer<BundleLoader::Result> BundleLoader::Start(const std::string& name, const std::string& link, double timeout,
+                                                   Source source) {
     const auto [entry, isNew] = loading.try_emplace(name);
     if (isNew)
         Routines::Start(this, Run(name, link, timeout, source, entry->second));

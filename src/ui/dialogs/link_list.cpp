@@ -1,6 +1,6 @@
 #include "ui/dialogs/link_list.h"
 
-#include "PLATFORM_H"
+#include "korrimat/keys/token_information.h"
 #include "platform/device/device_service.h"
 #include "platform/services.h"
 #include "platform/settings.h"
