@@ -1,7 +1,7 @@
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_manager.h"
-#include "korrimat/utils/www_loader.h"
+#include "platform/web/web_client.h"
 #include "player_data/clock/time_controller.h"
 #include "support/player_fixture.h"
 
@@ -37,7 +37,7 @@ TEST_F(EventSeasons, TheActualSeasonIsTheLastBeforeAnUndatedLine) {
         SeasonManager manager(Ocean);
         int reports = 0;
         manager.OnSeasonManagerInitedEvent.Add(&manager, [&] { ++reports; });
-        manager.WWWLoaderComplite({WWWLoaderResultStatus::Success, table});
+        manager.TakeTable({.body = table});
 
         const SeasonInfo* const actual = manager.GetActualSeason();
         EXPECT_EQ(actual ? actual->Id : -1, actualId) << table;

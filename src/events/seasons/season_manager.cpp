@@ -2,25 +2,26 @@
 
 #include "engine/core/log.h"
 #include "engine/core/names.h"
-#include "korrimat/utils/www_loader.h"
+#include "platform/services.h"
+#include "platform/web/web_client.h"
 
 namespace {
 
-constexpr float downloadTimeout = 10;
+constexpr double downloadTimeout = 10;
 
 } // namespace
 
 void SeasonManager::Init(const std::string& link) {
     if (!isInited)
-        WWWLoader::Load(link, downloadTimeout, {this, &SeasonManager::WWWLoaderComplite});
+        Services::Web().Get(link, downloadTimeout).Then(this, &SeasonManager::TakeTable);
 }
 
-void SeasonManager::WWWLoaderComplite(const WWWLoaderResult& result) {
-    if (result.Status == WWWLoaderResultStatus::Success) {
-        for (const std::string_view line : Split(result.Result, '\n'))
+void SeasonManager::TakeTable(const WebResponse& result) {
+    if (result.Succeeded()) {
+        for (const std::string_view line : Split(result.body, '\n'))
             Log::Info("Season info of {}: {}", EnumName(typeGameEvent), line);
         try {
-            seasons = SeasonInfo::ParseTable(result.Result);
+            seasons = SeasonInfo::ParseTable(result.body);
             isInited = true;
         } catch (const std::exception& error) {
             Log::Error("The season table of {} cannot be read: {}", EnumName(typeGameEvent), error.what());

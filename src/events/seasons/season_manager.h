@@ -4,7 +4,7 @@
 #include "events/seasons/season_info.h"
 #include "events/type_game_event.h"
 
-struct WWWLoaderResult;
+struct WebResponse;
 
 // The schedule of one event, downloaded once a run. If that fails, the event has no seasons until the next run.
 class SeasonManager : public Owner {
@@ -13,7 +13,7 @@ public:
 
     void Init(const std::string& link);
     // Takes the download's answer. A table that cannot be read counts as a failed download.
-    void WWWLoaderComplite(const WWWLoaderResult& result);
+    void TakeTable(const WebResponse& result);
     // The download has ended, well or badly; IsInited only if well.
     Event<TypeGameEvent> OnSeasonManagerInitedEvent;
     bool IsInited() const { return isInited; }
