@@ -53,23 +53,29 @@ TEST(Preferences, KeepValuesAndTheDeviceIdAcrossRuns) {
 TEST(Preferences, ASaveThatFailsHalfwayStoresNothingAndIsMadeUpFor) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";
+    // What the next run would find if the game were killed now.
+    const auto storedA = [&] {
+        const TemporaryFolder copy;
+        std::filesystem::copy(folder.Path(), copy.Path());
+        return PreferenceStore(copy.Path() / file.filename()).GetInt("a");
+    };
+    PreferenceStore{file};
+    Database(file).Run("CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.value = 2 "
+                       "BEGIN SELECT RAISE(ABORT, 'full'); END");
     PreferenceStore store(file);
-    Database other(file);
-    other.Run("CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.name = 'b' "
-              "BEGIN SELECT RAISE(ABORT, 'full'); END");
     store.SetInt("a", 1);
     store.SetInt("b", 2);
     EXPECT_THROW(store.Save(), StorageError);
-    EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
+    EXPECT_EQ(storedA(), 0);
 
-    other.Run("DROP TRIGGER full");
+    store.SetInt("b", 3);
     Services::SetMode(Service::Disk, ServiceMode::Fail);
     EXPECT_THROW(store.Save(), StorageError);
-    EXPECT_FALSE(PreferenceStore(file).HasKey("a"));
+    EXPECT_EQ(storedA(), 0);
 
     Services::SetMode(Service::Disk, ServiceMode::Ok);
     store.Save();
-    EXPECT_EQ(PreferenceStore(file).GetInt("a"), 1);
+    EXPECT_EQ(storedA(), 1);
 }
 
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {

@@ -18,9 +18,16 @@ std::string NewDeviceId() {
 } // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file) : database(file) {
+    // A save runs inside a frame, and cannot wait for the disk to flush. With a write-ahead log it need not: a killed
+    // game loses nothing, and a power cut only the last saves, never the file. The lock spares the log an index file.
+    database.Run("PRAGMA locking_mode = EXCLUSIVE");
+    database.Run("PRAGMA synchronous = NORMAL");
+
     // A file that is in order is only read, so the game starts on a full disk too.
-    if (database.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty())
+    if (database.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty()) {
+        database.Run("PRAGMA journal_mode = WAL");
         database.Run("CREATE TABLE preferences(name TEXT PRIMARY KEY, value)");
+    }
     for (Database::Row& row : database.Run("SELECT name, value FROM preferences"))
         values[row[0].Text()] = std::move(row[1]);
 
