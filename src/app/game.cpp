@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/scene/screens.h"
 #include "experiments/experiments_system.h"
+#include "korrimat/analytics/currency_converter.h"
 #include "platform/share/share_notice.h"
 #include "platform/share/share_service.h"
 #include "player_data/clock/time_controller.h"
@@ -21,7 +22,7 @@ void DefineScreens() {
 
 void StartBeforeFirstScreen() {
     TimeController::Init();
-    // TODO(korrimat): CurrencyConverter::Init
+    CurrencyConverter::Init();
     RemoteSettingsInitializer::Initialize();
     BackPressHandler::Init();
     TapSourceSingleton::Init();

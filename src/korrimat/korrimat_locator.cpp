@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "korrimat/consent/user_privacy.h"
 #include "korrimat/dummy_plugin.h"
 
 IKorrimat& KorrimatLocator::getPlugin() {
@@ -17,4 +18,9 @@ IKorrimat& KorrimatLocator::getPlugin() {
         dummy.emplace();
     }
     return *dummy;
+}
+
+UserPrivacy& KorrimatLocator::UserPrivacyData() {
+    static UserPrivacy privacy;
+    return privacy;
 }

@@ -23,6 +23,11 @@ std::string Text(const Json& value) {
     return value.get<std::string>();
 }
 
+bool Flag(const Json& value) {
+    Require(value.is_boolean(), "must be true or false");
+    return value.get<bool>();
+}
+
 const Json& Object(const Json& value) {
     Require(value.is_object(), "must be an object");
     return value;
@@ -103,6 +108,8 @@ const std::map<std::string, Reader> readers{
     {"attribution_default_key", Into(&AppSettings::attributionDefaultKey, Text)},
     {"tokens", Into(&AppSettings::tokensJson, ObjectText)},
     {"custom_ids", Into(&AppSettings::customIdsJson, ObjectText)},
+    {"development_build", Into(&AppSettings::isDevelopmentBuild, Flag)},
+    {"analytics_checklist_path", Into(&AppSettings::analyticsChecklistPath, Text)},
     {"remote_settings", ReadRemote},
 };
 

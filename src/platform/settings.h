@@ -43,6 +43,10 @@ struct AppSettings {
     std::string tokensJson;
     std::string customIdsJson;
 
+    // Switches the SDK's debug tools on.
+    bool isDevelopmentBuild = false;
+    std::string analyticsChecklistPath; // On the web service.
+
     // Numbers too are held as text. Read these through RemoteSettings.
     std::map<std::string, std::string, std::less<>> remote;
 };

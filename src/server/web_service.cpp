@@ -23,6 +23,13 @@ constexpr std::string_view countriesUnderLaw =
 constexpr std::string_view euroRates =
     R"({"EUR":1,"USD":1.08,"GBP":0.85,"RUB":98.5,"JPY":163.2,"CHF":0.96,"CAD":1.48,"AUD":1.65,"BRL":5.9,"PLN":4.3})";
 
+// The analytics keys that a build is checked for: those of every version, then a column for each version.
+constexpr std::string_view analyticsChecklist = "Common keys,1.0.0\n"
+                                                "Session_Start,Referrer_Type\n"
+                                                "Inapp_Bought,reward_ad_type\n"
+                                                "app_launch,\n"
+                                                "playing_days,\n";
+
 WebReply ConsentCheck(const std::string& country) {
     if (country.empty())
         return {.body = "1"};
@@ -72,6 +79,8 @@ WebReply WebService::Handle(std::string_view path, int64_t now) const {
         return {.body = std::to_string(now)};
     if (path == "/iseu.php")
         return ConsentCheck(country);
+    if (path == "/analytics-checklist.csv")
+        return {200, std::string(analyticsChecklist), "text/csv"};
     if (!path.starts_with('/'))
         return notFound;
 

@@ -116,6 +116,8 @@ void Input::Type(std::string text) {
     deeds.emplace_back([text = std::move(text)] {
         if (const auto capture = TopCapture(); capture && capture->onText)
             Guarded([&] { capture->onText(text); });
+        else
+            Guarded([&] { TypedEvent.Raise(text); });
         return true;
     });
 }

@@ -27,6 +27,8 @@ public:
 
     // Once for each press of the back key, unless something has captured the keys.
     static inline Event<> BackEvent;
+    // What is typed while nothing has captured the letters.
+    static inline Event<std::string_view> TypedEvent;
 
     // Takes the keyboard from the game until the owner ends or ReleaseKeys is called. The latest capture wins.
     enum class Key { Back, Enter, Backspace };

@@ -23,6 +23,10 @@ void Screens::Define(std::vector<Entry> entries) {
     screens = std::move(entries);
 }
 
+int Screens::Count() {
+    return static_cast<int>(screens.size());
+}
+
 Request<bool> Screens::Load(std::string_view name, Activation activation) {
     const auto found = std::ranges::find(screens, name, &Entry::name);
     if (found == screens.end())

@@ -15,6 +15,7 @@ public:
 
     // The screens in build order.
     static void Define(std::vector<Entry> entries);
+    static int Count();
 
     // The screen changes at the start of a later frame, and a later request replaces one that is still waiting (which
     // then ends with false). A held load stops at a progress of 0.9 until AllowActivation.

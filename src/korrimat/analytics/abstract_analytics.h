@@ -54,3 +54,7 @@ public:
 
 // A value for the back ends that take only texts. A missing one is the empty text.
 std::string ToText(const AnalyticsValue& value);
+// The texts after an event's name, as "value", "value 2" and so on.
+AnalyticsProperties AsValues(const AnalyticsTexts& texts);
+// The first of the texts that is not empty.
+std::string FirstGiven(std::initializer_list<std::string> texts);

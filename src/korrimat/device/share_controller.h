@@ -10,7 +10,7 @@ class ShareController : public Component {
 public:
     void Share(std::string text) { ShareWithPath(std::move(text), {}); }
     // A file that does not exist is left out.
-    void ShareWithPath(std::string text, std::filesystem::path path, std::string_view type = "image/*");
+    void ShareWithPath(std::string text, std::filesystem::path path);
     // The picture is first written to the data folder, and stays there.
     void ShareWithTexture(std::string text, Sprite picture);
 

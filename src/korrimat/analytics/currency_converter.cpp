@@ -1,0 +1,53 @@
+#include "korrimat/analytics/currency_converter.h"
+
+#include "engine/core/archive.h"
+#include "engine/core/log.h"
+#include "engine/text/unicode.h"
+#include "korrimat/utils/www_loader.h"
+#include "platform/device/wall_clock.h"
+#include "platform/services.h"
+#include "platform/settings.h"
+
+namespace {
+
+constexpr float timeoutSeconds = 20;
+
+struct RatesAnswer {
+    // Units of each currency for one euro.
+    std::map<std::string, double> rates;
+
+    double Of(const std::string& code) const { return rates.contains(code) ? rates.at(code) : 0; }
+    void Fields(Archive& a) { a("rates", rates); }
+};
+
+RatesAnswer currencyValues;
+
+} // namespace
+
+void CurrencyConverter::Init() {
+    const std::string yesterday = Services::Clock().LocalText("%Y-%m-%d", -1);
+    Log::Info("LOADING: CurrencyConverter for date {}", yesterday);
+    // This holds the access key, and so stays out of the log.
+    const std::string link = fmt::format("/currency/{}/?access_key={}&base=EUR", yesterday,
+                                         EscapeUrl(Services::Settings().currencyAccessKey));
+    WWWLoader::Load(link, timeoutSeconds, {Application(), &CurrencyConverter::ParseResult});
+}
+
+void CurrencyConverter::ParseResult(const WWWLoaderResult& result) {
+    if (result.Status == WWWLoaderResultStatus::Fail)
+        return;
+    try {
+        RatesAnswer answer;
+        Archive::Read(result.Result, answer);
+        currencyValues = std::move(answer);
+    } catch (const std::runtime_error&) {
+        // The game plays as well without rates; only the reports lack their dollar amounts.
+    }
+}
+
+double CurrencyConverter::ConvertToUSD(std::string_view currencyCode, double price) {
+    const double rate = currencyValues.Of(ToUpper(currencyCode));
+    const double dollars = rate > 0 ? currencyValues.Of("USD") * (price / rate) : 0;
+    // The result goes into saved sums, which one infinity would spoil for good.
+    return std::isfinite(dollars) ? dollars : 0;
+}
