@@ -23,14 +23,14 @@ TestServices::TestServices(const std::string& settings, double date) {
     Restart(settings);
 }
 
-void TestServices::Restart(const std::string& settings) {
+void TestServices::Restart(const std::string& settings, const std::string& locale) {
     services.reset();
     const fs::path settingsFile = folder.Path() / "settings.json";
     std::ofstream(settingsFile) << settings;
     services.emplace(ServiceOptions{.dataFolder = folder.Path() / "data",
                                     .settingsFile = settingsFile,
                                     .clock = [this] { return dateAtStart + Time::Real(); },
-                                    .locale = "en_US",
+                                    .locale = locale,
                                     .headless = true});
 }
 

@@ -32,7 +32,7 @@ public:
     explicit TestServices(const std::string& settings = "{}", double date = defaultDate);
 
     // Takes the services down and up again on the same folder, as a new run of the game would.
-    void Restart(const std::string& settings = "{}");
+    void Restart(const std::string& settings = "{}", const std::string& locale = "en_US");
     void SetDate(double date);
 
 private:
