@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/core/math.h"
+
+#include <optional>
+#include <string>
+
+struct CreatureDBItem;
+
+// Makes the coins of one creature of the current planet: works out their worth, shows them rising, and pays them.
+// Each box is the creature's own, in the world.
+class CatMoneyGeneratorLogic {
+public:
+    explicit CatMoneyGeneratorLogic(int catId);
+
+    // Only a tap can be critical or a mega tap.
+    void GenerateCoin(const Rect& box, bool tap);
+    void GenerateDiamond(const Rect& box, bool addToMoney) const;
+
+    // The critical tap that the lesson on tapping promises.
+    static inline Event<> Onx25TutorialClickGet;
+
+private:
+    double CoinValue(bool tap) const;
+    // The factor of a critical tap, when this is one.
+    std::optional<float> RollCritical();
+    int Draw();
+
+    const CreatureDBItem& actualCatInfo;
+    const int idPlanet;
+    int countTutorialClicks = 0;
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/scene/node.h"
+
+class BaseAILogic;
+
+// The kinds of things on the field, from the front to the back. Each has a band of depth to itself.
+enum class EntityOrder { Chest = 0, SpecialCurrency = 1, StoreBox = 2, Capsule = 3, Cat = 4 };
+
+// The box of the world in which everything on a field lives, and the answer to every question of where.
+//
+// The camera stays at the origin and backgrounds are centred on it. The box lies over their open ground, so its centre
+// is a little below the origin. The field's parents are unmoved and unscaled: a local position is a world position.
+// Its node is LifeZone in the layout field/creatures.
+class CatsLifeZone : public Component {
+public:
+    void Fields(Binder& b) override;
+
+    // Null, and the box empty, before Init. Whoever must place something sooner waits for the event, which comes before
+    // the grid is laid.
+    static Ref<CatsLifeZone> Instance() { return instance; }
+    static inline Event<> LifeZoneCalculatedEvent;
+    void Init();
+    void CalculateGameArea();
+
+    // The limits. The safe upper line is the box's top, except in a region whose ground ends lower.
+    static Vec2 GetCenterOfZone() { return catBox.Center(); }
+    static Vec3 GetMinPointOfCatsLifeZone();
+    static Vec3 GetMaxPointOfCatsLifeZone();
+    static float GetMinYPositionOfSafeLifeZone() { return catBox.min.y; }
+    static float GetMaxYPositionOfSafeLifeZone();
+    // Strictly inside: the field, or the small box in its middle.
+    static bool IsPointInZone(Vec2 point);
+    static bool IsPointInSafeZone(Vec2 point);
+
+    // Depth: what stands lower is in front. GetPosition3D also brings the point into the box.
+    static Vec3 GetPosition3D(Vec2 point, EntityOrder group);
+    static float GetCorrectZ(float y, EntityOrder group);
+
+    // Clamping: to the whole box, to below the safe line, or to a given range (lowest, highest) of y.
+    static Vec2 ClampInLifeZone(Vec2 point);
+    static Vec2 ClampInCatBox(Vec2 point);
+    static Vec2 GetCorrectVector2(Vec2 point, Vec2 rangeY);
+    static float GetCorrectX(float x);
+    static float GetCorrectY(float y, float minY, float maxY);
+
+    // Random points, which keep away from the edges.
+    static float GetRandomX();
+    static float GetRandomY();
+    static Vec2 GetRandomVector2();
+    static Vec3 GetRandomPosition3D(EntityOrder group);
+
+    // Points of the grid that keeps things from piling up.
+    static Vec3 GetRandomFreeGridPosition(EntityOrder group);
+    static Vec3 GetGridTargetPosition(const BaseAILogic& logic, EntityOrder group);
+    static void RemoveCatFromGrid(const BaseAILogic& logic);
+
+private:
+    static inline Ref<CatsLifeZone> instance;
+    static inline Rect catBox;
+    static inline Rect safeCatBox;
+    static inline float depth = 0;
+
+    // The box's corners, as fractions of the display.
+    Vec2 bottomLeft{0};
+    Vec2 topRight{1};
+    float saveSizeFactor = 0.4f;
+    float boxDepth = 10;
+};
