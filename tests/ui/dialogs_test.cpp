@@ -1,0 +1,110 @@
+#include "engine/ui/text.h"
+#include "platform/device/device_service.h"
+#include "player_data/saving/s_player_prefs.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "support/player_fixture.h"
+#include "support/touch.h"
+#include "ui/dialogs/link_list.h"
+#include "ui/dialogs/rate_us_popups.h"
+#include "ui/popups/popup_system.h"
+#include "ui/settings/settings_buttons.h"
+#include "ui/sound/sound_controller.h"
+
+namespace {
+
+class Dialogs : public PlayerFixture, public Owner {
+protected:
+    void SetUp() override {
+        Start();
+        Services::Device().UrlOpened.Add(this, [this](const std::string& url) { openedUrl = url; });
+    }
+
+    static void TapAndWait(std::string_view name) {
+        TapNode(name);
+        Play(1);
+    }
+
+    // Which panel it starts on depends on the experiments.
+    static void OpenRatePopup(std::string_view panel) {
+        const Ref<Node> root = PopupSystem::Instance().OpenPopup<RateUsRatePopup>()->node;
+        for (const std::string_view name : {"Rating", "Thumbs"})
+            root->Find(name)->SetActive(name == panel);
+        Play(1);
+        EXPECT_FALSE(FindActiveNode("Later"));
+        Play(1.5);
+        EXPECT_TRUE(FindActiveNode("Later"));
+    }
+
+    static std::string TextAt(std::string_view name) { return FindActiveNode(name)->GetInChildren<Text>()->GetText(); }
+    static PlayerStatisticData& Statistics() { return PlayerData::DataStatistic().PlayerStatisticData(); }
+
+    std::string openedUrl;
+};
+
+} // namespace
+
+TEST_F(Dialogs, FourStarsOrAThumbUpLeadToTheStore) {
+    const std::vector<std::string_view> ways[] = {{"Rating", "Rate", "Star3", "Rate"}, {"Thumbs", "Like", "Review"}};
+    for (const auto& way : ways) {
+        OpenRatePopup(way.front());
+        std::for_each(way.begin() + 1, way.end(), TapAndWait);
+        EXPECT_EQ(std::exchange(openedUrl, ""), LinkList::GetActualLink(TypeLink::MarketGameLink));
+        EXPECT_EQ(std::exchange(Statistics().RateUsGoToMarket, 0), 1);
+        EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
+    }
+}
+
+TEST_F(Dialogs, ThreeStarsLeadToAMailThatCannotBeEmpty) {
+    OpenRatePopup("Rating");
+    for (const std::string_view name : {"Star4", "Star2", "Rate", "Send"})
+        TapAndWait(name);
+    EXPECT_EQ(Statistics().RateUsLike, 2);
+    EXPECT_EQ(openedUrl, "");
+
+    TapNode("Message");
+    Input::Type("Morefrogs");
+    PlayFrames();
+    TapAndWait("Send");
+    EXPECT_TRUE(openedUrl.starts_with("mailto:"));
+    EXPECT_NE(openedUrl.find("Morefrogs"), std::string::npos);
+    EXPECT_EQ(Statistics().RateUsFeedback, 1);
+    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
+}
+
+TEST_F(Dialogs, SettingsStoreTheVolumesAndChangeTheLanguageAtOnce) {
+    SettingsButton::OpenSettings();
+    SettingsButton::OpenSettings();
+    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 1);
+    Play(1);
+
+    for (const std::string_view name : {"MusicSwitch", "SoundsSwitch", "German"})
+        TapNode(name);
+    EXPECT_EQ(SPlayerPrefs::GetFloat("MusicVolume", -1), 0);
+    EXPECT_EQ(SPlayerPrefs::GetFloat("SoundVolume", -1), 0);
+    EXPECT_EQ(SoundController::Volume(), 0);
+    EXPECT_EQ(TextAt("MusicSwitch"), "Aus");
+    EXPECT_EQ(Statistics().CountChangedLanguage, 1);
+
+    TapNode("MusicSwitch");
+    EXPECT_FLOAT_EQ(SPlayerPrefs::GetFloat("MusicVolume"), 0.3f);
+    EXPECT_EQ(TextAt("MusicSwitch"), "An");
+}
+
+TEST_F(Dialogs, AReportClosesInTheGameButStaysOnItsOwnScreen) {
+    SettingsButton::OpenSettings();
+    Play(1);
+    TapAndWait("Report");
+    TapAndWait("Send");
+    EXPECT_TRUE(std::exchange(openedUrl, "").starts_with("mailto:"));
+    EXPECT_FALSE(FindActiveNode("ReportPopup"));
+    TapAndWait("Close");
+
+    Layout("screens/report").Spawn();
+    PlayFrames();
+    EXPECT_EQ(TextAt("SaveFolder"), Services::DataFolder().string());
+    TapAndWait("Send");
+    EXPECT_TRUE(openedUrl.starts_with("mailto:"));
+    EXPECT_FALSE(Engine::WantsToQuit());
+    TapNode("Close");
+    EXPECT_TRUE(Engine::WantsToQuit());
+}
