@@ -1,6 +1,7 @@
 #include "ui/effects/unblur_ui_element.h"
 
 #include "engine/scene/binder.h"
+#include "field/planet_level/merge_scale_controller.h"
 
 REGISTER_COMPONENT(UnblurUiElement);
 
@@ -20,5 +21,5 @@ void UnblurUiElement::SetNewParent(Ref<Node> newParent) {
     node->SetPivot(pivot);
     node->SetSizeDelta(size);
     node->SetAnchoredPosition(position);
-    // TODO(field): MergeScaleController::Refresh.
+    MergeScaleController::Refresh();
 }

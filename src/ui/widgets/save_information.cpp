@@ -2,6 +2,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
+#include "field/money_panel/money_visual.h"
 
 REGISTER_COMPONENT(SaveInformation);
 
@@ -13,6 +14,6 @@ void SaveInformation::Fields(Binder& b) {
 void SaveInformation::Init(std::string date, std::string collection, std::string money, std::string diamonds) {
     dateOfSaveInfo->SetText(std::move(date));
     collectionInfo->SetText(std::move(collection));
-    moneyInfo->SetText(std::move(money));
-    diamondInfo->SetText(std::move(diamonds));
+    moneyInfo->SetValue(std::move(money));
+    diamondInfo->SetValue(std::move(diamonds));
 }

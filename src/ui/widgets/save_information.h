@@ -2,6 +2,7 @@
 
 #include "engine/scene/node.h"
 
+class MoneyVisual;
 class Text;
 
 // A card that sums a saved game up.
@@ -14,6 +15,6 @@ public:
 private:
     Ref<Text> dateOfSaveInfo;
     Ref<Text> collectionInfo;
-    Ref<Text> moneyInfo;
-    Ref<Text> diamondInfo;
+    Ref<MoneyVisual> moneyInfo;
+    Ref<MoneyVisual> diamondInfo;
 };
