@@ -1,5 +1,6 @@
 #include "ui/dialogs/link_list.h"
 
+#include "korrimat/keys/token_information.h"
 #include "platform/device/device_service.h"
 #include "platform/services.h"
 #include "platform/settings.h"
@@ -21,6 +22,12 @@ StoreLink Find(TypeLink typeLink) {
 
 std::string LinkList::GetActualLink(TypeLink typeLink) {
     return Find(typeLink).android;
+}
+
+std::string LinkList::GetLink(TypeLink typeLink, Platform platform) {
+    if (platform == Platform::AppStore || platform == Platform::Amazon)
+        return Find(typeLink).ios;
+    return platform == Platform::GooglePlay ? Find(typeLink).android : "";
 }
 
 void LinkList::Open(TypeLink typeLink) {
