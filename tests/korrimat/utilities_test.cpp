@@ -67,13 +67,20 @@ TEST_F(SdkUtilitiesTest, NotificationIdsWrapAroundAndAreAllCancelled) {
     EXPECT_FALSE(Services::Notifications().InSlot(31));
 }
 
-TEST_F(SdkUtilitiesTest, ASharedTextGoesOutAlsoWithoutItsFile) {
+TEST_F(SdkUtilitiesTest, AShareTakesItsPictureAlongAndGoesWithoutAMissingFile) {
     std::filesystem::path folder;
     const Scope scope;
     Services::Share().Delivered.Add(&scope, [&](const std::filesystem::path& path) { folder = path; });
-    Node::Create("Share")->Add<ShareController>()->ShareWithPath("Look!", "no/such/file.png");
+    const Ref<ShareController> share = Node::Create("Share")->Add<ShareController>();
+    share->ShareWithPath("Look!", "no/such/file.png");
     PlayFrames(5);
     EXPECT_EQ(ReadFile(folder / "message.txt"), "Look!\n");
+
+    share->ShareWithTexture("Mine", Sprite("icons/coin"));
+    PlayFrames(5);
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(folder),
+                                    [](const auto& file) { return ReadFile(file).value().starts_with("\x89PNG"); }),
+              1);
 }
 
 TEST_F(SdkUtilitiesTest, DispatchedWorkMayQueueMoreForTheSameFrame) {

@@ -28,8 +28,7 @@ void KorrimatConsentSimpleLocalizer::Fields(Binder& b) {
     b("id", id)("uppercase", uppercase);
 }
 
-// On a button, the text is its label.
 void KorrimatConsentSimpleLocalizer::OnEnable() {
     const std::string words = Translate(id, DeviceLanguage());
-    node->GetInChildren<Text>()->SetText(uppercase ? ToUpper(words) : words);
+    node->Get<Text>()->SetText(uppercase ? ToUpper(words) : words);
 }
