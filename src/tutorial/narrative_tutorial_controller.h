@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/core/callback.h"
+#include "engine/scene/node.h"
+
+class Image;
+class Text;
+
+// The moments that the narrator explains. The numbers index the flags in saves.
+enum class NarrativeStep {
+    GameStart = 0,
+    FirstMerge = 1,
+    NewEpoch = 2,
+    BranchChoice = 3,
+    SpaceOpened = 4,
+    PlanetPurchase = 5,
+    MissionLaunch = 6,
+    LastCreature = 7,
+    ChestTutorial = 9,
+    RouletteInGame = 10,
+};
+
+// The old heron who keeps the fen's lantern. He rises from the bottom of the screen to explain a moment of the game,
+// once for each player, and leaves at a tap.
+class NarrativeTutorialController : public Component {
+public:
+    // For how long a message cannot be dismissed.
+    static constexpr float readingTime = 1.8f;
+
+    void Fields(Binder& b) override;
+
+    // Null before the tutorial controller's Init, and once the main screen is gone.
+    static Ref<NarrativeTutorialController> Instance() { return instance; }
+    void Init() { instance = this; }
+
+    // The message shows at once, and `callback` runs with it; `finishCallback` runs after the delay. For a step that
+    // has been seen, nothing happens at all.
+    void ShowStep(NarrativeStep step, Callback<> callback = nullptr, Callback<> finishCallback = nullptr,
+                  float delay = readingTime);
+    // The same over a dimmed screen, with the wheel's button lifted out of the dark.
+    void ShowRouletteMessage(NarrativeStep step, Callback<> callback = nullptr, Callback<> finishCallback = nullptr,
+                             float delay = readingTime);
+
+    bool IsActive() const { return isActive; }
+    void OnClick();
+
+private:
+    static bool IsDue(NarrativeStep step);
+    void Begin(NarrativeStep step, std::string textKey, Callback<> finishCallback, float delay);
+    void Enter();
+    void SetWheelInSpotlight(bool value);
+    void WatchForEndOfWheelIntroduction();
+
+    static inline Ref<NarrativeTutorialController> instance;
+
+    Ref<Canvas> tutorialCanvas;
+    Ref<Node> tutorialContainer;
+    Ref<Image> character;
+    Ref<Node> bubbleTransform;
+    Ref<Text> messageText;
+    Ref<Node> tapPrompt;
+    Ref<Image> fadeImage;
+    Sprite calm;
+    Sprite happy;
+    Sprite surprised;
+
+    bool isActive = false;
+    bool shown = false; // The message may be dismissed.
+    bool isWheelInSpotlight = false;
+    Scope message;
+    Scope wheelIntroduction;
+};
