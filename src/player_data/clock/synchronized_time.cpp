@@ -96,6 +96,4 @@ void SynchronizedTime::Accept(double serverTime) {
     isTimeSynced = true;
     isSessionClaimed = false;
     OnSynchronized.Raise();
-    // TODO(field): call GameController::GameContinue here if the controller exists and
-    // MainGameController::IsGameActive. Its new-session check must ask ClaimNewSession before it counts one.
 }

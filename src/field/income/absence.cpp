@@ -1,0 +1,56 @@
+#include "field/income/absence.h"
+
+#include "game_data/kinds.h"
+#include "player_data/clock/time_controller.h"
+#include "player_data/player_data.h"
+
+namespace {
+
+std::optional<Absence> unsettled;
+double secondsBeforeLastSync = 0;
+
+Absence BeginningAt(double savedTime) {
+    Absence absence;
+    for (const std::shared_ptr<TimerObject>& timer : TimeController::Instance().GetAllTimers()) {
+        const double left = timer->IsDone() ? 0 : std::max(timer->GetTimeLeft(savedTime), 0.0);
+        const int property = timer->TimerProperties.empty() ? 0 : timer->TimerProperties.front();
+        if (timer->TypeTimer == TypeTimer::DoubleCoinsTimer)
+            absence.doubleCoinsLeft.try_emplace(static_cast<TypeCoins>(property), left);
+        else if (timer->TypeTimer == TypeTimer::StrangeChest)
+            absence.strangeChestLeft = left;
+        else if (timer->TypeTimer == TypeTimer::BoosterTimer && property == static_cast<int>(TypeBooster::Money2xTimer))
+            absence.boosterLeft = left;
+    }
+    return absence;
+}
+
+// Moves the time since the last save into the unsettled absence, and gives its length.
+double Measure() {
+    const double savedTime = PlayerData::GetSyncTimeOfLastSave();
+    const double now = TimeController::Instance().GetCurrentTime();
+    PlayerData::SetSyncTimeOfLastSave(now);
+    if (savedTime > 0) {
+        if (!unsettled)
+            unsettled = BeginningAt(savedTime);
+        unsettled->seconds += now - savedTime;
+    }
+    return now - savedTime;
+}
+
+} // namespace
+
+void Absence::Watch() {
+    SynchronizedTime::OnSynchronized.Add(Application(), [] {
+        if (PlayerData::IsInited())
+            secondsBeforeLastSync = Measure();
+    });
+}
+
+double Absence::SecondsBeforeLastSync() {
+    return secondsBeforeLastSync;
+}
+
+std::optional<Absence> Absence::Take() {
+    Measure();
+    return std::exchange(unsettled, std::nullopt);
+}

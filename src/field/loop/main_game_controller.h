@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/assets/sprite.h"
+#include "engine/scene/component.h"
+
+class GameController;
+
+// The root of the main screen. It brings the screen's controllers up in an order that they can rely on, saves when
+// the player leaves, and schedules the reminders that call them back.
+class MainGameController : public Component {
+public:
+    void Fields(Binder& b) override;
+
+    // True from the main screen's first frame on.
+    static bool IsGameActive() { return isGameActive; }
+    static void StopGame() { isGameActive = false; }
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnFocus(bool hasFocus) override;
+    void OnPause(bool paused) override;
+
+    static inline bool isGameActive = false;
+
+    Ref<GameController> gameController;
+    Sprite notificationIcon;
+};
