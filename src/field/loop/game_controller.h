@@ -5,7 +5,6 @@
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
-#include "player_data/money.h"
 
 class CapsuleController;
 class CapsuleSpawnController;
@@ -66,15 +65,23 @@ public:
 
 private:
     void StartGame();
+    void WireField();
+    void WireInterface();
+    void CheckNewSession();
     void Tick();
     void PayIncome();
-    void CheckNewSession();
+    void RunCapsuleTimer();
 
     static inline Ref<GameController> instance;
 
     Ref<CatController> catController;
     Ref<::StoreBoxesController> storeBoxController;
+    Ref<CapsuleController> capsuleController;
+    Ref<CapsuleSpawnController> capsuleSpawnController;
+    Ref<CreaturePackBoxController> creaturePackBoxController;
 
+    std::unique_ptr<CreateGameItemsLogic> createGameItemsLogic;
+    std::unique_ptr<ChangeRegionLogic> changeRegionLogic;
     std::unique_ptr<MoneyBoxCheck> moneyBox;
     std::unique_ptr<GiveBackLostMoneyManager> refund;
     float addCoinsPerSecondTime = 1;

@@ -3,7 +3,15 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
 
+class CatsLifeZone;
+class ComicsController;
 class GameController;
+class GuiController;
+class MergeCloudObjectsPool;
+class MoneyInformationPanel;
+class MoneyObjectsPool;
+class SparkObjectPool;
+class TutorialController;
 
 // The root of the main screen. It brings the screen's controllers up in an order that they can rely on, saves when
 // the player leaves, and schedules the reminders that call them back.
@@ -23,6 +31,14 @@ private:
 
     static inline bool isGameActive = false;
 
+    Ref<GuiController> guiController;
     Ref<GameController> gameController;
+    Ref<MoneyObjectsPool> moneyObjectsPool;
+    Ref<MergeCloudObjectsPool> mergeCloudObjectPool;
+    Ref<SparkObjectPool> sparkObjectPool;
+    Ref<TutorialController> tutorialController;
+    Ref<ComicsController> comicsController;
+    Ref<CatsLifeZone> catsLifeZone;
+    Ref<MoneyInformationPanel> moneyInformationPanel;
     Sprite notificationIcon;
 };
