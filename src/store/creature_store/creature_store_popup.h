@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene/layout.h"
+#include "game_data/go_stack.h"
+#include "player_data/money.h"
+#include "ui/popups/base_popup.h"
+
+#include <optional>
+
+class Bubble;
+class CatShopElem;
+class ScrollView;
+
+// Sells the current planet's creatures for coins, diamonds or a video; and, in the classic economy, the creature chest.
+class CreatureStorePopup : public BasePopup {
+public:
+    static constexpr int CreatureChestPrice = 15;
+
+    void Fields(Binder& b) override;
+
+    // By creature id.
+    const std::vector<Ref<CatShopElem>>& GetShopElements() const { return shopElements; }
+    // The creature to save up for, or -1.
+    static int GetOptimalCreaureIndex();
+
+    void BuyCreaturesChest();
+    void Close() override;
+
+private:
+    void Initializing() override;
+    void OnStart() override;
+    void OnOpenWindowComplete() override;
+    void OnCloseWindowComplete() override;
+
+    void ShowCatElements();
+    void InitCreatureChest();
+    void UpdateBuyButtons();
+    void HandleScroll();
+
+    void TryBuyHandler(CatShopElem& elem, TypeMoney typeMoney);
+    void BuyForMoney(CatShopElem& elem, TypeMoney typeMoney);
+    void ShowAds(CatShopElem& elem);
+    void ShowPurchase(CatShopElem& elem);
+    void CallNoDiamondsPopup();
+    void GoToChest();
+
+    // Where the list was left; none until the store has been closed once in this run.
+    static inline std::optional<float> lastYPositionOfScrollPanel;
+
+    Layout storeElementPrefab;
+    Layout regionContainerPrefab;
+    Ref<Node> bubbleCatPrefab;
+    Ref<ScrollView> scrollRect;
+    Ref<Node> bottomFade;
+    Ref<Node> creaturesChestItem;
+    Ref<Node> creaturesChestFreeButton;
+    Ref<Node> creaturesChestBuyButton;
+
+    std::vector<Ref<CatShopElem>> shopElements;
+    GOStack<Bubble> bubbleCatStack;
+};
