@@ -42,6 +42,7 @@ private:
     void RefreshVisibleSpecialCurrencyIndicator();
     void SpecialCurrencyButtonPress();
     void CheckSpecialCurrencyPressState();
+    void StopSpecialCurrencyPulse();
 
     static inline Ref<MoneyInformationPanel> instance;
 

@@ -63,6 +63,7 @@ private:
     void FollowCurrentPlanet();
     void OnNewCreature(int idCreature);
     void ShowInterstitialAfterPopups(int idCreature);
+    void ShowInterstitialOnClearScreen(int idCreature);
     void StartChangeRegion(int idRegion);
     void ShowSpaceMap(bool unloadPlanet);
     void OnSpaceMapClosed();
@@ -77,7 +78,7 @@ private:
     Ref<DiamondPanelGlare> diamondGlareAnimation;
     Ref<Node> blockPanelOfMainCanvas;
     Ref<Node> blockPanelOfTopbarCanvas;
-    Ref<Node> blockOfTopMainButton;
+    std::vector<Ref<Node>> blockOfTopMainButton;
     Ref<Node> mainCanvas;
     Ref<Node> mainMenuCanvas;
     Ref<Canvas> BGCanvas;

@@ -3,7 +3,9 @@
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 
+class GoldBubbleIndicator;
 class Image;
+class IndicatorProgress;
 class RegionButtonsController;
 
 // The widgets round the field, for those who need to find one; and the door through which every change of region goes.
@@ -32,8 +34,10 @@ public:
     Ref<Image> GetCoinsGlowBackGround() const { return coinsGlowBackground; }
     Ref<Image> GetDiamondsGlowBackGround() const { return diamondsGlowBackground; }
 
-    // TODO(field): bind capsuleProgress (IndicatorProgress) and eggProgress (GoldBubbleIndicator), and hand them out as
-    // GetCapsuleProgress and GetEggProgress.
+    // The first region's capsule timer, and the later regions' bubbles.
+    Ref<IndicatorProgress> GetCapsuleProgress() const { return capsuleProgress; }
+    Ref<GoldBubbleIndicator> GetEggProgress() const { return eggProgress; }
+
     // TODO(store): bind offerPurchaseTab (TabButtonSpript) and Init it in Init; add GetOfferPurchaseButtonPosition,
     // SetActiveOfferPurchaseButton (ShowButton or HideButton) and SetActiveCanvasOfferPurchaseButton (SetEnabled).
 
@@ -44,6 +48,8 @@ private:
     void OnStart() override;
 
     Ref<RegionButtonsController> regionButtonsController;
+    Ref<IndicatorProgress> capsuleProgress;
+    Ref<GoldBubbleIndicator> eggProgress;
     Ref<Node> coinsTextTransform;
     Ref<Node> diamondTextTransform;
     Ref<Image> coinsGlowBackground;

@@ -37,5 +37,5 @@ public:
 
 private:
     Ref<BaseMainMenuButtons> mainMenuButtons;
-    Ref<Group> buttonsContainer;
+    std::vector<Ref<Group>> buttonsContainer;
 };

@@ -22,7 +22,7 @@ private:
     void Refresh();
     void RefreshOffer();
     double Price() const;
-    void Pay(double price);
+    void RecordPurchase();
 
     Ref<Image> creatureImage;
     std::vector<Ref<Graphic>> alphaImages;

@@ -7,6 +7,10 @@
 // opened on the home planet, whichever planet is on show.
 class UsersPathMainMenuButtons : public Owner {
 public:
+    static constexpr int creaturesForSpace = 13;
+    // How many creatures the player has opened on the home planet.
+    static int HomeCreatures();
+
     explicit UsersPathMainMenuButtons(BaseMainMenuButtons& buttons);
 
     // Runs every check. Call it after anything that a button or a badge depends on.
