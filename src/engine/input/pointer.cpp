@@ -85,6 +85,14 @@ Ref<Node> Pointer::HitTest(Vec2 pixel) {
     return inWorld;
 }
 
+Ref<Node> Pointer::HitTestWorld(Vec2 pixel) {
+    DrawList list;
+    const auto& items = list.Build();
+    const auto hit = std::find_if(items.rbegin(), items.rend(),
+                                  [&](const DrawList::Item& item) { return !item.onCanvas && IsHit(item, pixel); });
+    return hit != items.rend() ? hit->node : nullptr;
+}
+
 bool Pointer::IsOverInterface(Vec2 pixel) {
     const Ref<Node> hit = HitTest(pixel);
     return hit && hit->GetInParents<Canvas>();

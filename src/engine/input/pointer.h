@@ -75,6 +75,8 @@ class Pointer {
 public:
     // The node that a touch at this pixel lands on.
     static Ref<Node> HitTest(Vec2 pixel);
+    // The same as if there were no interface: the foremost hit area.
+    static Ref<Node> HitTestWorld(Vec2 pixel);
     static bool IsOverInterface(Vec2 pixel);
     // False below a group that is not interactable.
     static bool IsInteractable(const Node& node);

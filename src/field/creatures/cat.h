@@ -31,6 +31,8 @@ public:
     // Back to the pool, staying in the save or leaving it. A creature of another region takes no notice of HideCat.
     void HideCat(float timeHidding, bool withAnim);
     void KillCreature();
+    // For the controller: drops the record, and stops whatever the object was doing.
+    void Unbind();
 
     // What it shows. The record is null once it is hidden; the rest then tells of the last creature.
     const std::shared_ptr<CreatureItem>& GetSavesCreatureItem() const { return savesCreatureItem; }
@@ -66,6 +68,7 @@ public:
     void StartMutagenEffect();
     void StopMutagenEffect();
     void SetRewardEffect();
+    void SetArrivalEffect();
     void SwitchToExampleCat(bool value);
 
     // Raised on the creature that was tapped or dropped: with its partner and the point between them; and when the two
@@ -85,15 +88,14 @@ public:
     std::function<Ref<Cat>(const Cat&)> FindPairFunc;
 
 private:
-    void OnCreate() override;
+    void OnBound() override;
     void OnDestroy() override;
 
     void Dress();
+    void StopFlights();
     void StartLiving();
     void StopLiving();
-    void WaitForTeleport();
     void StartTeleportingCat();
-    void ReturnToPool();
     bool IsCatOnItsRegion() const;
     void SetMerging(bool value);
     void SavePosition();
@@ -106,8 +108,8 @@ private:
     void OfferUpgrade();
     void GenerateCoin(bool tap);
 
-    bool HasRoomForNextCreature();
-    void GoToPositionAndDie(Vec2 position, float time, Callback<> callback);
+    bool HasRoomForNextCreature() const;
+    void GoToPositionAndDie(Vec2 position, float time);
     void MergeComplite();
     void EndMergeProcess();
     void PlayAfterMergeSound() const;

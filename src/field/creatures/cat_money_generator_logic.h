@@ -4,7 +4,6 @@
 #include "engine/core/math.h"
 
 #include <optional>
-#include <string>
 
 struct CreatureDBItem;
 
@@ -17,6 +16,9 @@ public:
     // Only a tap can be critical or a mega tap.
     void GenerateCoin(const Rect& box, bool tap);
     void GenerateDiamond(const Rect& box, bool addToMoney) const;
+
+    // Into that planet's currency, which is not the one on show while the player looks at the space map or an event.
+    static void Pay(double coins, int idPlanet);
 
     // The critical tap that the lesson on tapping promises.
     static inline Event<> Onx25TutorialClickGet;

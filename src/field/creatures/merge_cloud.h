@@ -10,6 +10,9 @@ public:
     void Show(Vec2 position, float scale);
     // Called when it has played, and is hidden again.
     Callback<MergeCloudObjectScript&> CloudShowedAction;
+
+private:
+    void Finish();
 };
 
 // Keeps clouds for reuse, as the children of its node. It never runs out.

@@ -5,7 +5,7 @@
 
 // Turns touches on an object of the field into taps and drags, and carries the object along under the finger, inside
 // the life zone. It needs a HitArea at or below its node. What the events mean is up to the owner.
-class TapDragLogic : public Component, public ClickHandler, public DragHandler {
+class TapDragLogic : public Component, public PressHandler, public ClickHandler, public DragHandler {
 public:
     // Taps arrive either way. Switching it off ends a running drag without an event.
     void SetDraggable(bool value) { isDraggable = value; }
@@ -18,12 +18,14 @@ public:
     Event<> DragEvent;
     Event<> EndDragEvent;
 
+    void OnPointerDown(PointerEvent&) override { wasDrag = false; }
     void OnPointerClick(PointerEvent& event) override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
     void OnEndDrag(PointerEvent& event) override;
 
 private:
+    // A pooled object must not come back still held by the finger.
     void OnDisable() override { wasDrag = false; }
 
     Vec2 offsetDrag{0};

@@ -1,0 +1,128 @@
+#include "field/geometry/cats_life_zone.h"
+
+#include "engine/core/random.h"
+#include "engine/render/camera.h"
+#include "engine/scene/binder.h"
+#include "field/geometry/cat_grid.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+
+REGISTER_COMPONENT(CatsLifeZone);
+
+namespace {
+
+constexpr int groupCount = static_cast<int>(EntityOrder::Cat) + 1;
+// How far from the centre a random point may fall, as a share of the way to the edge.
+constexpr Vec2 randomReach{0.8f, 0.6f};
+
+// The jungle of the hybrids hangs low over its region.
+constexpr int jungleRegion = 2;
+constexpr float jungleHeadroom = 0.65f;
+
+bool IsInJungle() {
+    const Ref<PlanetItemWrapper> planet =
+        PlayerData::IsInited() ? PlayerData::DataPlanets().GetCurrentPlanet() : nullptr;
+    return planet && planet->PlanetProgressData().ActualRace() == TypeRace::Hybrids &&
+           planet->GetIdCurrentRegion() == jungleRegion;
+}
+
+bool IsStrictlyInside(const Rect& box, Vec2 point) {
+    return point.x > box.min.x && point.x < box.max.x && point.y > box.min.y && point.y < box.max.y;
+}
+
+} // namespace
+
+void CatsLifeZone::Fields(Binder& b) {
+    b("bottomLeft", bottomLeft)("topRight", topRight)("saveSizeFactor", saveSizeFactor)("boxDepth", boxDepth);
+}
+
+void CatsLifeZone::Init() {
+    instance = this;
+    CalculateGameArea();
+    CatGrid::Initialize();
+}
+
+void CatsLifeZone::CalculateGameArea() {
+    catBox = {Camera::View().At(bottomLeft), Camera::View().At(topRight)};
+    safeCatBox = Rect::Around(catBox.Center(), catBox.Size() * saveSizeFactor);
+    depth = boxDepth;
+    LifeZoneCalculatedEvent.Raise();
+}
+
+Vec3 CatsLifeZone::GetMinPointOfCatsLifeZone() {
+    return {catBox.min, -depth / 2};
+}
+
+Vec3 CatsLifeZone::GetMaxPointOfCatsLifeZone() {
+    return {catBox.max.x, GetMaxYPositionOfSafeLifeZone(), depth / 2};
+}
+
+float CatsLifeZone::GetMaxYPositionOfSafeLifeZone() {
+    return IsInJungle() ? Lerp(catBox.Center().y, catBox.max.y, jungleHeadroom) : catBox.max.y;
+}
+
+bool CatsLifeZone::IsPointInZone(Vec2 point) {
+    return IsStrictlyInside({catBox.min, Vec2(GetMaxPointOfCatsLifeZone())}, point);
+}
+
+bool CatsLifeZone::IsPointInSafeZone(Vec2 point) {
+    return IsStrictlyInside(safeCatBox, point);
+}
+
+Vec3 CatsLifeZone::GetPosition3D(Vec2 point, EntityOrder group) {
+    return {ClampInLifeZone(point), GetCorrectZ(point.y, group)};
+}
+
+float CatsLifeZone::GetCorrectZ(float y, EntityOrder group) {
+    const float height = Clamp01((y - catBox.min.y) / catBox.Size().y);
+    return Lerp(-depth / 2, depth / 2, (static_cast<float>(group) + height) / groupCount);
+}
+
+Vec2 CatsLifeZone::ClampInLifeZone(Vec2 point) {
+    return GetCorrectVector2(point, {catBox.min.y, catBox.max.y});
+}
+
+Vec2 CatsLifeZone::ClampInCatBox(Vec2 point) {
+    return GetCorrectVector2(point, {catBox.min.y, GetMaxYPositionOfSafeLifeZone()});
+}
+
+Vec2 CatsLifeZone::GetCorrectVector2(Vec2 point, Vec2 rangeY) {
+    return {GetCorrectX(point.x), GetCorrectY(point.y, rangeY[0], rangeY[1])};
+}
+
+float CatsLifeZone::GetCorrectX(float x) {
+    return std::clamp(x, catBox.min.x, catBox.max.x);
+}
+
+float CatsLifeZone::GetCorrectY(float y, float minY, float maxY) {
+    // Something taller than the field has a range that is upside down.
+    return std::max(std::min(y, maxY), minY);
+}
+
+float CatsLifeZone::GetRandomX() {
+    return Lerp(catBox.Center().x, Random().Float(catBox.min.x, catBox.max.x), randomReach.x);
+}
+
+float CatsLifeZone::GetRandomY() {
+    return Lerp(catBox.Center().y, Random().Float(catBox.min.y, GetMaxYPositionOfSafeLifeZone()), randomReach.y);
+}
+
+Vec2 CatsLifeZone::GetRandomVector2() {
+    return {GetRandomX(), GetRandomY()};
+}
+
+Vec3 CatsLifeZone::GetRandomPosition3D(EntityOrder group) {
+    return GetPosition3D(GetRandomVector2(), group);
+}
+
+Vec3 CatsLifeZone::GetRandomFreeGridPosition(EntityOrder group) {
+    return GetPosition3D(CatGrid::GetRandomFreePosition(), group);
+}
+
+Vec3 CatsLifeZone::GetGridTargetPosition(const BaseAILogic& logic, EntityOrder group) {
+    return GetPosition3D(CatGrid::GetTargetPosition(logic), group);
+}
+
+void CatsLifeZone::RemoveCatFromGrid(const BaseAILogic& logic) {
+    CatGrid::RemoveCat(logic);
+}
