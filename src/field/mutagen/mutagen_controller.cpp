@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/binder.h"
+#include "field/capsules/indicator_progress.h"
 #include "field/creatures/cat.h"
 #include "field/creatures/cat_money_generator_logic.h"
 #include "field/loop/game_controller.h"
@@ -23,7 +24,7 @@ constexpr float secondsPerCoin = 0.1f;
 } // namespace
 
 void MutagenController::Fields(Binder& b) {
-    b("mutagenObject", mutagenObject);
+    b("mutagenObject", mutagenObject).Optional("mutagenProgress", mutagenProgress);
 }
 
 void MutagenController::OnCreate() {
@@ -48,7 +49,10 @@ void MutagenController::FollowCurrentPlanet() {
     Refresh();
 }
 
-void MutagenController::Refresh() {}
+void MutagenController::Refresh() {
+    if (current && current->mutagenProgress && current->improvementData)
+        current->mutagenProgress->SetActive(current->improvementData->IsBoughtForUsing());
+}
 
 void MutagenController::SetTimerToNewValue() {
     timer = fullTimer = improvementData->TableValue().value_or(0);
@@ -64,6 +68,8 @@ void MutagenController::TimerTillComplite() {
     if ((game && game->IsGamePaused()) || !improvementData->IsBoughtForUsing() || !improvementData->IsActive())
         return;
     timer = std::max(timer - Time::Delta(), 0.0f);
+    if (mutagenProgress)
+        mutagenProgress->SetFillAmmount(1 - timer / fullTimer, fullTimer);
     if (timer == 0 && !mutagenObject->IsActive())
         SendMutagen();
 }

@@ -4,6 +4,7 @@
 
 class Cat;
 class ImprovementDataItemWrapper;
+class IndicatorProgress;
 class Mutagen;
 struct CreatureItem;
 
@@ -45,6 +46,7 @@ private:
     static inline Ref<MutagenController> current;
 
     Ref<Mutagen> mutagenObject;
+    Ref<IndicatorProgress> mutagenProgress;
     Ref<ImprovementDataItemWrapper> improvementData;
     float timer = 0;
     float fullTimer = 0;

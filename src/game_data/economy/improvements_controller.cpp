@@ -4,6 +4,7 @@
 #include "engine/scene/binder.h"
 #include "experiments/monetization/featuring_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "field/creatures/cat_controller.h"
 #include "game_data/tables/improvements_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -107,7 +108,7 @@ void ImprovementsController::OnCreate() {
     PlayerPlanetsDataWrapper& planets = PlayerData::DataPlanets();
     planets.GetCurrentPlanet()->PlanetProgressData().OpenedNewCreatureEvent.Add(this, &ImprovementsController::Refresh);
     planets.OnPlanetChanged.Add(this, &ImprovementsController::Refresh);
-    // TODO(field): CatController::CatsMergedEvent.Add(this, &ImprovementsController::TryAddMerge);
+    CatController::CatsMergedEvent.Add(this, &ImprovementsController::TryAddMerge);
     Refresh();
 }
 
