@@ -4,6 +4,7 @@
 #include "events/economy/event_balance.h"
 #include "events/game_event_system.h"
 #include "events/seasons/season_manager.h"
+#include "field/geometry/cats_life_zone.h"
 #include "game_data/economy/balance.h"
 #include "player_data/clock/time_controller.h"
 
@@ -13,10 +14,12 @@ constexpr int startingEggs = 2;
 constexpr double amberAfterRebuild = 3000;
 constexpr double scorePerChainStep = 100;
 
-// TODO(field): eggs go to CatsLifeZone::GetRandomFreeGridPosition(Capsule), and the creature of FastComplite to
-// CatsLifeZone::GetRandomVector2().
-MyVector3 PlaceOnField() {
-    return Vec3(Random().InsideUnitCircle(), 0);
+// An event may be set up before the main screen has measured its field.
+MyVector3 PlaceOnField(EntityOrder group) {
+    if (!CatsLifeZone::Instance())
+        return Vec3(Random().InsideUnitCircle(), 0);
+    return group == EntityOrder::Cat ? CatsLifeZone::GetRandomPosition3D(group)
+                                     : CatsLifeZone::GetRandomFreeGridPosition(group);
 }
 
 void EndOfferTimers() {
@@ -78,7 +81,7 @@ void EventDataWrapper::ResetPlanet() {
     record.CreaturesCollectionList.front().IsOpened = true;
 
     for (int egg = 0; egg < startingEggs; ++egg)
-        AddNewEgg(std::make_shared<EggItem>(EggItem{.Position = PlaceOnField()}));
+        AddNewEgg(std::make_shared<EggItem>(EggItem{.Position = PlaceOnField(EntityOrder::Capsule)}));
     amberPerSecond.Calculate();
 }
 
@@ -101,7 +104,7 @@ void EventDataWrapper::FastComplite() {
     for (int id = 0; id < maxCreature; ++id)
         record.CreaturesCollectionList.push_back({.Id = id});
     record.Eggs.clear();
-    record.Creatures = {std::make_shared<GameEvents::CreatureItem>(maxCreature - 1, PlaceOnField())};
+    record.Creatures = {std::make_shared<GameEvents::CreatureItem>(maxCreature - 1, PlaceOnField(EntityOrder::Cat))};
     OnAmountGameItemsChangedEvent.Raise();
 }
 

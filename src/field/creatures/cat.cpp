@@ -111,7 +111,8 @@ void Cat::Dress() {
     if (isLastCatInUniverse)
         scale = (RaceTree::IsEventRace(race) ? giantScale : scale) * (atHome ? 1 : teleportShrink);
     node->SetScale(scale);
-    node->SetPosition(CatsLifeZone::GetPosition3D(Vec3(savesCreatureItem->Position), EntityOrder::Cat));
+    const MyVector3& saved = savesCreatureItem->Position;
+    node->SetPosition(CatsLifeZone::GetPosition3D({saved.x, saved.y}, EntityOrder::Cat));
 
     catsRenderingLogic->SetEnabled(true);
     catsRenderingLogic->ShowCat(race, GetId());

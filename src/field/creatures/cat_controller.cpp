@@ -188,7 +188,7 @@ void CatController::MergeStartHandler(Cat& catFirst, Cat& catSecond, Vec2 positi
 }
 
 void CatController::FinishMerge(const std::shared_ptr<CreatureItem>& newItem) {
-    const Vec2 position = Vec3(newItem->Position);
+    const Vec2 position{newItem->Position.x, newItem->Position.y};
     MergeCloudObjectsPool::GetMergeCloud()->Show(position, CreaturesDB::GetCreatureInfo(newItem->Id).ScaleFactor);
     const Ref<Cat> cat = ShowCreature(newItem, true, false);
     cat->SetArrivalEffect();

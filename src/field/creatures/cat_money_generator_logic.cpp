@@ -16,6 +16,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 
@@ -35,11 +36,6 @@ constexpr float labelLift = 0.1f;
 
 bool IsMegaTapActive() {
     // TODO(store): return MegaTapController::IsActive().
-    return false;
-}
-
-bool IsTapLessonRunning() {
-    // TODO(tutorial): return whether TutorialController::GetActiveTypeTutorialScenario() is TapTeaching.
     return false;
 }
 
@@ -138,7 +134,8 @@ std::optional<float> CatMoneyGeneratorLogic::RollCritical() {
 }
 
 int CatMoneyGeneratorLogic::Draw() {
-    if (!IsTapLessonRunning())
+    if (!TutorialController::Instance() ||
+        TutorialController::GetActiveTypeTutorialScenario() != TypeTutorialScenario::TapTeaching)
         return Random().Int(0, highestDraw + 1);
     if (++countTutorialClicks < tapsInLesson)
         return 0;

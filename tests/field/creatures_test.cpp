@@ -1,0 +1,282 @@
+#include "engine/core/names.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "field/creatures/cat_ai.h"
+#include "field/creatures/cat_controller.h"
+#include "field/creatures/cat_money_generator_logic.h"
+#include "field/creatures/merge_cloud.h"
+#include "field/creatures/spark.h"
+#include "field/currency_change_controller.h"
+#include "field/geometry/cat_grid.h"
+#include "field/geometry/cats_life_zone.h"
+#include "field/money_panel/money_objects_pool.h"
+#include "field/mutagen/mutagen.h"
+#include "field/mutagen/mutagen_controller.h"
+#include "game_data/tables/planets_db.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "support/player_fixture.h"
+#include "support/touch.h"
+
+#include <set>
+
+namespace {
+
+// The creatures' part of the main screen on its own, over an empty region.
+class Creatures : public PlayerFixture {
+protected:
+    void Open(const std::string& save, int idRegion = 0) {
+        Start(save);
+        Planet().SetIdCurrentRegion(idRegion);
+        Saved().RemoveAllCreaturesInRegion(idRegion);
+        Layout("main/money_objects").Spawn<MoneyObjectsPool>()->Init();
+        const Ref<Node> field = Layout("field/creatures").Spawn();
+        field->GetInChildren<CatsLifeZone>()->Init();
+        field->GetInChildren<MergeCloudObjectsPool>()->Init();
+        field->GetInChildren<SparkObjectPool>()->Init();
+        cats = field->GetInChildren<CatController>();
+        PlayFrames();
+    }
+
+    Ref<Cat> Put(int id, Vec2 position) {
+        const auto item = std::make_shared<CreatureItem>(id, id / 6, Vec3(position, 0), true, false);
+        Saved().AddNewCreature(item);
+        return cats->ShowCreature(item, false, false);
+    }
+
+    static void Drag(Vec2 from, Vec2 to) {
+        Input::Press(0, Camera::WorldToScreen(from));
+        PlayFrames();
+        Input::Move(0, Camera::WorldToScreen(to));
+        PlayFrames(2);
+        Input::Release(0, Camera::WorldToScreen(to));
+        PlayFrames();
+    }
+    static void Tap(const Cat* cat) { Drag(cat->GetCenterPosition(), cat->GetCenterPosition()); }
+
+    void Mutate(const Cat* cat) {
+        MutagenController::SendMutagen();
+        Play(0.9);
+        Drag(Scene::Find<Mutagen>()->node->Position(), Vec2(-2, 2));
+        Drag(Scene::Find<Mutagen>()->node->Position(), cat->GetCenterPosition());
+    }
+
+    static PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets().GetCurrentPlanet(); }
+    static PlanetResourceDataWrapper& Saved() { return Planet().PlanetResourceData(); }
+    static std::string SavedIds(int idRegion) { return Saved().GetListOfIdCreaturesInRegion(idRegion); }
+    static double Coins() { return PlayerData::DataResources().Coins(); }
+
+    Ref<CatController> cats;
+};
+
+TEST_F(Creatures, APartnerIsTheNearestEqualWithinReach) {
+    Open("middle");
+    const Ref<Cat> asker = Put(1, {0, -3});
+    Put(2, {0.1f, -3});
+    const Ref<Cat> far = Put(1, {0, 1.05f});
+    EXPECT_EQ(cats->FindPairForCat(*asker), nullptr);
+    far->node->SetPosition(Vec2(0, 0.95f));
+    EXPECT_EQ(cats->FindPairForCat(*asker), far);
+
+    const Ref<Cat> earlier = Put(1, {1.005f, -3});
+    const Ref<Cat> later = Put(1, {-1, -3});
+    EXPECT_EQ(cats->FindPairForCat(*asker), earlier);
+    earlier->SetCatAsMergining();
+    EXPECT_EQ(cats->FindPairForCat(*asker), later);
+}
+
+TEST_F(Creatures, AMergeChangesTheSaveAtOnceAndTheFieldWhenTheTwoMeet) {
+    Open("middle");
+    int merges = 0;
+    CatController::CatsMergedEvent.Add(cats, [&](int count) { merges = count; });
+    const Ref<Cat> tapped = Put(1, {-1.5f, 0});
+    Put(1, {1.5f, 0});
+    const double coins = Coins();
+    Tap(tapped);
+    EXPECT_EQ(SavedIds(0), "2");
+    EXPECT_EQ(cats->GetAllActiveCats().size(), 2u);
+    EXPECT_GT(Coins(), coins);
+
+    Play(0.5);
+    EXPECT_EQ(cats->GetAllActiveCats(), std::vector{tapped});
+    EXPECT_EQ(tapped->GetId(), 2);
+    EXPECT_EQ(tapped->GetPosition(), Vec2(0));
+    EXPECT_EQ(merges, 1);
+}
+
+TEST_F(Creatures, AMergeThatIsCutShortHarmsNoLaterCreature) {
+    Open("middle");
+    Put(1, {1.5f, 0});
+    Tap(Put(1, {-1.5f, 0}));
+    cats->DeactivateAllCats();
+    const auto record = Saved().GetCreaturesInRegion(0).at(0);
+    const Ref<Cat> result = cats->ShowCreature(record, false, false);
+    EXPECT_EQ(cats->ShowCreature(record, false, false), result);
+    Play(1);
+    EXPECT_EQ(cats->GetAllActiveCats(), std::vector{result});
+    EXPECT_EQ(SavedIds(0), "2");
+}
+
+TEST_F(Creatures, ADragStaysInTheFieldAndItsDropIsOneTapAlsoAfterRebinding) {
+    Open("middle");
+    const Ref<Cat> cat = Put(1, {0, 0});
+    cat->BecomeNewCreature(cat->GetSavesCreatureItem(), false, false);
+    const int taps = PlayerData::DataStatistic().CountGlobalTappedCats();
+    Drag(cat->GetCenterPosition(), {2.8f, 4.9f});
+    EXPECT_EQ(PlayerData::DataStatistic().CountGlobalTappedCats(), taps + 1);
+    EXPECT_FLOAT_EQ(cat->GetPosition().x, CatsLifeZone::GetMaxPointOfCatsLifeZone().x);
+    EXPECT_NEAR(cat->Colider().Bounds().max.y, CatsLifeZone::GetMaxYPositionOfSafeLifeZone(), 0.01);
+    EXPECT_EQ(cat->GetSavesCreatureItem()->Position.y, cat->GetPosition().y);
+    Tap(cat);
+    EXPECT_EQ(PlayerData::DataStatistic().CountGlobalTappedCats(), taps + 2);
+}
+
+TEST_F(Creatures, AFullNextRegionRefusesTheMerge) {
+    Open("middle");
+    while (Saved().GetNumberOfCreaturesByRegion(1) < 16)
+        Saved().AddNewCreature(std::make_shared<CreatureItem>(6, 1, MyVector3(), true, false));
+    Put(5, {1, 0});
+    Tap(Put(5, {-1, 0}));
+    EXPECT_EQ(SavedIds(0), "5 | 5");
+}
+
+TEST_F(Creatures, AForkWaitsForTheChoice) {
+    Open("first_fork", 1);
+    Put(11, {1, 0});
+    const Ref<Cat> cat = Put(11, {-1, 0});
+    Tap(cat);
+    Play(0.7);
+    EXPECT_FALSE(FindActiveNode("Ok"));
+    TapNode("Close");
+    Play(0.6);
+    EXPECT_EQ(SavedIds(1), "11 | 11");
+    EXPECT_FALSE(Planet().PlanetProgressData().IsChoosedWayOfEvolution());
+
+    Tap(cat);
+    Play(1);
+    TapNode("Way2");
+    TapNode("Ok");
+    Play(2);
+    EXPECT_EQ(Planet().PlanetProgressData().ActualRace(), TypeRace::Supers);
+    EXPECT_FALSE(Planet().PlanetProgressData().HasChoosenSecondWayOfEvolution());
+    EXPECT_EQ(SavedIds(2), "12");
+    EXPECT_TRUE(cats->GetAllActiveCats().empty()) << "it has left for its own region";
+}
+
+TEST_F(Creatures, ASecondTopCreatureOnlyRaisesTheNumber) {
+    Open("last_merge", 3);
+    for (int count = 1; count <= 2; ++count) {
+        Put(23, {1, 0});
+        Tap(Put(23, {-1, 0}));
+        Play(2);
+        EXPECT_EQ(SavedIds(4), "24");
+        EXPECT_EQ(Planet().PlanetProgressData().GetNumberOpenedCreaturesInRegion(4), count);
+    }
+}
+
+TEST_F(Creatures, CoinsWaitForTheComicAndFewTapsAreCritical) {
+    Open("middle");
+    CatMoneyGeneratorLogic generator(3);
+    const auto earn = [&](bool tap) {
+        const double before = Coins();
+        generator.GenerateCoin({}, tap);
+        return Coins() - before;
+    };
+    const double plain = earn(false);
+    for (int coin = 0; coin < 100; ++coin)
+        ASSERT_NEAR(earn(false), plain, 0.01);
+
+    std::multiset<double> taps;
+    for (int tap = 0; tap < 300; ++tap)
+        taps.insert(earn(true));
+    EXPECT_NEAR(*taps.rbegin() / *taps.begin(), 25, 0.01);
+    EXPECT_NEAR(PlayerData::DataProgress().GetCountX25(), 10, 9);
+
+    PlayerData::DataStatistic().PlayerStatisticData().ShownIntroComics = false;
+    EXPECT_EQ(earn(true), 0);
+}
+
+TEST_F(Creatures, CoinsGoToTheirPlanetsCurrencyWhicheverIsOnShow) {
+    Open("middle");
+    const int idPlanet = std::ranges::find(PlanetsDB::Current().All(), true, &PlanetData::IsEventRewardPlanet)->Id;
+    PlayerData::DataPlanets().CreatePlanet(idPlanet);
+    const double coins = Coins();
+    CatMoneyGeneratorLogic::Pay(7, idPlanet);
+    EXPECT_EQ(Coins(), coins);
+    PlayerData::DataPlanets().SetCurrentPlanet(idPlanet);
+    CurrencyChangeController::HandleOpenedPlanet();
+    EXPECT_EQ(Coins(), 7);
+}
+
+TEST_F(Creatures, OnlySomeBehavioursWalkAndGiveCoins) {
+    Open("middle");
+    for (const auto& [type, walks, pays] : {std::tuple{TypeAI::Normal, true, true},
+                                            {TypeAI::MegaCat, true, true},
+                                            {TypeAI::Greedy, true, false},
+                                            {TypeAI::PassiveBehaviour, false, false}}) {
+        const Ref<Node> body = Node::Create("Body");
+        CatAI ai(body, type);
+        int coins = 0;
+        ai.CatGivesCoinEvent.Add(body, [&] { ++coins; });
+        ai.StartAI();
+        Play(30);
+        EXPECT_NEAR(coins, pays ? 6.5 : 0, pays ? 1.5 : 0) << EnumName(type);
+        EXPECT_EQ(body->Position() != Vec2(0), walks) << EnumName(type);
+
+        ai.Pause();
+        const auto held = std::pair(coins, body->Position());
+        Play(7);
+        EXPECT_EQ(std::pair(coins, body->Position()), held);
+    }
+}
+
+TEST_F(Creatures, EachWalkerKeepsAPlaceOfItsOwnUntilItGoes) {
+    Open("middle");
+    std::vector<std::unique_ptr<BaseAILogic>> walkers;
+    std::vector<Vec2> homes;
+    for (int count = 0; count < 16; ++count) {
+        walkers.push_back(BaseAILogic::Create(nullptr, TypeAI::Normal));
+        homes.push_back(CatGrid::GetTargetPosition(*walkers.back()));
+        EXPECT_TRUE(CatsLifeZone::IsPointInZone({0, homes.back().y}));
+    }
+    for (size_t index = 0; index < homes.size(); ++index)
+        EXPECT_LE(glm::distance(CatGrid::GetTargetPosition(*walkers[index]), homes[index]), 0.9f);
+    walkers[5].reset();
+    EXPECT_LE(glm::distance(CatGrid::GetRandomFreePosition(), homes[5]), 0.9f);
+}
+
+TEST_F(Creatures, ASecondMutantEndsTheFirstAndWorksItsWholeTime) {
+    Open("first_fork");
+    const Ref<Cat> first = Put(1, {-1, -2});
+    const Ref<Cat> second = Put(2, {1, -2});
+    Mutate(first);
+    EXPECT_TRUE(first->GetSavesCreatureItem()->IsMutant);
+    Mutate(second);
+    EXPECT_FALSE(first->GetSavesCreatureItem()->IsMutant);
+
+    // It pays on while its region is not on show.
+    const auto record = second->GetSavesCreatureItem();
+    cats->DeactivateAllCats();
+    int payments = 0;
+    PlayerData::DataResources().AddMoneyEvent.Add(cats, [&] { ++payments; });
+    Play(4.8);
+    EXPECT_TRUE(record->IsMutant);
+    Play(1);
+    EXPECT_FALSE(record->IsMutant);
+    EXPECT_EQ(payments, 50);
+}
+
+TEST_F(Creatures, TheMutagenComesOnlyOnAPlanetThatHasBoughtIt) {
+    Open("first_fork");
+    PlayerData::DataPlanets().CreatePlanet(1);
+    for (const int idPlanet : {1, 0}) {
+        PlayerData::DataPlanets().SetCurrentPlanet(idPlanet);
+        MutagenController::TestSetTimerToZero();
+        PlayFrames(2);
+        EXPECT_EQ(Scene::Find<Mutagen>()->IsActive(), idPlanet == 0);
+    }
+}
+
+} // namespace
