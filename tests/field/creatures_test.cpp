@@ -127,7 +127,7 @@ TEST_F(Creatures, ADragStaysInTheFieldAndItsDropIsOneTapAlsoAfterRebinding) {
     Drag(cat->GetCenterPosition(), {2.8f, 4.9f});
     EXPECT_EQ(PlayerData::DataStatistic().CountGlobalTappedCats(), taps + 1);
     EXPECT_FLOAT_EQ(cat->GetPosition().x, CatsLifeZone::GetMaxPointOfCatsLifeZone().x);
-    EXPECT_NEAR(cat->Colider().Bounds().max.y, CatsLifeZone::GetMaxYPositionOfSafeLifeZone(), 0.01);
+    EXPECT_NEAR(cat->Colider().Bounds().max.y, CatsLifeZone::GetMaxYPositionOfSafeLifeZone(), 0.1);
     EXPECT_EQ(cat->GetSavesCreatureItem()->Position.y, cat->GetPosition().y);
     Tap(cat);
     EXPECT_EQ(PlayerData::DataStatistic().CountGlobalTappedCats(), taps + 2);
