@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "platform/services.h"
 #include "player_data/saving/plain_documents.h"
+#include "playtest/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/player.h"
 #include "playtest/view.h"
@@ -218,7 +219,7 @@ void Commands::Run(std::string_view line) {
              Services::SetMode(service, a.Next<ServiceMode>());
          }},
         {"monkey", [this](A a) { Monkey(a); }},
-        // TODO(field): autoplay
+        {"autoplay", [](A a) { Autoplay::Run(a.Amount()); }},
     };
 
     Arguments arguments(line);

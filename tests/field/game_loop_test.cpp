@@ -1,0 +1,101 @@
+#include "engine/scene/screens.h"
+#include "engine/ui/text.h"
+#include "events/game_event_system.h"
+#include "events/seasons/season_manager.h"
+#include "field/loop/game_controller.h"
+#include "field/startup/must_update_popup.h"
+#include "game_data/game_helper.h"
+#include "platform/device/notification_service.h"
+#include "player_data/clock/time_controller.h"
+#include "player_data/constants.h"
+#include "player_data/player_data.h"
+#include "player_data/records/save_data.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+using StartUp = GameFixture;
+using GameLoop = GameFixture;
+
+// The key of what a short absence schedules in a slot.
+std::string Scheduled(int slot) {
+    Engine::EnterBackground();
+    const auto pending = Services::Notifications().InSlot(slot);
+    Engine::LeaveBackground(0);
+    PlaySeconds(1);
+    EXPECT_FALSE(Services::Notifications().InSlot(slot));
+    return pending ? pending->notification.key : "";
+}
+
+TEST_F(StartUp, VersionsAreComparedAsNumbers) {
+    EXPECT_TRUE(MustUpdatePopup::IsOlder("1.4.9", "1.5.0"));
+    EXPECT_TRUE(MustUpdatePopup::IsOlder("1.9", "1.10"));
+    for (const char* required : {"1.9.0", "1.10.0", "1.10.0.0", "0", "", "2.x"})
+        EXPECT_FALSE(MustUpdatePopup::IsOlder("1.10", required)) << required;
+}
+
+TEST_F(StartUp, AnUnreadableSaveStopsTheStartAndIsLeftAlone) {
+    Launch();
+    SaveController::SaveJson(Constants::PrefsSaveKey, "{\"ResourcesData\": [");
+    Play(8);
+    EXPECT_EQ(Screens::CurrentName(), "Report Scene");
+    EXPECT_EQ(SaveController::LoadJson(Constants::PrefsSaveKey), "{\"ResourcesData\": [");
+}
+
+TEST_F(StartUp, TheTipsGoRound) {
+    Launch();
+    SPlayerPrefs::SetInt("promtBlock", 2);
+    SPlayerPrefs::SetInt("promtAdvice", 3);
+    Play(2);
+    EXPECT_EQ(SPlayerPrefs::GetInt("promtBlock"), 0);
+    EXPECT_EQ(SPlayerPrefs::GetInt("promtAdvice"), 0);
+}
+
+TEST_F(GameLoop, OnlyAMinuteAwayBeginsANewSession) {
+    Start("middle", [](SaveData& save) { save.LastSaveSynchronized -= 100; });
+    EXPECT_EQ(PlayerData::DataStatistic().GetNowSession(), 9);
+    GoAway(50);
+    EXPECT_EQ(PlayerData::DataStatistic().GetNowSession(), 9);
+    GoAway(70);
+    EXPECT_EQ(PlayerData::DataStatistic().GetNowSession(), 10);
+}
+
+TEST_F(GameLoop, IncomeIsPaidOnceASecondUnlessPaused) {
+    Start("middle");
+    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    // What the creatures on show drop by themselves is announced; the income is not.
+    double expected = wallet.Coins();
+    wallet.AddMoneyEvent.Add(Application(),
+                             [&](double amount, TypeMoney type) { expected += type == TypeMoney::Coin ? amount : 0; });
+    Play(3.5);
+    expected += 3 * wallet.CoinsPerSecond()[0];
+    EXPECT_NEAR(wallet.Coins(), expected, 0.01);
+    GameController::Instance()->SetPauseGame(true);
+    Play(3);
+    EXPECT_NEAR(wallet.Coins(), expected, 0.01);
+}
+
+TEST_F(GameLoop, RemindersFollowWhatIsWaiting) {
+    Start("middle");
+    ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
+    const SeasonInfo season = *GameEventSystem::GetSeasonManager(GameEventSystem::GetCurrentEvent())->GetActualSeason();
+    double day = season.StartDate + 100;
+    for (const char* stage : {"Start", "AfterOneDay", "AfterTwoDays"}) {
+        date = day;
+        TimeController::Instance().HardSetSyncTime(day);
+        EXPECT_EQ(Scheduled(7), std::string("Notification.Event.") + stage);
+        EXPECT_EQ(Scheduled(7), "") << "Once a stage.";
+        day += 24 * 3600;
+    }
+    EXPECT_EQ(Scheduled(0), "Moneybox");
+    const auto mission = TimeController::Instance().CreateTimer(TypeTimer::MissionTimer, 600);
+    EXPECT_EQ(Scheduled(1), "Missions");
+    mission->RestartWithNewDuration(TimeController::Instance().GetCurrentTime(), 60);
+    EXPECT_EQ(Scheduled(1), "");
+}
+
+} // namespace

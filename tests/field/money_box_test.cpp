@@ -1,0 +1,183 @@
+#include "events/game_event_system.h"
+#include "events/saves/event_data_wrapper.h"
+#include "field/currency_change_controller.h"
+#include "field/income/start_collect_failed_popup.h"
+#include "field/income/start_collect_popup.h"
+#include "field/loop/game_controller.h"
+#include "player_data/clock/time_controller.h"
+#include "player_data/cloud/give_back_lost_money_popup.h"
+#include "player_data/player_data.h"
+#include "player_data/records/save_data.h"
+#include "player_data/wrappers/player_achievement_data_wrapper.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "support/game_fixture.h"
+#include "support/touch.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+constexpr double hour = 3600;
+
+class MoneyBox : public GameFixture {
+protected:
+    // The planet of "middle", with a box of two hours, and a twin of it whose box holds one.
+    void StartAfter(
+        double secondsAway, const std::function<void(SaveData&)>& edit = [](SaveData&) {}) {
+        Start("middle", [&](SaveData& save) {
+            auto twin = std::make_shared<PlanetItem>();
+            Archive::Read(Archive::Write(*save.PlanetsData.PlanetsList.front()), *twin);
+            twin->IdPlanet = 1;
+            twin->PlanetProgressData.Improvements.at(1)->level = 0;
+            save.PlanetsData.PlanetsList.push_back(twin);
+            save.LastSaveSynchronized = date - secondsAway;
+            edit(save);
+        });
+    }
+
+    static std::shared_ptr<TimerObject> Doubling(TypeTimer type, double end) {
+        auto timer = std::make_shared<TimerObject>();
+        timer->Initialize(type, end - hour, end, {static_cast<int>(TypeCoins::Default)});
+        return timer;
+    }
+
+    static PlayerResourcesDataWrapper& Wallet() { return PlayerData::DataResources(); }
+    static double Income(int index) { return Wallet().CoinsPerSecond().GetCoinsPerSecondInPlanetWithoutBonus(index); }
+    static double InBox() { return Wallet().MoneyBox()->GetCoinsInMoneyBox(); }
+    static double Worked() { return Wallet().MoneyBox()->GetTimeOfWorkingMoneyBox(); }
+
+    template <class T>
+    static Ref<T> Await() {
+        PlayUntil([] { return PopupSystem::Instance().IsPopupOpened<T>(); });
+        Play(1);
+        return PopupSystem::Instance().GetActivePopup<T>();
+    }
+
+    static double Collect() {
+        const Ref<StartCollectPopup> popup = Await<StartCollectPopup>();
+        const double before = Wallet().Coins();
+        popup->PressNo();
+        return Wallet().Coins() - before;
+    }
+};
+
+TEST_F(MoneyBox, PlanetsOfOneCurrencyEarnOnceEachUpToTheirOwnCapacity) {
+    StartAfter(5 * hour);
+    int fullBoxes = 0;
+    PlayerData::DataAchievement().CollectFromFullPiggyBankEvent.Add(Application(), [&] { ++fullBoxes; });
+    ASSERT_GT(Income(1), 0);
+    EXPECT_EQ(Worked(), 2 * hour);
+    EXPECT_EQ(Collect(), Income(0) * 2 * hour + Income(1) * hour);
+    EXPECT_EQ(InBox(), 0) << "A save while the popup closes must not keep the coins twice.";
+    EXPECT_EQ(fullBoxes, 1);
+
+    Play(1);
+    GoAway(1.5 * hour);
+    const double worked = Worked();
+    EXPECT_NEAR(worked, 1.5 * hour, 1);
+    EXPECT_EQ(Collect(), Income(0) * worked + Income(1) * hour);
+    EXPECT_EQ(fullBoxes, 1);
+}
+
+TEST_F(MoneyBox, DoublingsCountOnlyUntilTheyRanOut) {
+    StartAfter(1000, [](SaveData& save) {
+        save.TimersData.Timers = {Doubling(TypeTimer::DoubleCoinsTimer, save.LastSaveSynchronized + 100),
+                                  Doubling(TypeTimer::StrangeChest, save.LastSaveSynchronized + 300)};
+    });
+    EXPECT_NEAR(Worked(), 1000, 2);
+    EXPECT_EQ(InBox(), (Income(0) + Income(1)) * (4 * 100 + 2 * 200 + Worked() - 300));
+    EXPECT_FALSE(TimeController::Instance().GetTimer(TypeTimer::DoubleCoinsTimer));
+    Collect();
+
+    Play(1);
+    TimeController::Instance().CreateTimer(TypeTimer::DoubleCoinsTimer, 900, {0});
+    GoAway(600);
+    EXPECT_EQ(InBox(), (Income(0) + Income(1)) * 2 * Worked());
+    Collect();
+    ASSERT_TRUE(TimeController::Instance().GetTimer(TypeTimer::DoubleCoinsTimer));
+
+    Play(1);
+    const double left =
+        TimeController::Instance().GetTimeLeft(TimeController::Instance().GetTimer(TypeTimer::DoubleCoinsTimer));
+    GoAway(600);
+    EXPECT_EQ(InBox(), (Income(0) + Income(1)) * (Worked() + left));
+}
+
+TEST_F(MoneyBox, AShortAbsenceIsPaidWithoutAPopupAndAlsoFillsTheAmberBox) {
+    StartAfter(0);
+    ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
+    const Ref<EventDataWrapper> event = GameEventSystem::GetCurrentGameEventData();
+    const double amberTime = event->GetTimeOfWorkingAmberBox();
+    double paid = 0;
+    Wallet().AddMoneyEvent.Add(Application(), [&](double coins, TypeMoney) { paid = std::max(paid, coins); });
+    GoAway(50);
+    EXPECT_NEAR(paid / (Income(0) + Income(1)), 50, 2);
+    EXPECT_EQ(Worked(), 0);
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
+    EXPECT_NEAR(event->GetTimeOfWorkingAmberBox() - amberTime, 50, 2);
+}
+
+TEST_F(MoneyBox, TheSaveOfARefundDoesNotLoseTheAbsence) {
+    StartAfter(hour / 2, [](SaveData& save) { save.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = false; });
+    Await<GiveBackLostMoneyPopup>()->PressYes();
+    ASSERT_TRUE(Await<StartCollectPopup>());
+    EXPECT_NEAR(Worked(), hour / 2, 5);
+}
+
+TEST_F(MoneyBox, SleepsUntilTheServerAnswersAndThenWaitsForOtherPopups) {
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    StartAfter(hour / 2);
+    const Ref<StartCollectFailedPopup> asleep = Await<StartCollectFailedPopup>();
+    const double coins = Wallet().Coins();
+    Play(2);
+    EXPECT_TRUE(GameController::Instance()->IsGamePaused());
+    EXPECT_LT(Wallet().Coins() - coins, Income(0) + Income(1));
+
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    Play(3);
+    EXPECT_FALSE(GameController::Instance()->IsGamePaused());
+    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 1);
+    asleep->PressYes();
+    const double worked = Worked();
+    EXPECT_NEAR(worked, hour / 2, 6);
+    EXPECT_EQ(Collect(), (Income(0) + Income(1)) * worked);
+    Play(2);
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
+}
+
+TEST_F(MoneyBox, IsMultipliedOnceByDiamondsOrByAVideo) {
+    StartAfter(hour / 2);
+    Ref<StartCollectPopup> popup = Await<StartCollectPopup>();
+    const uint64_t diamonds = Wallet().Diamonds();
+    double coins = InBox();
+    popup->TakeX2ByDiamond();
+    popup->TakeX2ByDiamond();
+    EXPECT_EQ(Wallet().Diamonds(), diamonds - 10);
+    EXPECT_EQ(Collect(), 3 * coins);
+
+    Play(1);
+    GoAway(hour / 2);
+    popup = Await<StartCollectPopup>();
+    coins = InBox();
+    ASSERT_TRUE(PlayUntil([] { return FindActiveNode("Video") != nullptr; }));
+    popup->TakeX2Coins();
+    Play(40);
+    TapNode("Close");
+    Play(1);
+    EXPECT_FALSE(PlayerData::IsRewardShowing);
+    EXPECT_EQ(Collect(), 2 * coins);
+}
+
+TEST_F(MoneyBox, PaysItsOwnCurrencyWhileTheSpaceMapShowsAnother) {
+    constexpr int bugPlanet = 5;
+    Start("late");
+    PlayerData::DataPlanets().SetCurrentPlanet(bugPlanet);
+    const double before = Wallet().Coins();
+    Wallet().MoneyBox()->AddCoins(700);
+    CurrencyChangeController::HandleClosedPlanet();
+    StartCollectPopup::EmptyIntoWallet(*Wallet().MoneyBox());
+    CurrencyChangeController::HandleOpenedPlanet();
+    EXPECT_EQ(Wallet().Coins(), before + 700);
+}
+
+} // namespace

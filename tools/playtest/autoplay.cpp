@@ -1,0 +1,118 @@
+#include "playtest/autoplay.h"
+
+#include <map>
+
+#include "engine/core/time.h"
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "field/loop/main_game_controller.h"
+#include "playtest/player.h"
+#include "playtest/view.h"
+#include "ui/popups/popup_system.h"
+
+using namespace Autoplay;
+
+namespace {
+
+constexpr double secondsBetweenDeeds = 0.3;
+constexpr double dragSeconds = 0.2;
+
+struct KnownHabit {
+    double restSeconds;
+    bool (*act)();
+    double restsUntil = 0;
+};
+
+std::multimap<Urge, KnownHabit>& Habits() {
+    static std::multimap<Urge, KnownHabit> habits;
+    return habits;
+}
+
+std::map<std::string, bool (*)(Node&)>& Answers() {
+    static std::map<std::string, bool (*)(Node&)> answers;
+    return answers;
+}
+
+std::optional<Vec2> PointOn(Ref<Node> node) {
+    if (!node || !node->IsActiveInTree())
+        return std::nullopt;
+    const Ref<HitArea> area = node->GetInChildren<HitArea>();
+    return View::TapPoint({node, area ? Camera::ToScreen().Bounds(area->Bounds()) : node->ScreenRect()});
+}
+
+void DoSomething() {
+    const bool isPlaying = MainGameController::IsGameActive();
+    for (auto& [urge, habit] : Habits()) {
+        if ((urge > Urge::Overlay && !isPlaying) || (urge > Urge::Dialog && TopPopup()))
+            return;
+        if (Time::Real() >= habit.restsUntil && habit.act()) {
+            habit.restsUntil = Time::Real() + habit.restSeconds;
+            return;
+        }
+    }
+}
+
+// Takes what is offered for nothing, and otherwise leaves.
+bool AnswerPopup() {
+    const Ref<Node> popup = TopPopup();
+    if (!popup || !popup->IsActive() || popup->Get<BasePopup>()->IsClosing())
+        return false;
+    if (const auto answer = Answers().find(popup->Name()); answer != Answers().end() && answer->second(*popup))
+        return true;
+    for (const char* name : {"Collect", "Take", "Continue", "Ok", "Close"}) {
+        if (popup && Tap(popup->Find(name)))
+            return true;
+    }
+    if (!popup || !popup->Get<BasePopup>()->IsAvailableForBackPressing())
+        return false;
+    Player::PressBack();
+    return true;
+}
+
+const Habit answerPopups(Urge::Dialog, 0, AnswerPopup);
+const Habit passOutsideScreens(Urge::Overlay, 0, [] {
+    return Tap("AdCard/Close") || (!MainGameController::IsGameActive() && Tap("Accept"));
+});
+
+} // namespace
+
+Habit::Habit(Urge urge, double restSeconds, bool (*act)()) {
+    Habits().insert({urge, {restSeconds, act}});
+}
+
+Answer::Answer(std::string popupName, bool (*act)(Node&)) {
+    Answers()[std::move(popupName)] = act;
+}
+
+void Autoplay::Run(double seconds) {
+    for (const double end = Time::Real() + seconds; Time::Real() < end;) {
+        DoSomething();
+        Player::Wait(secondsBetweenDeeds);
+    }
+}
+
+bool Autoplay::Tap(Ref<Node> node) {
+    const std::optional<Vec2> point = PointOn(node);
+    if (point)
+        Player::Tap(*point);
+    return point.has_value();
+}
+
+bool Autoplay::Tap(std::string_view name) {
+    return Tap(View::FindActive(name));
+}
+
+bool Autoplay::Drag(Ref<Node> node, Vec2 toPixel) {
+    const std::optional<Vec2> point = PointOn(node);
+    if (point)
+        Player::Drag(*point, toPixel, dragSeconds);
+    return point.has_value();
+}
+
+Ref<Node> Autoplay::TopPopup() {
+    const std::vector<Ref<Node>> nodes = PopupSystem::Instance().GetPopupsParent()->Children();
+    const auto top =
+        std::find_if(nodes.rbegin(), nodes.rend(), [](const Ref<Node>& node) { return node->Get<BasePopup>(); });
+    return top == nodes.rend() ? nullptr : *top;
+}
