@@ -1,3 +1,4 @@
+#include "engine/core/archive.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 #include "field/currency_change_controller.h"
@@ -159,9 +160,9 @@ TEST_F(MoneyBox, IsMultipliedOnceByDiamondsOrByAVideo) {
     GoAway(hour / 2);
     popup = Await<StartCollectPopup>();
     coins = InBox();
-    ASSERT_TRUE(PlayUntil([] { return FindActiveNode("Video") != nullptr; }));
+    ASSERT_TRUE(PlayUntil([] { return FindActiveNode("WatchVideo") != nullptr; }));
     popup->TakeX2Coins();
-    Play(40);
+    ASSERT_TRUE(PlayUntil([] { return FindActiveNode("Close") != nullptr; }));
     TapNode("Close");
     Play(1);
     EXPECT_FALSE(PlayerData::IsRewardShowing);
@@ -173,6 +174,7 @@ TEST_F(MoneyBox, PaysItsOwnCurrencyWhileTheSpaceMapShowsAnother) {
     Start("late");
     PlayerData::DataPlanets().SetCurrentPlanet(bugPlanet);
     const double before = Wallet().Coins();
+    Wallet().MoneyBox()->ClearMoneyBox();
     Wallet().MoneyBox()->AddCoins(700);
     CurrencyChangeController::HandleClosedPlanet();
     StartCollectPopup::EmptyIntoWallet(*Wallet().MoneyBox());

@@ -19,7 +19,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
-#include "store/ads/player_video_ads_data_wrapper.h"
+#include "store/ads/rewarded_video.h"
 #include "ui/dialogs/discord_popup.h"
 #include "ui/popups/popup_system.h"
 
@@ -65,7 +65,7 @@ void StartCollectPopup::Fields(Binder& b) {
     BasePopup::Fields(b);
     b("coinText", coinText)("coinsImage", coinsImage);
     b("timerText", timerText)("maxTimerText", maxTimerText)("progressBar", progressBar);
-    b("options", options)("adsButton", adsButton)("waitAdsButton", waitAdsButton);
+    b("options", options);
     b("doubleByDiamondButton", doubleByDiamondButton)("doubleByDiamondPriceText", doubleByDiamondPriceText);
     b("pigObject", pigObject)("pigEyeImage", pigEyeImage)("pigEyeSprites", pigEyeSprites);
     b("coinObjects", coinObjects)("coinObjectsPlume", coinObjectsPlume)("coinObjectsImage", coinObjectsImage);
@@ -92,25 +92,17 @@ void StartCollectPopup::SetData(bool isFull, double maxWorkingTime) {
     progressBar->SetFillAmount(static_cast<float>(worked / maxWorkingTime));
 }
 
-// Every frame: a video may load, and another absence may add to the box, while the popup is up.
+// Every frame: another absence may add to the box while the popup is up.
 void StartCollectPopup::Refresh() {
     if (IsClosing())
         return;
     coinText->SetText(GameHelper::FormatPrice(box->GetCoinsInMoneyBox()));
     options->SetActive(!box->IsX2Used());
-    const bool hasVideo = KorrimatLocator::getPlugin().IsRewardedVideoLoaded();
-    adsButton->SetActive(hasVideo);
-    waitAdsButton->SetActive(!hasVideo);
 }
 
 void StartCollectPopup::TakeX2Coins() {
-    IKorrimat& sdk = KorrimatLocator::getPlugin();
-    if (IsClosing() || box->IsX2Used() || !sdk.IsRewardedVideoLoaded() || sdk.IsRewardedVideoShowing())
-        return;
-    PlayerData::IsRewardShowing = true;
-    // TODO(store): AdsBehaviour::SetRewardTypeToEventProperties(TypeAdWarning::MoneyBox).
-    sdk.ShowRewardedVideoAd({this, &StartCollectPopup::DoubleForVideo},
-                            {Application(), [] { PlayerData::IsRewardShowing = false; }});
+    if (!IsClosing() && !box->IsX2Used())
+        RewardedVideo::Play(TypeAdWarning::MoneyBox, {this, &StartCollectPopup::DoubleForVideo});
 }
 
 void StartCollectPopup::DoubleForVideo() {
@@ -118,8 +110,6 @@ void StartCollectPopup::DoubleForVideo() {
     box->UseX2();
     coinsImage->SetSprite(CoinSprite("coinx2"));
     ScheduleDiscordInvite();
-    PlayerData::DataStatistic().SetAdWarningAsShowed(TypeAdWarning::MoneyBox);
-    PlayerData::DataVideoAds().CountShowedAd(TypeAdWarning::MoneyBox);
 }
 
 void StartCollectPopup::TakeX2ByDiamond() {

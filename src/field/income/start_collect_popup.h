@@ -38,8 +38,6 @@ private:
     Ref<Text> maxTimerText;
     Ref<Image> progressBar;
     Ref<Node> options;
-    Ref<Node> adsButton;
-    Ref<Node> waitAdsButton;
     Ref<Node> doubleByDiamondButton;
     Ref<Text> doubleByDiamondPriceText;
 
