@@ -162,9 +162,7 @@ TEST_F(MoneyBox, IsMultipliedOnceByDiamondsOrByAVideo) {
     coins = InBox();
     ASSERT_TRUE(PlayUntil([] { return FindActiveNode("WatchVideo") != nullptr; }));
     popup->TakeX2Coins();
-    ASSERT_TRUE(PlayUntil([] { return FindActiveNode("Close") != nullptr; }));
-    TapNode("Close");
-    Play(1);
+    Play(7);
     EXPECT_FALSE(PlayerData::IsRewardShowing);
     EXPECT_EQ(Collect(), 2 * coins);
 }

@@ -71,9 +71,7 @@ bool AnswerPopup() {
 }
 
 const Habit answerPopups(Urge::Dialog, 0, AnswerPopup);
-const Habit passOutsideScreens(Urge::Overlay, 0, [] {
-    return Tap("AdCard/Close") || (!MainGameController::IsGameActive() && Tap("Accept"));
-});
+const Habit consent(Urge::Overlay, 0, [] { return !MainGameController::IsGameActive() && Tap("Accept"); });
 
 } // namespace
 

@@ -1,6 +1,5 @@
 // Life on a planet: opening, merging, buying, and going where there is work.
 
-#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "field/creatures/cat.h"
@@ -78,6 +77,11 @@ bool TickleTheBest() {
     return std::ranges::any_of(Creatures(), [](const Ref<Cat>& cat) { return Tap(cat->node); });
 }
 
+bool ChooseAWay(Node& popup) {
+    return Tap(popup.Find("Ok")) || Tap(popup.Find("Way0"));
+}
+
+const Answer evolution("ChooseWayOfEvolutionPopup", ChooseAWay);
 const Habit merge(Urge::Merge, 0, MergeAPair);
 const Habit openItems(Urge::Open, 0, OpenSomething);
 const Habit buyCreatures(Urge::Buy, 1, BuyACreature);

@@ -1,0 +1,51 @@
+// Being taught: reading the comics, hearing the narrator out, and tapping where the hand points.
+
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "field/creatures/cat.h"
+#include "playtest/autoplay.h"
+#include "playtest/player.h"
+#include "tutorial/comics/comics_controller.h"
+#include "tutorial/narrative_tutorial_controller.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_hand.h"
+
+using namespace Autoplay;
+
+namespace {
+
+// The hand points at something once it moves less than this between two glances.
+constexpr float restingPixels = 12;
+constexpr double glanceSeconds = 0.1;
+
+bool ReadOn() {
+    const auto comics = ComicsController::Instance();
+    const auto narrator = NarrativeTutorialController::Instance();
+    if (!(comics && comics->IsShowing()) && !(narrator && narrator->IsActive()))
+        return false;
+    Player::Tap(Display::Size() / 2.0f);
+    return true;
+}
+
+// Where it points at creatures, the habits of the field know better whether to tap or to drag.
+bool FollowTheHand() {
+    if (!TutorialController::Instance())
+        return false;
+    const Ref<Node> hand = TutorialController::Instance()->TutorialHand().node;
+    if (!hand->IsActiveInTree())
+        return false;
+    const Vec2 before = hand->ScreenPosition();
+    Player::Wait(glanceSeconds);
+    const Vec2 spot = hand->ScreenPosition();
+    const Ref<Node> target = Pointer::HitTest(spot);
+    if (glm::distance(before, spot) > restingPixels || !target || !target->GetInParents<ClickHandler>() ||
+        target->GetInParents<Cat>())
+        return false;
+    Player::Tap(spot);
+    return true;
+}
+
+const Habit readOn(Urge::Lesson, 0.5, ReadOn);
+const Habit followTheHand(Urge::Lesson, 0, FollowTheHand);
+
+} // namespace
