@@ -14,12 +14,18 @@ namespace {
 
 // What a shop's own console would hold about a product: tables/PriceList.json, by product id.
 struct Listing {
-    std::string title; // A text key.
+    // Text keys.
+    std::string title;
+    std::string description;
     Sprite picture;
     double price = 0;
 
-    void Fields(Archive& a) { a("title", title)("picture", picture)("price", price); }
+    void Fields(Archive& a) { a("title", title)("description", description)("picture", picture)("price", price); }
 };
+
+std::string Translated(const std::string& key) {
+    return TextSource::lookUp && !key.empty() ? TextSource::lookUp(key).value_or(key) : key;
+}
 
 class PurchaseSheet final : public ServiceScreen {
 public:
@@ -55,9 +61,7 @@ class LocalPurchaseService final : public PurchaseService {
 public:
     Request<bool> Initialize(std::vector<ProductDefinition> definitions) override {
         return Answer(this, Service::Purchases, false, [this, definitions] {
-            log.emplace(Services::DataFolder() / "purchases.db");
-            log->Run(
-                "CREATE TABLE IF NOT EXISTS purchases(receipt TEXT PRIMARY KEY, product TEXT, lasting, confirmed)");
+            OpenLog();
             priceList = *Table::Load<std::map<std::string, Listing>>("PriceList");
             for (const ProductDefinition& definition : definitions)
                 types[definition.id] = definition.type;
@@ -71,9 +75,9 @@ public:
             return std::nullopt;
         Product product{.id = id, .type = types.at(id), .currencyCode = "USD"};
         if (const auto listing = priceList.find(id); listing != priceList.end()) {
-            const std::string& key = listing->second.title;
             product.availableToPurchase = true;
-            product.title = product.description = TextSource::lookUp ? TextSource::lookUp(key).value_or(key) : key;
+            product.title = Translated(listing->second.title);
+            product.description = Translated(listing->second.description);
             product.price = listing->second.price;
             product.priceText = Format("${0:0.00}", product.price);
         }
@@ -105,6 +109,12 @@ public:
     }
 
 private:
+    void OpenLog() {
+        if (!log)
+            log.emplace(Services::DataFolder() / "purchases.db");
+        log->Run("CREATE TABLE IF NOT EXISTS purchases(receipt TEXT PRIMARY KEY, product TEXT, lasting, confirmed)");
+    }
+
     std::optional<PurchaseFailure> ReasonToRefuse(const Product& product) {
         if (!product.availableToPurchase)
             return PurchaseFailure::ProductUnavailable;
@@ -155,8 +165,8 @@ private:
     // What cannot be written down now is delivered again at the next start.
     void Write(const char* statement, std::initializer_list<SqlValue> parameters = {}) {
         try {
-            if (log)
-                log->Run(statement, parameters);
+            OpenLog();
+            log->Run(statement, parameters);
         } catch (const StorageError& error) {
             Log::Warning("{}", error.what());
         }
