@@ -1,0 +1,202 @@
+#include "engine/input/pointer.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "game_data/economy/balance.h"
+#include "player_data/player_data.h"
+#include "player_data/records/history_save_data.h"
+#include "player_data/records/save_data.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/ads/player_video_ads_data_wrapper.h"
+#include "support/game_fixture.h"
+#include "support/touch.h"
+#include "ui/main_screen/gui_controller.h"
+#include "ui/main_screen/locked_region_popup.h"
+#include "ui/main_screen/main_game_window.h"
+#include "ui/main_screen/region_buttons_controller.h"
+#include "ui/main_screen/top_panel_info.h"
+#include "ui/main_screen/users_path_main_menu_buttons.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+class MainScreen : public GameFixture {
+protected:
+    // A player past the lessons who has opened just one creature, in the classic economy or under the remote balance.
+    void StartEarly(bool remoteBalance) {
+        Start("middle", [remoteBalance](SaveData& save) {
+            PlanetItem& home = *save.PlanetsData.PlanetsList[0];
+            home.PlanetProgressData.OpenedRegions = {{true, {{}}}};
+            home.PlanetResourceData.Cretures.clear();
+            save.StatisticData.CountChangeRegions = 0;
+            if (remoteBalance)
+                return;
+            auto history = SaveController::LoadPrefData<HistorySaveData>(Constants::PrefsPlayersHistorySaveKey).value();
+            history.VersionsHistory[0].ActiveExperiments = {"NewCurrencySinks"};
+            SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, history);
+        });
+    }
+
+    static PlanetItemWrapper& Home() { return *PlayerData::DataPlanets().GetPlanet(0); }
+    static GuiController& Gui() { return *GuiController::Instance(); }
+
+    // Quietly, so that no popup opens.
+    static void OpenCreatures(int count) {
+        for (int id = UsersPathMainMenuButtons::HomeCreatures(); id < count; ++id)
+            Home().PlanetProgressData().AddNewCreatureInRegion(id / Constants::CreaturesInEachRegion, id);
+        Gui().Refresh(false);
+        Gui().MainGameWindow().RefreshRegionButtons();
+    }
+
+    static std::string ShownButtons() {
+        std::string shown;
+        for (const std::string name : {"CreatureStore", "Upgrades", "Collection", "SpaceMap", "Boosters"})
+            shown += FindActiveNode(name + "Button") ? name + " " : "";
+        return shown;
+    }
+
+    // Empty while there is none.
+    static std::string Badge(std::string_view button) {
+        const Ref<Node> badge = FindActiveNode("Badge", FindActiveNode(button));
+        return badge ? badge->GetInChildren<Text>()->GetText() : "";
+    }
+
+    static bool Glows(std::string_view button) { return FindActiveNode("Glow", FindActiveNode(button)); }
+
+    static void OpenAndClosePopup() {
+        const Ref<BasePopup> popup = PopupSystem::Instance().OpenPopup<LockedRegionPopup>();
+        Play(1);
+        popup->Close();
+        Play(1);
+    }
+};
+
+TEST_F(MainScreen, ClassicMenuWaitsForCreaturesAndForTravel) {
+    StartEarly(false);
+    const std::pair<int, std::string> steps[] = {
+        {2, ""}, {3, "CreatureStore "}, {5, "CreatureStore "}, {13, "CreatureStore Collection "}};
+    for (const auto& [creatures, buttons] : steps) {
+        OpenCreatures(creatures);
+        EXPECT_EQ(ShownButtons(), buttons) << creatures;
+    }
+
+    Document().StatisticData.CountChangeRegions = 1;
+    Home().SetIdCurrentRegion(2);
+    Gui().Refresh(false);
+    Home().SetIdCurrentRegion(0);
+    Gui().Refresh(false);
+    EXPECT_EQ(ShownButtons(), "CreatureStore Upgrades Collection SpaceMap ");
+}
+
+TEST_F(MainScreen, RemoteBalanceRevealsTheMenuEarlyButKeepsSpaceShut) {
+    StartEarly(true);
+    const std::pair<int, std::string> steps[] = {{2, ""},
+                                                 {3, "CreatureStore Boosters "},
+                                                 {4, "CreatureStore Upgrades Boosters "},
+                                                 {6, "CreatureStore Upgrades Collection SpaceMap Boosters "}};
+    for (const auto& [creatures, buttons] : steps) {
+        OpenCreatures(creatures);
+        EXPECT_EQ(ShownButtons(), buttons) << creatures;
+    }
+
+    OpenCreatures(12);
+    TapNode("SpaceMapButton");
+    EXPECT_EQ(FindActiveNode("Label", FindActiveNode("SpaceTooltip"))->Get<Text>()->GetText(), "12/13");
+    Play(2.5);
+    EXPECT_FALSE(FindActiveNode("SpaceTooltip"));
+    EXPECT_FALSE(Document().ProgressData.HasSeenSpaceMap);
+
+    OpenCreatures(13);
+    EXPECT_TRUE(Glows("SpaceMapButton"));
+    Document().StatisticData.SpaceMapOpenedTimes = 1;
+    Gui().Refresh(false);
+    EXPECT_FALSE(Glows("SpaceMapButton"));
+    EXPECT_EQ(Badge("SpaceMapButton"), "!");
+}
+
+TEST_F(MainScreen, UpgradesGlowUntilVisitedAndThenFollowTheWallet) {
+    Start("middle", [](SaveData& save) { save.StatisticData.CountOpenedUpgradeShop = 0; });
+    EXPECT_TRUE(Glows("UpgradesButton"));
+
+    Document().StatisticData.CountOpenedUpgradeShop = 1;
+    for (const auto& upgrade : Document().PlanetsData.PlanetsList[0]->PlanetProgressData.Improvements)
+        upgrade->IsShowed = true;
+    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    wallet.RemoveMoney(wallet.Coins(), TypeMoney::Coin);
+    Gui().Refresh(false);
+    EXPECT_FALSE(Glows("UpgradesButton"));
+    EXPECT_EQ(Badge("UpgradesButton"), "");
+
+    wallet.AddMoney(1e12, TypeMoney::Coin);
+    EXPECT_EQ(Badge("UpgradesButton"), "!");
+}
+
+TEST_F(MainScreen, RegionButtonsTellWhatWaitsElsewhere) {
+    StartEarly(true);
+    EXPECT_FALSE(FindActiveNode("Regions"));
+    OpenCreatures(7);
+    EXPECT_EQ(Badge("Region1"), "!");
+    EXPECT_FALSE(FindActiveNode("Region2"));
+
+    for (const int region : {0, 1, 1}) {
+        const auto box = std::make_shared<StoreBoxItem>();
+        box->IdRegion = region;
+        Document().PlanetsData.PlanetsList[0]->PlanetResourceData.StoreBoxes.push_back(box);
+    }
+    Gui().MainGameWindow().GetRegionButtonsController().CheckFullOfRegion();
+    EXPECT_EQ(Badge("Region0"), "");
+    EXPECT_EQ(Badge("Region1"), "2");
+}
+
+TEST_F(MainScreen, ARegionIsStoredOnlyWhenItsTransitionEnds) {
+    Start("middle", [](SaveData& save) { save.StatisticData.CountChangeRegions = 0; });
+    int failures = 0;
+    Gui().MainGameWindow().ChooseRegionFailedEvent.Add(Application(), [&] { ++failures; });
+    Gui().MainGameWindow().TryChangeRegion(-1);
+    TapNode("Region0");
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Document().StatisticData.CountChangeRegions, 0);
+
+    TapNode("Region1");
+    EXPECT_EQ(Home().GetIdCurrentRegion(), 0);
+    Play(1);
+    EXPECT_EQ(Home().GetIdCurrentRegion(), 1);
+    EXPECT_EQ(Document().StatisticData.CountChangeRegions, 1);
+}
+
+TEST_F(MainScreen, TheLastPopupLiftsTheBlockAndLowersTheTopBar) {
+    Start("middle");
+    Gui().SetBlockOfMainCanvas(true, true);
+    for (const char* button : {"Settings", "Region1", "QuickBuy", "BoostersButton", "Diamonds"}) {
+        Scene::Arrange();
+        const Ref<Node> hit = Pointer::HitTest(FindActiveNode(button)->ScreenRect().Center());
+        EXPECT_NE(hit->Name().find("Blocker"), std::string::npos) << button << " is under " << hit->Path();
+    }
+    EXPECT_FALSE(Pointer::IsOverInterface(Display::Size() / 2.0f));
+
+    const Vec2 counter = Gui().MainGameWindow().GetDiamondPanelPosition();
+    Gui().GetTopPanel().SetAsMain(true, false);
+    EXPECT_LT(glm::distance(Gui().MainGameWindow().GetDiamondPanelPosition(), counter), 0.01f);
+
+    OpenAndClosePopup();
+    EXPECT_FALSE(Gui().GetIsBlock());
+    EXPECT_FALSE(Canvas::IsOverlay(*Gui().GetTopPanel().node));
+}
+
+TEST_F(MainScreen, QuickBuyIsOutOfReachWithoutCoins) {
+    StartEarly(false);
+    Document().StatisticData.ValueOfBoughtCatsForCoins = 0;
+    Play(1.1);
+    EXPECT_TRUE(Glows("QuickBuy"));
+
+    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    wallet.RemoveMoney(wallet.Coins(), TypeMoney::Coin);
+    TapNode("QuickBuy");
+    Play(1.1);
+    EXPECT_FALSE(Glows("QuickBuy"));
+    EXPECT_EQ(Document().StatisticData.ValueOfBoughtCatsForCoins, 0);
+}
+
+} // namespace
