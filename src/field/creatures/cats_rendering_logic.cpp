@@ -19,6 +19,9 @@ constexpr int creaturesPerRegion = 6;
 constexpr float smallestGirth = 0.85f;
 constexpr float largestGirth = 1.15f;
 
+// Sixteen must find room on a field; only a giant, who has one to itself, is drawn at its full size.
+constexpr float usualStature = 0.8f;
+
 constexpr int firstFlyingCreature = 12;
 constexpr float groundShadowY = 0.03f;
 constexpr float flyingShadowY = -0.7f;
@@ -59,6 +62,7 @@ void CatsRenderingLogic::Fields(Binder& b) {
 void CatsRenderingLogic::ShowCat(TypeRace race, int idCreature) {
     const bool flies = (race == TypeRace::Supers || race == TypeRace::Survivors) && idCreature >= firstFlyingCreature;
     shadowSprite->node->SetPosition(Vec2(0, flies ? flyingShadowY : groundShadowY));
+    stature = usualStature;
     girth = Lerp(smallestGirth, largestGirth,
                  static_cast<float>(idCreature % creaturesPerRegion) / (creaturesPerRegion - 1));
 
@@ -88,11 +92,12 @@ const Sprite& CatsRenderingLogic::CatSprite() const {
 
 void CatsRenderingLogic::SetCatSprite(const Sprite& sprite) {
     catSprite->sprite = catMutagenEffectSprite->sprite = catOverlayImage->sprite = sprite;
-    const float size = sprite ? sprite.Size().y / usualPictureHeight : 1;
+    catSprite->node->Parent()->SetScale(stature);
+    const float size = stature * girth * (sprite ? sprite.Size().y / usualPictureHeight : 1);
     for (Node* trapping : trappings)
-        trapping->SetScale(size * girth);
+        trapping->SetScale(size);
     if (HitArea* area = node->parts.hitArea) {
-        area->radius = usualHitRadius * size * girth;
+        area->radius = usualHitRadius * size;
         area->center = {0, area->radius};
     }
 }
@@ -105,6 +110,7 @@ void CatsRenderingLogic::SetVisibleText(bool value) {
     numberText->node->Parent()->SetActive(value);
     // A creature with a number is a giant, and fills its picture.
     if (value) {
+        stature = 1;
         girth = largestGirth;
         SetCatSprite(CatSprite());
     }

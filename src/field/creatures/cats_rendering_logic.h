@@ -63,6 +63,8 @@ private:
     Ref<Group> light;
     Ref<Text> numberText;
 
+    // How large the picture is drawn, and how much of it the creature fills.
+    float stature = 1;
     float girth = 1;
     float lastYPosition = 0;
     Vec2 lastPosition{0};
