@@ -1,5 +1,6 @@
 #include "player_data/player_data.h"
 
+#include "tutorial/tutorial_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/scene/screens.h"
@@ -78,8 +79,7 @@ bool TryToStart(F step) {
 
 // Brings the records up to date with what the wrappers hold. False when this is no moment to save.
 bool PrepareToSave() {
-    // TODO(tutorial): also false while the TutorialController exists and IsTutorialActive().
-    if (!isInited)
+    if (!isInited || TutorialController::IsTutorialActive())
         return false;
     statistic->RefreshSessionDuration();
     TimeController::Save();

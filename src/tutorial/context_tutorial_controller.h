@@ -23,7 +23,7 @@ private:
 
     static bool IsCalm();
     void Reset();
-    bool TryBubbleHint();
+    void TryBubbleHint();
     void TryCreatureHint();
     void StopHint();
 
@@ -31,6 +31,7 @@ private:
 
     Ref<TutorialHand> tutorialHand;
 
+    Scope hint;
     int calmFrames = 0;
     TypeContextTutorial currentContextTutorial = TypeContextTutorial::None;
 };

@@ -47,8 +47,9 @@ public:
 
 private:
     static bool IsDue(NarrativeStep step);
-    void Begin(NarrativeStep step, std::string textKey, Callback<> finishCallback, float delay);
+    void Speak(NarrativeStep step, std::string textKey, Callback<> finishCallback, float delay);
     void Enter();
+    const Sprite& FaceFor(NarrativeStep step) const;
     void SetWheelInSpotlight(bool value);
     void WatchForEndOfWheelIntroduction();
 
@@ -60,6 +61,7 @@ private:
     Ref<Node> bubbleTransform;
     Ref<Text> messageText;
     Ref<Node> tapPrompt;
+    Ref<Node> tutorialFinger; // The hand keeps out of sight while he speaks.
     Ref<Image> fadeImage;
     Sprite calm;
     Sprite happy;

@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 
 class Cat;
+class SpriteRenderer;
 
 // The one pointing hand, which lessons and hints share. It lives on an overlay, so its positions are screen pixels.
 class TutorialHand : public Component {
@@ -12,11 +13,10 @@ public:
     using Spot = std::function<Vec2()>;
 
     void Fields(Binder& b) override;
-    void Init();
-    void SetEnableCanvas(bool value);
 
-    // Where the hand points at a field object: a little above its feet.
-    static Vec2 SpotOf(const Node& target);
+    // Where the hand points: a little above a field object's feet, or at a widget's middle.
+    static Spot SpotOf(Ref<Node> fieldObject);
+    static Spot SpotOfWidget(Ref<Node> widget);
     // Somewhere half a screen beyond an edge, to fly in from and to leave for.
     static Vec2 GetFarPosition();
 
@@ -24,10 +24,10 @@ public:
     void ShowAt(Vec2 pixel);
     void Hide();
 
-    void Move(Vec2 position, float time, bool isWorldCoords, Callback<> onComplete = nullptr);
-    void StopMove();
-    // Flies in from afar to a field object, and then keeps tapping on it wherever it walks.
-    void TapOn(Ref<Node> target, Callback<> onArrival = nullptr);
+    void Move(Spot to, float time, Callback<> onComplete = nullptr);
+    void StopMove() { moveTween.Kill(); }
+    // Flies in from afar, and then keeps tapping on the spot wherever it goes.
+    void TapOn(Spot spot, Callback<> onArrival = nullptr);
     // Ends whatever it does, flies off and hides.
     void Leave(float time, Callback<> onGone = nullptr);
 
@@ -35,13 +35,13 @@ public:
     void Clicking(int times, float speed, Callback<> onComplete = nullptr);
     void StopClicking();
 
-    // Drags from where it is to the second spot and returns to the first, over and over. Stopping removes the ghost.
+    // Drags from the first spot to the second and returns, over and over. Stopping removes the ghost.
     void Sliding(Spot getFirstPosition, Spot getSecondPosition);
     void StopSliding();
     // Makes a ghost of a creature, for the hand to carry while it slides.
     void CreateExampleCat(const Cat& cat);
 
-    void StartFollowing(Ref<Node> target) { targetForFollowing = target; }
+    void StartFollowing(Spot spot) { targetForFollowing = std::move(spot); }
     void StopFollowing() { targetForFollowing = nullptr; }
 
 private:
@@ -50,15 +50,15 @@ private:
     void StopAll();
     void Release();
     void SetDragging(bool value);
-    Tween Glide(Spot to, float seconds);
+    Tween Glide(Spot from, Spot to, float seconds);
 
-    Ref<Canvas> canvas;
     Ref<Node> picture;
     Ref<Node> pressMark;
+    Ref<SpriteRenderer> ghost;
 
     Tween moveTween;
     Tween clickingSequence;
     Tween slidingSequence;
-    Ref<Node> tempCat;
-    Ref<Node> targetForFollowing;
+    bool carriesGhost = false;
+    Spot targetForFollowing;
 };

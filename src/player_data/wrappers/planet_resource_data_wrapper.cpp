@@ -1,5 +1,7 @@
 #include "player_data/wrappers/planet_resource_data_wrapper.h"
 
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "tutorial/narrative_tutorial_controller.h"
 #include "engine/core/random.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/find_by_index.h"
@@ -33,8 +35,9 @@ void CountMilestones(int idCreature) {
     PlayerProgressDataWrapper& progress = PlayerData::DataProgress();
     if (idCreature == idChestCreature) {
         progress.SetLootboxUnlockCounter(progress.LootboxUnlockCounter() + 1);
-        // TODO(tutorial): when that counter is now exactly 2 and !RemoteUpgradeBalanceHelper::IsExperimentActive(),
-        // NarrativeTutorialController's ShowStep(ChestTutorial) with no callbacks and a delay of 1.8 s.
+        const Ref<NarrativeTutorialController> narrator = NarrativeTutorialController::Instance();
+        if (narrator && progress.LootboxUnlockCounter() == 2 && !RemoteUpgradeBalanceHelper::IsExperimentActive())
+            narrator->ShowStep(NarrativeStep::ChestTutorial);
     } else if (idCreature == idFirstCyborg) {
         progress.SetCyborgsOpenedCounter(progress.CyborgsOpenedCounter() + 1);
     }

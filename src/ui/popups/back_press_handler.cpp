@@ -2,12 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 
 void OnBackKey() {
-    // TODO(tutorial): return while a TutorialController exists and IsTutorialActive.
-    BackPressHandler::BackPressEvent.Raise();
+    if (!TutorialController::IsTutorialActive())
+        BackPressHandler::BackPressEvent.Raise();
 }
 
 } // namespace

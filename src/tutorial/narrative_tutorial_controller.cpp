@@ -1,0 +1,155 @@
+#include "tutorial/narrative_tutorial_controller.h"
+
+#include "engine/core/names.h"
+#include "engine/scene/binder.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "experiments/experiments_system.h"
+#include "experiments/roulette/transfer_roulette_model.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "ui/main_screen/gui_controller.h"
+#include "ui/main_screen/users_path_main_menu_buttons.h"
+#include "ui/popups/popup_system.h"
+
+REGISTER_COMPONENT(NarrativeTutorialController);
+
+namespace {
+
+constexpr float riseHeight = 400;
+constexpr float riseTime = 0.8f;
+constexpr float bubbleTime = 0.6f;
+
+constexpr float dimAlpha = 0.6f;
+constexpr float dimTime = 0.6f;
+constexpr int wheelOrder = 1;
+constexpr int wheelOrderInSpotlight = 201;
+
+TransferRouletteModel& Wheel() {
+    return ExperimentsSystem::GetModel<TransferRouletteModel>();
+}
+
+} // namespace
+
+void NarrativeTutorialController::Fields(Binder& b) {
+    b("tutorialCanvas", tutorialCanvas)("tutorialContainer", tutorialContainer)("fadeImage", fadeImage);
+    b("character", character)("calm", calm)("happy", happy)("surprised", surprised);
+    b("bubbleTransform", bubbleTransform)("messageText", messageText);
+    b("tapPrompt", tapPrompt)("tutorialFinger", tutorialFinger);
+    b.Action("OnClick", this, &NarrativeTutorialController::OnClick);
+}
+
+void NarrativeTutorialController::ShowStep(NarrativeStep step, Callback<> callback, Callback<> finishCallback,
+                                           float delay) {
+    if (!IsDue(step))
+        return;
+    SetWheelInSpotlight(false);
+    tutorialCanvas->SetSpace(Canvas::Space::Overlay);
+    tutorialCanvas->sorting.layer = SortingLayer();
+    Speak(step, "Tutorial.Narrative." + EnumName(step), std::move(finishCallback), delay);
+    callback();
+    if (step == NarrativeStep::ChestTutorial)
+        GuiController::Instance()->GetUsersPathMainMenuButtons()->Refresh();
+}
+
+void NarrativeTutorialController::ShowRouletteMessage(NarrativeStep step, Callback<> callback,
+                                                      Callback<> finishCallback, float delay) {
+    if (!IsDue(step))
+        return;
+    // The wheel's button is in the camera's space, and can only be lifted over what is there too.
+    tutorialCanvas->SetSpace(Canvas::Space::Camera);
+    tutorialCanvas->sorting.layer = SortingLayer("Interface");
+    SetWheelInSpotlight(true);
+    Tween::Call(this, delay, [] { Wheel().IsOpen = true; }).Unscaled();
+    Speak(step, "Tutorial.Narrative.WheelOfFortuneExp", std::move(finishCallback), delay);
+    callback();
+    WatchForEndOfWheelIntroduction();
+}
+
+void NarrativeTutorialController::OnClick() {
+    if (!shown)
+        return;
+    message.End();
+    isActive = false;
+    tutorialContainer->SetActive(false);
+    tutorialFinger->SetActive(true);
+    SetWheelInSpotlight(false);
+}
+
+bool NarrativeTutorialController::IsDue(NarrativeStep step) {
+    return !ExperimentsSystem::IsUserFromV19() &&
+           !PlayerData::DataProgress().HasSeenNarrativeStep(static_cast<int>(step));
+}
+
+void NarrativeTutorialController::Speak(NarrativeStep step, std::string textKey, Callback<> finishCallback,
+                                        float delay) {
+    PlayerData::DataProgress().SetNarrativeStepSeen(static_cast<int>(step));
+    message.End();
+    isActive = true;
+    shown = false;
+
+    messageText->SetKey(std::move(textKey));
+    character->SetSprite(FaceFor(step));
+    tutorialFinger->SetActive(false);
+    tapPrompt->SetActive(false);
+    Enter();
+
+    Tween::Call(&message, delay, [this] {
+        shown = true;
+        tapPrompt->SetActive(true);
+    }).Unscaled();
+    // This one is owed even when another message has taken over.
+    Tween::Sequence(this).AppendInterval(delay).Unscaled().OnComplete(std::move(finishCallback));
+}
+
+void NarrativeTutorialController::Enter() {
+    tutorialContainer->SetActive(true);
+    character->node->SetAnchoredPosition({character->node->AnchoredPosition().x, -riseHeight});
+    bubbleTransform->SetScale(0);
+    Tween::Sequence(&message)
+        .Append(Tween::MoveAnchoredY(character->node, 0, riseTime).Eased(Ease::OutExpo))
+        .Append(Tween::Scale(bubbleTransform, 1, bubbleTime).Eased(Ease::OutBounce));
+}
+
+const Sprite& NarrativeTutorialController::FaceFor(NarrativeStep step) const {
+    switch (step) {
+    case NarrativeStep::GameStart:
+    case NarrativeStep::BranchChoice:
+    case NarrativeStep::MissionLaunch:
+        return calm;
+    case NarrativeStep::SpaceOpened:
+    case NarrativeStep::LastCreature:
+    case NarrativeStep::ChestTutorial:
+        return surprised;
+    default:
+        return happy;
+    }
+}
+
+void NarrativeTutorialController::SetWheelInSpotlight(bool value) {
+    if (std::exchange(isWheelInSpotlight, value) == value)
+        return;
+    const Ref<MainMenuButton> wheel =
+        GuiController::Instance()->MainMenuButtonsController().GetMainMenuButtons().GetRouletteMainMenuButton();
+    wheel->node->Get<Canvas>()->sorting.order = value ? wheelOrderInSpotlight : wheelOrder;
+
+    Tween::KillAll(fadeImage);
+    fadeImage->SetActive(true);
+    Tween::Fade(fadeImage, value ? dimAlpha : 0, dimTime).OnComplete(this, [this, value] {
+        fadeImage->SetActive(value);
+    });
+}
+
+// For analytics: a wheel that is opened as the very next thing was opened on the narrator's advice.
+void NarrativeTutorialController::WatchForEndOfWheelIntroduction() {
+    Wheel().IsAfterProfessorStep = true;
+    const auto end = [this] {
+        wheelIntroduction.End();
+        Wheel().IsAfterProfessorStep = false;
+    };
+    PopupSystem::Instance().OnAmountActivePopupsChangingEvent.Add(&wheelIntroduction, end);
+    GuiController::Instance()->EndChangeRegionEvent.Add(&wheelIntroduction, end);
+    GuiController::Instance()->OnOpenSpaceScreenEvent.Add(&wheelIntroduction, end);
+}
