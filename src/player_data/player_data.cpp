@@ -1,6 +1,5 @@
 #include "player_data/player_data.h"
 
-#include "tutorial/tutorial_controller.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/scene/screens.h"
@@ -18,6 +17,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
+#include "tutorial/tutorial_controller.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ bool FieldView::IsClear() {
 
 Ref<Cat> FieldView::BestCreature() {
     Ref<Cat> best;
-    for (const Ref<Cat>& cat : GameController::Instance()->CatController().GetAllActiveCats()) {
+    for (const Ref<Cat>& cat : GameController::Instance()->GetCatController()->GetAllActiveCats()) {
         if (!cat->IsTeleporting() && (!best || cat->GetId() >= best->GetId()))
             best = cat;
     }

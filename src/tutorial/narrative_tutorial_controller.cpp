@@ -28,7 +28,7 @@ constexpr int wheelOrder = 1;
 constexpr int wheelOrderInSpotlight = 201;
 
 TransferRouletteModel& Wheel() {
-    return ExperimentsSystem::GetModel<TransferRouletteModel>();
+    return *ExperimentsSystem::GetExperimentData<TransferRouletteModel>(Experiment::TransferRoulette);
 }
 
 } // namespace
@@ -56,8 +56,10 @@ void NarrativeTutorialController::ShowStep(NarrativeStep step, Callback<> callba
 
 void NarrativeTutorialController::ShowRouletteMessage(NarrativeStep step, Callback<> callback,
                                                       Callback<> finishCallback, float delay) {
-    if (!IsDue(step))
+    if (!IsDue(step)) {
+        Wheel().IsOpen = true;
         return;
+    }
     // The wheel's button is in the camera's space, and can only be lifted over what is there too.
     tutorialCanvas->SetSpace(Canvas::Space::Camera);
     tutorialCanvas->sorting.layer = SortingLayer("Interface");
@@ -117,14 +119,11 @@ const Sprite& NarrativeTutorialController::FaceFor(NarrativeStep step) const {
     switch (step) {
     case NarrativeStep::GameStart:
     case NarrativeStep::BranchChoice:
-    case NarrativeStep::MissionLaunch:
-        return calm;
+    case NarrativeStep::MissionLaunch: return calm;
     case NarrativeStep::SpaceOpened:
     case NarrativeStep::LastCreature:
-    case NarrativeStep::ChestTutorial:
-        return surprised;
-    default:
-        return happy;
+    case NarrativeStep::ChestTutorial: return surprised;
+    default: return happy;
     }
 }
 

@@ -38,7 +38,8 @@ public:
     // has been seen, nothing happens at all.
     void ShowStep(NarrativeStep step, Callback<> callback = nullptr, Callback<> finishCallback = nullptr,
                   float delay = readingTime);
-    // The same over a dimmed screen, with the wheel's button lifted out of the dark.
+    // The same over a dimmed screen, with the wheel's button lifted out of the dark. Shown or not, the button
+    // counts as revealed afterwards.
     void ShowRouletteMessage(NarrativeStep step, Callback<> callback = nullptr, Callback<> finishCallback = nullptr,
                              float delay = readingTime);
 

@@ -137,6 +137,7 @@ void TutorialHand::StopSliding() {
 
 void TutorialHand::CreateExampleCat(const Cat& cat) {
     ghost->sprite = cat.GetSprite();
+    ghost->node->SetScale(cat.node->WorldScale());
     carriesGhost = true;
 }
 

@@ -74,8 +74,7 @@ void MainGameController::OnFocus(bool hasFocus) {
 }
 
 void MainGameController::OnPause(bool paused) {
-    // TODO(tutorial): also return while TutorialController::IsTutorialActive.
-    if (!isGameActive || !PlayerData::IsInited())
+    if (!isGameActive || TutorialController::IsTutorialActive() || !PlayerData::IsInited())
         return;
     LocalNotification::CancelAllNotifications();
     if (paused)

@@ -1,11 +1,11 @@
 #include "player_data/wrappers/planet_resource_data_wrapper.h"
 
-#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
-#include "tutorial/narrative_tutorial_controller.h"
 #include "engine/core/random.h"
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/find_by_index.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "tutorial/narrative_tutorial_controller.h"
 
 namespace {
 

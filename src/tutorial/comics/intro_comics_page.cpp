@@ -13,15 +13,9 @@ public:
 private:
     float AnimatePanel(int panel) override {
         switch (panel) {
-        case 0:
-            Twinkle();
-            return 1;
-        case 1:
-            Tumble();
-            return 1.2f;
-        default:
-            Wake();
-            return 1;
+        case 0: Twinkle(); return 1;
+        case 1: Tumble(); return 1.2f;
+        default: Wake(); return 1;
         }
     }
 

@@ -47,7 +47,9 @@ private:
     }
 
     void Drum() { Hand().Clicking(presses, pressingSpeed, {this, &AsteroidMinigameScenario::Leave}); }
-    void Leave() { Hand().Leave(flightTime, {&stage, [this] { Finish(); }}); }
+    void Leave() {
+        Hand().Leave(flightTime, {&stage, [this] { Finish(); }});
+    }
 
     void CutShort() {
         Hand().Hide();

@@ -25,14 +25,14 @@ public:
         }
         GameController& game = *GameController::Instance();
         game.CreateCat(0, CatsLifeZone::GetRandomPosition3D(EntityOrder::Cat), false, false);
-        game.StoreBoxesController().StoreBoxAddedEvent.Once(&stage, [](Ref<Node> box) { PointAtBox(box); });
-        game.StoreBoxesController().StoreBoxOpenedEvent.Once(&stage, [this] { ShowHowToMerge(); });
+        game.StoreBoxesController()->StoreBoxAddedEvent.Once(&stage, [](Ref<Node> box) { PointAtBox(box); });
+        game.StoreBoxesController()->StoreBoxOpenedEvent.Once(&stage, [this] { ShowHowToMerge(); });
         game.SetPauseGame(true);
 
         GuiController& gui = *GuiController::Instance();
         gui.SetBlockOfMainCanvas(true, true);
-        Hand().TapOn(TutorialHand::SpotOfWidget(
-            gui.MainMenuButtonsController().GetMainMenuButtons().GetQuickBuyButton()->node));
+        Hand().TapOn(
+            TutorialHand::SpotOfWidget(gui.MainMenuButtonsController().GetMainMenuButtons().GetQuickBuyButton()->node));
         return true;
     }
 
@@ -49,7 +49,7 @@ private:
         Hand().Hide();
         OnPopupsClosed([this] { Complete(); });
 
-        CatController& cats = GameController::Instance()->CatController();
+        CatController& cats = *GameController::Instance()->GetCatController();
         const std::vector<Ref<Cat>> pair = cats.GetAllActiveCats();
         if (pair.size() < 2)
             return;

@@ -14,6 +14,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
+#include "tutorial/comics/comics_controller.h"
 #include "ui/dialogs/quit_popup.h"
 #include "ui/main_screen/interstitial_break.h"
 #include "ui/main_screen/main_game_window.h"
@@ -204,7 +205,10 @@ void GuiController::ShowSpaceMap([[maybe_unused]] bool unloadPlanet) {
     topPanel->SetVisibleSettingsButton(true);
     EnableSpaceCanvas();
     MergeScaleController::Refresh();
-    // TODO(tutorial): ComicsController's ShowComicsPage(1), then UpdateComicsCanvas.
+    if (const Ref<ComicsController> comics = ComicsController::Instance()) {
+        comics->ShowComicsPage(ComicsController::spacePage);
+        comics->UpdateComicsCanvas();
+    }
 }
 
 void GuiController::OnSpaceMapClosed() {

@@ -13,6 +13,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "tutorial/narrative_tutorial_controller.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/popups/popup_system.h"
@@ -187,8 +188,11 @@ void UsersPathMainMenuButtons::ChekRoulette() {
 }
 
 void UsersPathMainMenuButtons::IntroduceRoulette() {
-    // TODO(tutorial): NarrativeTutorialController's ShowRouletteMessage(RouletteInGame, 1.8 s); when the narrator
-    // declines, TransferRouletteHelper::HadOpen at once.
+    // A moment later, because at start-up the menu is there before the narrator.
+    Tween::Call(this, 0, [] {
+        if (const Ref<NarrativeTutorialController> narrator = NarrativeTutorialController::Instance())
+            narrator->ShowRouletteMessage(NarrativeStep::RouletteInGame);
+    });
     const Ref<Node> button = RouletteMainMenuButton()->node;
     Tween::KillAll(button);
     button->SetScale(0);
