@@ -137,7 +137,10 @@ void TutorialHand::StopSliding() {
 
 void TutorialHand::CreateExampleCat(const Cat& cat) {
     ghost->sprite = cat.GetSprite();
-    ghost->node->SetScale(cat.node->WorldScale());
+    for (const Ref<SpriteRenderer>& part : cat.node->GetAllInChildren<SpriteRenderer>()) {
+        if (part->sprite == ghost->sprite)
+            ghost->node->SetScale(part->node->WorldScale());
+    }
     carriesGhost = true;
 }
 
