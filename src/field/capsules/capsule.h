@@ -4,6 +4,8 @@
 #include "engine/core/event.h"
 #include "field/items/field_item.h"
 
+class ConversionButton;
+class Particles;
 class SpriteRenderer;
 
 // A bubble on the field with a creature inside.
@@ -25,12 +27,12 @@ private:
     void Drop();
     void Land();
     void Settle();
-    void Wobble();
 
     // The node itself stays where the capsule lands: `body` falls and bounces, and the bubble wobbles within that.
     Ref<Node> body;
     Ref<SpriteRenderer> bubble;
+    Ref<ConversionButton> wobble;
     Ref<Node> shadow;
-    Ref<Node> splash;
+    Ref<Particles> splash;
     Sprite capsuleProgressBoostSprite;
 };

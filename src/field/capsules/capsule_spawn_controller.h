@@ -14,8 +14,9 @@ public:
 
     // The seconds between two capsules of the current planet's first region, without the boost: now, or at a level of
     // the upgrade.
-    static float CapsuleTime();
+    static float CapsuleTime() { return CapsuleTime(CapsuleTimeLevel()); }
     static float CapsuleTime(int level);
+    static int CapsuleTimeLevel();
 
     void SetCreateGameItemsLogic(Ref<CreateGameItemsLogic> logic);
 

@@ -4,9 +4,9 @@
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 
+class FadingTooltip;
 class Image;
 class Text;
-class Tooltip;
 
 // The bubbles of a later region: how many are left, each a tap away from being a capsule, or when they come back.
 class GoldBubbleIndicator : public Component {
@@ -32,7 +32,7 @@ private:
     Ref<Text> timerText;
     Ref<Node> badge;
     Ref<Text> countText;
-    Ref<Tooltip> tooltip;
+    Ref<FadingTooltip> tooltip;
     std::vector<Sprite> bubbleSprites; // From the first region that has bubbles.
 
     bool ready = false;

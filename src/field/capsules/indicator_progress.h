@@ -3,8 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
+class FadingTooltip;
 class Text;
-class Tooltip;
 
 // A round timer of the main screen: a picture that fills, the seconds left, and another face for a full field.
 class IndicatorProgress : public Component {
@@ -23,7 +23,7 @@ private:
     void OnEnable() override;
     void OnStart() override;
 
-    void Press();
+    void CheckTooltipFull();
     void RefreshBoost();
     void ShowPlanetCapsule();
 
@@ -34,7 +34,7 @@ private:
     // Other timers leave out all of these.
     bool timesCapsules = false;
     Ref<Node> fullTextImage;
-    Ref<Tooltip> tooltip;
+    Ref<FadingTooltip> tooltip;
     Ref<Image> shineImage;
     Ref<Text> timeTextImage;
     Ref<Node> boostGlow;

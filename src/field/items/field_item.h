@@ -10,21 +10,24 @@ public:
     void Fields(Binder& b) override;
 
     int Index() const { return index; }
+    // The node's own position is the item's foot.
+    Vec2 Middle() const { return node->Position() + hitArea->center; }
 
-    // A blocked item ignores the player.
-    bool IsBlocked() const { return isBlocked; }
-    void Block() { isBlocked = true; }
+    // Touches pass through a blocked item.
+    bool IsBlocked() const { return !hitArea->IsEnabled(); }
+    void Block() { hitArea->SetEnabled(false); }
+
+    // Its present stay on the field, which ends when it begins to fade or returns to its pool. Whatever moves it or
+    // waits for it belongs to the stay, so that nothing reaches the object's next use.
+    Ref<Scope> Stay() { return &stay; }
 
 protected:
     // Lays it on the field, opaque and ready for a tap, at the depth that its place already has.
     void Place(int recordIndex, Vec3 position);
-    void Unblock() { isBlocked = false; }
+    void Unblock() { hitArea->SetEnabled(true); }
 
     // The player has opened it, and it is back in its pool.
     virtual void OnOpened() {}
-
-    // Owns whatever moves it during one stay on the field, so that nothing of that reaches the next.
-    Scope stay;
 
 private:
     friend class FieldItemController;
@@ -37,10 +40,11 @@ private:
     void FadeOut(float seconds, Callback<> onHidden);
 
     Ref<Group> group;
+    Ref<HitArea> hitArea;
     SoundName openSound;
 
+    Scope stay;
     Callback<> opener;
     int index = 0;
-    bool isBlocked = false;
     bool isFading = false;
 };

@@ -230,11 +230,9 @@ void GameController::PayIncome() {
 }
 
 void GameController::RunCapsuleTimer() {
-    // TODO(field): GuiController::Instance()->MainGameWindow().GetCapsuleProgress(), and no `if`.
-    const Ref<IndicatorProgress> indicator;
+    const Ref<IndicatorProgress> indicator = GuiController::Instance()->MainGameWindow().GetCapsuleProgress();
     const bool hasRoom = createGameItemsLogic->CanCreateCapsule();
-    if (indicator)
-        indicator->SetFullImage(!hasRoom);
+    indicator->SetFullImage(!hasRoom);
     if (CurrentPlanet().PlanetProgressData().LastIssuedBubbleFirstWorldTime() == 0)
         RestartCapsuleTimer();
 
@@ -242,8 +240,7 @@ void GameController::RunCapsuleTimer() {
     const double elapsed = SecondsSinceLastCapsule();
     if (elapsed > 2 * capsuleTime)
         return CreateMissedCapsules();
-    if (indicator)
-        indicator->SetFillAmmount(hasRoom ? static_cast<float>(elapsed / capsuleTime) : 1, capsuleTime);
+    indicator->SetFillAmmount(hasRoom ? static_cast<float>(elapsed / capsuleTime) : 1, capsuleTime);
     if (!hasRoom)
         return;
     MarkFullRegions();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
-#include "engine/scene/node.h"
+#include "engine/scene/layout.h"
 #include "engine/tween/tween.h"
 
 class Particles;
@@ -18,24 +18,27 @@ public:
     Event<> BackGroundChangedEvent;
 
 private:
-    // One of the two pictures, which take turns: the shown region's, and the one that it changes to.
+    // One of the two pictures: the shown region's, and the one that it changes to.
     struct Scenery {
         Ref<Image> image;
         Ref<Group> group;
         Ref<Image> planet;
 
         void Show(int idRegion) const;
+        void Pose(float scale, float alpha) const;
     };
 
-    void OnPlanetChanged();
+    void Rest(int idRegion);
     void RefreshParticles(int idRegion);
-    void EndChange();
+    void EndChange(int idRegion);
 
     Scenery shown;
     Scenery next;
     Ref<Node> gameObjectsTransform;
-    Ref<Particles> particles;
-    Ease easeAnimate = Ease::InOutCubic;
+    Layout particlesPrefab;
+    Ease easeAnimate = Ease::InOutSine;
 
+    Ref<Particles> particles;
+    int lastParticlePlanetId = -1;
     Tween changingSequence;
 };

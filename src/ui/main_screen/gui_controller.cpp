@@ -7,6 +7,7 @@
 #include "field/loop/game_controller.h"
 #include "field/money_panel/diamond_effects.h"
 #include "field/planet_level/merge_scale_controller.h"
+#include "field/regions/back_ground_changer_script.h"
 #include "game_data/bundles/resources_manager.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -52,7 +53,7 @@ void GuiController::Fields(Binder& b) {
     b("topPanel", topPanel)("diamondGlareAnimation", diamondGlareAnimation);
     b("blockPanelOfMainCanvas", blockPanelOfMainCanvas)("blockPanelOfTopbarCanvas", blockPanelOfTopbarCanvas);
     b("blockOfTopMainButton", blockOfTopMainButton)("mainCanvas", mainCanvas)("mainMenuCanvas", mainMenuCanvas);
-    b("mainGameObjects", mainGameObjects).Optional("BGCanvas", BGCanvas);
+    b("mainGameObjects", mainGameObjects)("BGCanvas", BGCanvas)("backGroundChangerScript", backGroundChangerScript);
 }
 
 void GuiController::OnCreate() {
@@ -86,10 +87,8 @@ void GuiController::OnStart() {
 }
 
 void GuiController::InitBackground() {
-    // TODO(field): bind backGroundChangerScript (BackGroundChangerScript) and Init it.
-    const auto showFirstRegion = [] {
-        // TODO(field): backGroundChangerScript->StartChangeRegion(0, false, regionChangeTime).
-    };
+    backGroundChangerScript->Init();
+    const auto showFirstRegion = [this] { backGroundChangerScript->StartChangeRegion(0, false, regionChangeTime); };
     if (ResourcesManager::IsSomethingLoading())
         ResourcesManager::PlanetResourcesLoadedEvent.Once(this, showFirstRegion);
     else
@@ -98,7 +97,7 @@ void GuiController::InitBackground() {
 
 void GuiController::Refresh(bool withRefreshingRegion) {
     if (withRefreshingRegion) {
-        // TODO(field): backGroundChangerScript->StartChangeRegion(current region, false, regionChangeTime).
+        backGroundChangerScript->StartChangeRegion(CurrentPlanet().GetIdCurrentRegion(), false, regionChangeTime);
         GameController::Instance()->ForceSetRegion(CurrentPlanet().GetIdCurrentRegion());
         mainGameWindow->RefreshRegionButtons();
     } else {
@@ -135,8 +134,7 @@ void GuiController::SetBlockOfMainCanvas(bool value, bool canClickGameObjects) {
 
 void GuiController::SetEnableMainCanvases(bool value) {
     mainCanvas->SetActive(value);
-    if (BGCanvas)
-        BGCanvas->SetEnabled(value);
+    BGCanvas->SetEnabled(value);
     mainGameObjects->SetActive(value);
     mainMenuCanvas->SetActive(value);
 }
@@ -182,9 +180,8 @@ void GuiController::StartChangeRegion(int idRegion) {
         CurrentPlanet().SetIdCurrentRegion(idRegion);
         EndChangeRegionEvent.Raise();
     };
-    // TODO(field): in place of this wait, backGroundChangerScript->BackGroundChangedEvent.Once(this, arrive), and its
-    // StartChangeRegion(idRegion, true, regionChangeTime).
-    Tween::Call(this, regionChangeTime, arrive);
+    backGroundChangerScript->BackGroundChangedEvent.Once(this, arrive);
+    backGroundChangerScript->StartChangeRegion(idRegion, true, regionChangeTime);
     StartChangeRegionEvent.Raise(idRegion);
 }
 

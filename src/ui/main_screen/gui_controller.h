@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/node.h"
 
+class BackGroundChangerScript;
 class DiamondPanelGlare;
 class MainGameWindow;
 class MainMenuButtonsController;
@@ -82,6 +83,7 @@ private:
     Ref<Node> mainCanvas;
     Ref<Node> mainMenuCanvas;
     Ref<Canvas> BGCanvas;
+    Ref<BackGroundChangerScript> backGroundChangerScript;
     Ref<Node> mainGameObjects;
 
     std::unique_ptr<UsersPathMainMenuButtons> usersPathMainMenuButtons;

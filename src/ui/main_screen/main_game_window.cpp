@@ -24,8 +24,7 @@ constexpr int changesWithoutInterstitial = 3;
 
 void MainGameWindow::Fields(Binder& b) {
     b("regionButtonsController", regionButtonsController);
-    // TODO(field): require these two once their widgets are in LeftColumn.
-    b.Optional("capsuleProgress", capsuleProgress).Optional("eggProgress", eggProgress);
+    b("capsuleProgress", capsuleProgress)("eggProgress", eggProgress);
     b("coinsTextTransform", coinsTextTransform)("diamondTextTransform", diamondTextTransform);
     b("coinsGlowBackground", coinsGlowBackground)("diamondsGlowBackground", diamondsGlowBackground);
     b.Optional("doubleCoinsInfoTimerExperiment", doubleCoinsInfoTimerExperiment);
