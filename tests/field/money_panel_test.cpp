@@ -62,6 +62,20 @@ TEST_F(GainEffects, ALabelComesBackPlainAfterACriticalTap) {
     EXPECT_FALSE(critical->node->IsActive());
 }
 
+TEST_F(GainEffects, ADiamondPaysAtItsBurstAndOnlyWhenAskedTo) {
+    Start("middle", [](SaveData& save) { save.PlanetsData.PlanetsList[0]->PlanetResourceData.Cretures.clear(); });
+    const uint64_t diamonds = Wallet().Diamonds();
+    const Ref<DiamondObjectScript> atRightEdge = MoneyObjectsPool::GetDiamondObject();
+    atRightEdge->Show({2.5f, 0}, 3, true);
+    MoneyObjectsPool::GetDiamondObject()->Show({-2.5f, 0}, 40, false);
+    Play(0.8);
+    EXPECT_LT(atRightEdge->node->Find("Jumping")->WorldPosition().x, 2);
+    EXPECT_EQ(Wallet().Diamonds(), diamonds);
+    Play(1.3);
+    EXPECT_EQ(Wallet().Diamonds(), diamonds + 3);
+    EXPECT_FALSE(FindActiveNode("DiamondGain"));
+}
+
 TEST_F(LevelBar, PaysEachLevelOnce) {
     Start("middle");
     PlanetLevelDataWrapper& level = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetLevelData();

@@ -9,7 +9,6 @@
 #include "player_data/saving/save_controller.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
-#include "store/ads/player_video_ads_data_wrapper.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
 #include "ui/main_screen/gui_controller.h"
@@ -183,6 +182,33 @@ TEST_F(MainScreen, TheLastPopupLiftsTheBlockAndLowersTheTopBar) {
     OpenAndClosePopup();
     EXPECT_FALSE(Gui().GetIsBlock());
     EXPECT_FALSE(Canvas::IsOverlay(*Gui().GetTopPanel().node));
+}
+
+TEST_F(MainScreen, QuickBuyChargesARisingPriceAndStopsGlowing) {
+    StartEarly(true);
+    Document().StatisticData.ValueOfBoughtCatsForCoins = 0;
+    PlayerData::IsStoreBoxAvailable = false;
+    for (int purchase = 0; purchase < 3; ++purchase) {
+        const double price = Balance::GetCreaturePrice(0, 0, Balance::GetBoughtTimes(0));
+        const double spent = Document().StatisticData.SpentCoinsForAllGame;
+        TapNode("QuickBuy");
+        EXPECT_DOUBLE_EQ(Document().StatisticData.SpentCoinsForAllGame - spent, price);
+        EXPECT_EQ(Glows("QuickBuy"), purchase < 2);
+    }
+    EXPECT_EQ(Document().PlanetsData.PlanetsList[0]->PlanetResourceData.Cretures.size(), 3u);
+}
+
+TEST_F(MainScreen, AnEarlyInterstitialWaitsForThePopupAfterTheDiscovery) {
+    StartEarly(false);
+    OpenCreatures(5);
+    Home().PlanetProgressData().CreatureIsAppeared(5);
+    Play(1);
+    EXPECT_FALSE(Document().VideoAdsData.SeenInterstitialNormaly);
+    PopupSystem::Instance().CloseAll();
+    Play(1);
+    EXPECT_FALSE(Document().VideoAdsData.SeenInterstitialNormaly);
+    OpenAndClosePopup();
+    EXPECT_TRUE(Document().VideoAdsData.SeenInterstitialNormaly);
 }
 
 TEST_F(MainScreen, QuickBuyIsOutOfReachWithoutCoins) {
