@@ -134,8 +134,7 @@ std::optional<float> CatMoneyGeneratorLogic::RollCritical() {
 }
 
 int CatMoneyGeneratorLogic::Draw() {
-    if (!TutorialController::Instance() ||
-        TutorialController::GetActiveTypeTutorialScenario() != TypeTutorialScenario::TapTeaching)
+    if (TutorialController::GetActiveTypeTutorialScenario() != TypeTutorialScenario::TapTeaching)
         return Random().Int(0, highestDraw + 1);
     if (++countTutorialClicks < tapsInLesson)
         return 0;
