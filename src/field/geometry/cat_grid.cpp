@@ -28,11 +28,14 @@ struct Place {
 
 std::array<Place, side * side> places;
 
-// Null asks for a free place. Each search goes in another order, so that new things do not all land on the same one.
+// Null asks for a free place. What is found goes to the back of the line, so that new things land on one place after
+// another.
 Place* FindPlaceOf(const BaseAILogic* occupant) {
-    ArrayShuffle::Shuffle(places);
     const auto found = std::ranges::find_if(places, [=](const Place& place) { return place.occupant == occupant; });
-    return found != places.end() ? &*found : nullptr;
+    if (found == places.end())
+        return nullptr;
+    std::rotate(found, found + 1, places.end());
+    return &places.back();
 }
 
 } // namespace
@@ -43,6 +46,7 @@ void CatGrid::Initialize() {
     const Vec2 end = Lerp(center, Vec2(CatsLifeZone::GetMaxPointOfCatsLifeZone()), reachUpAndRight);
     for (int index = 0; index < side * side; ++index)
         places[index].position = first + (end - first) / stepsInSpan * Vec2(index / side, index % side);
+    ArrayShuffle::Shuffle(places);
 }
 
 Vec2 CatGrid::GetTargetPosition(const BaseAILogic& logic) {
