@@ -4,6 +4,10 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // Pictures lie only a few pixels apart on a page, and would run together in smaller copies than these.
@@ -80,6 +84,10 @@ bool Device::IsOpen() {
 void Device::Close() {
     if (!renderer)
         return;
+#ifdef __SANITIZE_ADDRESS__
+    // The one leak check of the run is made now: once the driver is unloaded, its tables would count as our leaks.
+    __lsan_do_leak_check();
+#endif
     SDL_DestroyRenderer(std::exchange(renderer, nullptr));
     SDL_DestroyWindow(std::exchange(window, nullptr));
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
