@@ -1,0 +1,205 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
+#include "field/capsules/gold_bubble_indicator.h"
+#include "field/creatures/cat_controller.h"
+#include "field/loop/game_controller.h"
+#include "player_data/clock/time_controller.h"
+#include "player_data/player_data.h"
+#include "player_data/records/save_data.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "support/game_fixture.h"
+#include "support/touch.h"
+#include "tutorial/comics/comics_controller.h"
+#include "tutorial/field_view.h"
+#include "tutorial/narrative_tutorial_controller.h"
+#include "tutorial/tutorial_controller.h"
+#include "tutorial/tutorial_hand.h"
+#include "ui/dialogs/quit_popup.h"
+#include "ui/dialogs/rate_us_popups.h"
+#include "ui/main_screen/gui_controller.h"
+#include "ui/main_screen/main_game_window.h"
+#include "ui/main_screen/main_menu_buttons_controller.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+using enum TypeTutorialScenario;
+
+class Tutorial : public GameFixture {
+protected:
+    // A player with ten creatures and two regions, who has passed only these lessons.
+    void StartHavingPassed(std::vector<TypeTutorialScenario> passed) {
+        Start("middle", [&](SaveData& save) { save.ProgressData.PassedTutorialScenarios = passed; });
+    }
+
+    void StartTapLesson() {
+        StartHavingPassed({Merge, BuyCat, RateUs, BuyImprovement});
+        Play(1);
+        OpenAndClosePopup();
+        ASSERT_EQ(Running(), TapTeaching);
+        Play(1.5);
+    }
+
+    static void OpenAndClosePopup() {
+        const Ref<QuitPopup> popup = PopupSystem::Instance().OpenPopup<QuitPopup>();
+        Play(1);
+        popup->Close();
+        PlayUntil([] { return !FieldView::IsPopupOpen(); });
+    }
+
+    static void GoToRegion(int idRegion) {
+        GuiController::Instance()->MainGameWindow().TryChangeRegion(idRegion);
+        Play(3);
+    }
+
+    static void Touch(Vec2 pixel) {
+        Input::Press(0, pixel);
+        Input::Release(0, pixel);
+        PlayFrames(4);
+    }
+
+    static void ExpectPlayable() {
+        EXPECT_EQ(Running(), None);
+        EXPECT_FALSE(GuiController::Instance()->GetIsBlock());
+        const uint32_t saves = PlayerData::GetCountSaves();
+        EXPECT_TRUE(PlayUntil([saves] { return PlayerData::GetCountSaves() > saves; }));
+    }
+
+    static bool PointsAt(const TutorialHand::Spot& spot) {
+        return Hand().IsActive() && glm::distance(Hand().ScreenPosition(), spot()) < 2;
+    }
+
+    static TypeTutorialScenario Running() { return TutorialController::GetActiveTypeTutorialScenario(); }
+    static Node& Hand() { return *TutorialController::Instance()->TutorialHand().node; }
+    static CatController& Cats() { return *GameController::Instance()->GetCatController(); }
+    static NarrativeTutorialController& Narrator() { return *NarrativeTutorialController::Instance(); }
+};
+
+TEST_F(Tutorial, LessonsThatAreOverduePassAtStartUpAndLeaveANormalGame) {
+    StartHavingPassed({RateUs, TapTeaching});
+    const std::vector passed = {RateUs, TapTeaching, Merge, BuyCat, BuyImprovement, TravelBetweenRegion};
+    EXPECT_EQ(Document().ProgressData.PassedTutorialScenarios, passed);
+    EXPECT_TRUE(TutorialController::Instance()->CanStartNormalGame());
+    ExpectPlayable();
+}
+
+TEST_F(Tutorial, ALessonThatBeginsBehindOneThatPassedAtOnceCountsAsRunning) {
+    StartHavingPassed({Merge});
+    EXPECT_EQ(Running(), RateUs);
+    const uint32_t saves = PlayerData::GetCountSaves();
+    Input::PressKey(Input::Key::Back);
+    Play(5);
+    EXPECT_EQ(PlayerData::GetCountSaves(), saves);
+
+    PopupSystem::Instance().GetActivePopup<RateUsRatePopup>()->Close();
+    EXPECT_TRUE(PlayUntil([] { return TutorialController::IsTutorialStepPass(BuyImprovement); }));
+}
+
+TEST_F(Tutorial, TheTapLessonWaitsForACreatureToPointAt) {
+    StartHavingPassed({Merge, BuyCat, RateUs, BuyImprovement});
+    Play(1);
+    Cats().DeactivateAllCats();
+    OpenAndClosePopup();
+    ExpectPlayable();
+
+    GameController::Instance()->RefreshCats();
+    Play(1);
+    OpenAndClosePopup();
+    EXPECT_EQ(Running(), TapTeaching);
+}
+
+TEST_F(Tutorial, TheTapLessonMovesOnToAnotherCreatureAndEndsWithTheLast) {
+    StartTapLesson();
+    FieldView::BestCreature()->KillCreature();
+    Play(0.1);
+    EXPECT_TRUE(PointsAt(TutorialHand::SpotOf(FieldView::BestCreature()->node)));
+
+    Cats().DeactivateAllCats();
+    Play(1);
+    EXPECT_FALSE(Hand().IsActive());
+    ExpectPlayable();
+}
+
+TEST_F(Tutorial, LeavingTheRegionEndsTheTapLesson) {
+    StartTapLesson();
+    GoToRegion(1);
+    EXPECT_TRUE(TutorialController::IsTutorialStepPass(TapTeaching));
+    ExpectPlayable();
+}
+
+TEST_F(Tutorial, TheNarratorSaysEachThingOnceAndIsHeardOutBeforeHeLeaves) {
+    Start("middle", [](SaveData& save) { save.ProgressData.IsStepShown.assign(15, false); });
+    for (const NarrativeStep step : EnumValues<NarrativeStep>()) {
+        SCOPED_TRACE(EnumName(step));
+        int finished = 0;
+        const auto show = [&] {
+            const Callback<> count{Application(), [&] { ++finished; }};
+            step == NarrativeStep::RouletteInGame ? Narrator().ShowRouletteMessage(step, nullptr, count)
+                                                  : Narrator().ShowStep(step, nullptr, count);
+        };
+        show();
+        Play(1.5);
+        TapNode("Narrator");
+        EXPECT_TRUE(Narrator().IsActive());
+        Play(0.5);
+        TapNode("Narrator");
+        show();
+        EXPECT_FALSE(Narrator().IsActive());
+        Play(2);
+        EXPECT_EQ(finished, 1);
+    }
+    EXPECT_FALSE(FindActiveNode("Dimming"));
+}
+
+TEST_F(Tutorial, AfterTheSecondComicsPageTheNarratorWaitsForPopups) {
+    Start("early");
+    ComicsController::Instance()->ShowComicsPage(ComicsController::introPage);
+    ComicsController::Instance()->ShowComicsPage(2);
+    EXPECT_FALSE(ComicsController::Instance()->IsShowing());
+
+    ComicsController::Instance()->ShowComicsPage(ComicsController::spacePage);
+    const Ref<QuitPopup> popup = PopupSystem::Instance().OpenPopup<QuitPopup>();
+    for (const char* panel : {"Launch", "Flight", "Worlds"}) {
+        TapNode("SpaceComics"); // Too early to count.
+        Play(1.1);
+        EXPECT_TRUE(FindActiveNode(panel));
+        TapNode("SpaceComics");
+    }
+    Play(1.1);
+    EXPECT_FALSE(ComicsController::Instance()->IsShowing());
+    EXPECT_FALSE(Narrator().IsActive());
+    popup->Close();
+    EXPECT_TRUE(PlayUntil([] { return Narrator().IsActive(); }));
+}
+
+TEST_F(Tutorial, TheBubbleHintOutlastsATouchButNotATapOnTheBubbles) {
+    Start("middle");
+    PlanetProgressDataWrapper& progress = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData();
+    progress.PlanetImprovementsData().GetImprovementData(TypeImprovement::CapsuleRegion2)->SetAsBought();
+    Play(5);
+    EXPECT_FALSE(Hand().IsActive());
+
+    GoToRegion(1);
+    Play(6);
+    Touch({10, 400});
+    const auto bubbles = TutorialHand::SpotOfWidget(GuiController::Instance()->MainGameWindow().GetEggProgress()->node);
+    EXPECT_TRUE(PointsAt(bubbles));
+    Touch(bubbles());
+    Play(1);
+    EXPECT_FALSE(Hand().IsActive());
+    EXPECT_EQ(Document().StatisticData.StartBubbleTapContextTutor, 1);
+}
+
+TEST_F(Tutorial, TheCreatureHintComesWithItsTimerAndLeavesAtATouch) {
+    Start("middle");
+    TimeController::Instance().CreateTimer(TypeTimer::Event25Click, 2);
+    Play(5);
+    EXPECT_TRUE(PointsAt(TutorialHand::SpotOf(FieldView::BestCreature()->node)));
+    Touch({10, 400});
+    Play(5);
+    EXPECT_FALSE(Hand().IsActive());
+    EXPECT_EQ(Document().StatisticData.StartTapCreatureContextTutor, 1);
+}
+
+} // namespace
