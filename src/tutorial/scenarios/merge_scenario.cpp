@@ -4,6 +4,7 @@
 #include "field/creatures/cat_controller.h"
 #include "field/geometry/cats_life_zone.h"
 #include "field/loop/game_controller.h"
+#include "tutorial/field_view.h"
 #include "tutorial/narrative_tutorial_controller.h"
 #include "tutorial/scenarios/tutorial_scenario.h"
 #include "tutorial/tutorial_hand.h"
@@ -18,7 +19,7 @@ public:
     TypeTutorialScenario GetTypeTutorialScenario() const override { return TypeTutorialScenario::Merge; }
 
     bool TryToActivateTutorialScenario() override {
-        // For a player who knows the second creature, no popup would come to end the lesson.
+        // A player who knows the second creature has merged before, and may have no coins for the lesson.
         if (OpenedCreatures() > 1) {
             Finish();
             return false;
@@ -38,6 +39,8 @@ public:
 
 private:
     static constexpr double gift = 10000;
+    // Should the popup fail to come, the player must not be left in a game that is stopped and does not save.
+    static constexpr float longestWaitForPopup = 3;
 
     static void PointAtBox(Ref<Node> box) {
         const TutorialHand::Spot spot = TutorialHand::SpotOf(box);
@@ -48,6 +51,12 @@ private:
     void ShowHowToMerge() {
         Hand().Hide();
         OnPopupsClosed([this] { Complete(); });
+        CatController::CatsMergedEvent.Once(&stage, [this] {
+            Tween::Call(&stage, longestWaitForPopup, [this] {
+                if (!FieldView::IsPopupOpen())
+                    Complete();
+            });
+        });
 
         CatController& cats = *GameController::Instance()->GetCatController();
         const std::vector<Ref<Cat>> pair = cats.GetAllActiveCats();
