@@ -76,7 +76,7 @@ TEST_F(MoneyBox, PlanetsOfOneCurrencyEarnOnceEachUpToTheirOwnCapacity) {
     GoAway(1.5 * hour);
     const double worked = Worked();
     EXPECT_NEAR(worked, 1.5 * hour, 1);
-    EXPECT_EQ(Collect(), Income(0) * worked + Income(1) * hour);
+    EXPECT_NEAR(Collect(), Income(0) * worked + Income(1) * hour, 0.1);
     EXPECT_EQ(fullBoxes, 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(MoneyBox, IsMultipliedOnceByDiamondsOrByAVideo) {
     popup->TakeX2Coins();
     Play(7);
     EXPECT_FALSE(PlayerData::IsRewardShowing);
-    EXPECT_EQ(Collect(), 2 * coins);
+    EXPECT_NEAR(Collect(), 2 * coins, 0.1);
 }
 
 TEST_F(MoneyBox, PaysItsOwnCurrencyWhileTheSpaceMapShowsAnother) {

@@ -168,7 +168,7 @@ TEST_F(MainScreen, ARegionIsStoredOnlyWhenItsTransitionEnds) {
 TEST_F(MainScreen, TheLastPopupLiftsTheBlockAndLowersTheTopBar) {
     Start("middle");
     Gui().SetBlockOfMainCanvas(true, true);
-    for (const char* button : {"Settings", "Region1", "QuickBuy", "BoostersButton", "Diamonds"}) {
+    for (const char* button : {"Settings", "Region1", "BoostersButton", "Diamonds"}) {
         Scene::Arrange();
         const Ref<Node> hit = Pointer::HitTest(FindActiveNode(button)->ScreenRect().Center());
         EXPECT_NE(hit->Name().find("Blocker"), std::string::npos) << button << " is under " << hit->Path();

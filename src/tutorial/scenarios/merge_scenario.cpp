@@ -32,6 +32,7 @@ public:
 
         GuiController& gui = *GuiController::Instance();
         gui.SetBlockOfMainCanvas(true, true);
+        gui.MainGameWindow().GetCapsuleProgress()->SetActive(false);
         Hand().TapOn(
             TutorialHand::SpotOfWidget(gui.MainMenuButtonsController().GetMainMenuButtons().GetQuickBuyButton()->node));
         return true;
