@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/popups/base_popup.h"
+
+class Text;
+
+// Tells the player that double coins have begun. Whoever opens it has started them.
+class DoubleCoinsPopup : public BasePopup {
+public:
+    void Fields(Binder& b) override;
+
+private:
+    void Initializing() override;
+    void OnUpdate() override;
+
+    Ref<Text> timeText;
+};
