@@ -18,6 +18,8 @@ namespace {
 
 constexpr int creaturesPerRegion = 6;
 constexpr int highestStartCreature = 6;
+constexpr float capsuleSpacing = 0.7f;
+constexpr int placingTries = 12;
 
 // The first region's capsules are saved with the planet's creatures, and the others' with their bubbles.
 std::vector<CapsuleItem> CapsulesOf(PlanetItemWrapper& planet, int idRegion) {
@@ -41,9 +43,22 @@ void ReplaceCapsule(PlanetItemWrapper& planet, int idRegion, const CapsuleItem& 
         planet.PlanetCapsuleData().GetCapsules(idRegion).push_back(capsule);
 }
 
-CapsuleItem NewCapsule() {
-    return {PlayerData::DataProgress().GetNextIndexCapsule(),
-            CatsLifeZone::GetRandomFreeGridPosition(EntityOrder::Capsule)};
+// The grid knows only of creatures, so a few of its points are tried for one where no other capsule would be hidden.
+Vec3 PlaceForCapsule(int idRegion) {
+    const std::vector<CapsuleItem> others = CapsulesOf(CurrentField::Planet(), idRegion);
+    Vec3 place;
+    const auto isInTheWay = [&](const CapsuleItem& other) {
+        return glm::distance(Vec2(place), Vec2(other.Position.x, other.Position.y)) < capsuleSpacing;
+    };
+    int tries = 0;
+    do {
+        place = CatsLifeZone::GetRandomFreeGridPosition(EntityOrder::Capsule);
+    } while (++tries < placingTries && std::ranges::any_of(others, isInTheWay));
+    return place;
+}
+
+CapsuleItem NewCapsule(int idRegion) {
+    return {PlayerData::DataProgress().GetNextIndexCapsule(), PlaceForCapsule(idRegion)};
 }
 
 template <class Box>
@@ -96,14 +111,14 @@ bool CreateGameItemsLogic::CanCreateCapsule() const {
 }
 
 void CreateGameItemsLogic::CreateNewCapsule() {
-    const CapsuleItem capsule = NewCapsule();
+    const CapsuleItem capsule = NewCapsule(0);
     CurrentField::Planet().PlanetResourceData().AddNewCapsule(capsule);
     if (CurrentField::Shows(0))
         capsuleController->SendCapsule(capsule.Index, capsule.Position, true);
 }
 
 void CreateGameItemsLogic::CreateNewCapsuleAtRegion(int indexRegion) {
-    const CapsuleItem capsule = NewCapsule();
+    const CapsuleItem capsule = NewCapsule(indexRegion);
     CurrentField::Planet().PlanetCapsuleData().AddNewCapsule(indexRegion, capsule);
     if (CurrentField::Shows(indexRegion))
         capsuleController->SendCapsule(capsule.Index, capsule.Position, true);
@@ -113,7 +128,7 @@ void CreateGameItemsLogic::LoadCreatedCapsulesAtRegion(int indexRegion) {
     PlanetItemWrapper& planet = CurrentField::Planet();
     for (CapsuleItem capsule : CapsulesOf(planet, indexRegion)) {
         if (!CurrentField::HasPlace(capsule.Position)) {
-            capsule.Position = CatsLifeZone::GetRandomFreeGridPosition(EntityOrder::Capsule);
+            capsule.Position = PlaceForCapsule(indexRegion);
             ReplaceCapsule(planet, indexRegion, capsule);
         }
         capsuleController->SendCapsule(capsule.Index, capsule.Position, false);
