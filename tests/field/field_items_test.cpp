@@ -195,7 +195,7 @@ TEST_F(FieldItems, ClearingTheFieldCallsABurstOff) {
 TEST_F(FieldItems, AutoBurstObeysItsSwitchAndBelongsToItsPlanet) {
     StartEmpty();
     Upgrade(TypeImprovement::AutoBurstBubble).SetAsBought();
-    AutoBurstBubbleController::Refresh();
+    PlayFrames(2);
     const float interval = *Upgrade(TypeImprovement::AutoBurstBubble).TableValue();
     TapNode("AutoBurstSwitch");
     Play(interval + 2);

@@ -83,6 +83,8 @@ void AutoBurstBubbleController::ReloadTimer() {
 void AutoBurstBubbleController::TimerTillBurstBubble() {
     if (capsuleForBurst && !capsuleStay)
         PutPinAway();
+    if (Upgrade().IsBoughtForUsing() != autoBurstBubbleButton->node->IsActive())
+        Refresh();
     if (GameController::Instance()->IsGamePaused() || !Upgrade().IsBoughtForUsing() || !Upgrade().IsActive())
         return;
     timer -= Time::Delta();

@@ -20,7 +20,7 @@ public:
     ~AutoBurstBubbleController() override;
     void Fields(Binder& b) override;
 
-    // Shows the switch if the current planet has the upgrade. Does nothing without a main screen.
+    // Shows the switch if the current planet has the upgrade; a purchase is noticed without being told.
     static void Refresh();
     // The player's switch, which is saved with the planet.
     void Switch();
