@@ -117,7 +117,11 @@ void ResourcesManager::LoadNewPlanetResources(int idNewPlanet) {
 }
 
 void ResourcesManager::UnloadOldPlanetResources() {
-    const PlanetData& planet = PlanetsDB::Current().GetPlanetByID(PlayerData::DataPlanets().GetIdCurrentPlanet());
+    UnloadPlanetResources(PlayerData::DataPlanets().GetIdCurrentPlanet());
+}
+
+void ResourcesManager::UnloadPlanetResources(int idPlanet) {
+    const PlanetData& planet = PlanetsDB::Current().GetPlanetByID(idPlanet);
     for (const TypeRace race : RacesOn(planet))
         UnloadCreatures(race);
     if (!planet.UseRemoteAssets)

@@ -17,8 +17,9 @@ public:
     static inline Event<> PlanetResourcesLoadedEvent;
     static inline Event<> FailedLoadingEvent;
 
-    // Gives up the same for the current planet.
+    // Gives up the same for the current planet, or for any.
     static void UnloadOldPlanetResources();
+    static void UnloadPlanetResources(int idPlanet);
     static inline Event<> PlanetResourcesUnloadedEvent;
 
     // One race for a screen that shows it. Each load is matched by an unload; Simple, once loaded, stays.

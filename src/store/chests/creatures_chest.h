@@ -22,7 +22,7 @@ private:
     void Open();
 
     Ref<SpriteRenderer> renderer;
-    Ref<Particles> sparks;
+    Ref<Particles> sparks; // Outside the chest, which is gone before they are.
     SoundName openStoreBoxSound;
     Sprite closedSprite;
     Sprite openSprite;

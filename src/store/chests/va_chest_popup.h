@@ -1,11 +1,8 @@
 #pragma once
 
 #include "store/chests/video_chest_popup.h"
-#include "store/rewards/reward_item.h"
 
-#include <optional>
-
-class Cat;
+#include <functional>
 
 // Offers the planet's video chest. The prize is granted the moment that the video has been watched, and shown when the
 // popup closes; so the choice that the monetization rebalance puts in between can neither change it nor lose it.
@@ -29,7 +26,7 @@ private:
     Ref<Text> titleText;
     Ref<Node> firstPanel;
     Ref<Node> secondPanel;
-    std::vector<Ref<Node>> secondRewardsTransfrorms;
+    std::vector<Ref<Image>> secondRewardImages;
     Sprite creatureChestSprite;
 
     // Opens the popup that shows what was won.

@@ -18,6 +18,8 @@ public:
     void Fields(Binder& b) override;
 
     void ShowVA();
+    // Refused while the video plays, so that the popup is there to pay for it.
+    void Close() override;
 
 protected:
     static constexpr int fewestDiamonds = 1;
@@ -34,11 +36,17 @@ protected:
     static int DrawDiamonds();
 
     // Swells the pictures in turn, for ever; each time the chest, if any, rattles.
-    Tween Highlight(const std::vector<Ref<Node>>& pictures, Ref<Node> chest = nullptr);
+    Tween Highlight(const std::vector<Ref<Image>>& pictures, Ref<Node> chest = nullptr);
 
 private:
     void OnStart() override;
 
+    // By Prize.
+    std::vector<Ref<Text>> mainRewardsTexts;
+    std::vector<Ref<Image>> rewardImages;
+    Ref<Node> chestTransfrorm;
+
     const TypeAdWarning typeAdWarning;
+    bool isPlaying = false;
     bool isWatched = false;
 };

@@ -60,7 +60,6 @@ private:
     Ref<Text> creatureIncomeText;
     Ref<Text> creatureBuyingText;
     Ref<Button> buyForCoinButton;
-    Ref<Image> coinIcon;
     Ref<Text> coinPriceText;
     Ref<Button> buyForDiamondButton;
     Ref<Text> diamondPriceText;
@@ -68,6 +67,7 @@ private:
     Ref<Node> goToChestButton;
     Ref<Text> chanceChastText;
     Ref<Node> notification;
+    Ref<Node> bestMark;
     Ref<Node> diamondsBackground;
 
     int idCat = 0;

@@ -33,6 +33,7 @@ private:
     void OnCloseWindowComplete() override;
 
     void ShowCatElements();
+    void FitList();
     void InitCreatureChest();
     void UpdateBuyButtons();
     void HandleScroll();
@@ -53,6 +54,7 @@ private:
     Ref<ScrollView> scrollRect;
     Ref<Node> bottomFade;
     Ref<Node> creaturesChestItem;
+    Ref<Node> chestTransfrorm;
     Ref<Node> creaturesChestFreeButton;
     Ref<Node> creaturesChestBuyButton;
 

@@ -16,6 +16,8 @@ public:
 
     void SetCreature(Ref<Cat> offered);
     void ShowVA();
+    // Refused while the video plays, so that the popup is there to pay for it.
+    void Close() override;
 
 private:
     void Upgrade();
@@ -34,4 +36,5 @@ private:
     // The field's objects are pooled, so it is the record that says which creature is meant.
     Ref<Cat> creature;
     std::shared_ptr<CreatureItem> record;
+    bool finished = true;
 };
