@@ -17,6 +17,8 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/creature_store/no_room_popup.h"
+#include "store/creature_store/upgrade_creature_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/main_screen/region_buttons_controller.h"
@@ -268,7 +270,8 @@ void Cat::WantToFindPair() {
     if (!partner)
         return CountTap();
     if (!HasRoomForNextCreature()) {
-        // TODO(store): open NoRoomPopup, and Init it with GetSprite() and the region of creature GetId() + 1.
+        const int idFullRegion = CreaturesDB::GetCreatureInfo(GetId() + 1).IdRegion;
+        PopupSystem::Instance().OpenPopup<NoRoomPopup>()->Init(GetSprite(), idFullRegion);
         return;
     }
     if (ChooseWayController::IsFork(GetId()))
@@ -303,7 +306,9 @@ void Cat::CountTap() {
 }
 
 void Cat::OfferUpgrade() {
-    // TODO(store): open UpgradeCreaturePopup, SetCreature(*this), and SetCanUpgradeCreature(false) when it has closed.
+    const Ref<UpgradeCreaturePopup> popup = PopupSystem::Instance().OpenPopup<UpgradeCreaturePopup>();
+    popup->SetCreature(this);
+    popup->ClosedEvent.Add(this, [this] { SetCanUpgradeCreature(false); });
 }
 
 void Cat::GenerateCoin(bool tap) {

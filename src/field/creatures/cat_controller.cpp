@@ -14,6 +14,7 @@
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/creature_store/upgrade_creature_controller.h"
 
 #include <map>
 
@@ -192,7 +193,7 @@ void CatController::FinishMerge(const std::shared_ptr<CreatureItem>& newItem) {
     MergeCloudObjectsPool::GetMergeCloud()->Show(position, CreaturesDB::GetCreatureInfo(newItem->Id).ScaleFactor);
     const Ref<Cat> cat = ShowCreature(newItem, true, false);
     cat->SetArrivalEffect();
-    // TODO(store): UpgradeCreatureController::ShowUpgradeCreatureButton(cat).
+    UpgradeCreatureController::ShowUpgradeCreatureButton(cat);
     SendSpark(position);
     if (CatsMergedEvent.HasHandlers())
         CountMerge();

@@ -20,6 +20,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/rewarded_video.h"
+#include "store/rewards/reward_objects_animation.h"
 #include "ui/dialogs/discord_popup.h"
 #include "ui/popups/popup_system.h"
 
@@ -135,8 +136,7 @@ void StartCollectPopup::OnPressNo() {
     PlayerData::DataAchievement().CollectFromPiggyBank();
     if (isFullMoneyBox)
         PlayerData::DataAchievement().CollectFromFullPiggyBank();
-    // TODO(store): spawn a RewardObjectsAnimation as the popup's first sibling, Init it for coins, and MoveObjects on
-    // ClosedEvent.
+    RewardObjectsAnimation::PlayAfter(*this, RewardObjectsAnimation::TypeReward::Coin);
 }
 
 // The pig gives a shake, juggles two coins and blinks.

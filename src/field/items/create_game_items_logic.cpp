@@ -11,6 +11,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "store/creature_store/upgrade_creature_controller.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 
@@ -85,10 +86,6 @@ std::shared_ptr<CreatureItem> SaveCreature(PlanetItemWrapper& planet, int id, Ve
     auto creature = std::make_shared<CreatureItem>(id, idRegion, position, !willShowLight, isLightChest);
     planet.PlanetResourceData().AddNewCreature(creature);
     return creature;
-}
-
-void OfferUpgrade(Ref<Cat>) {
-    // TODO(store): UpgradeCreatureController::ShowUpgradeCreatureButton with this creature, which may be null.
 }
 
 void RefreshBoxBadges() {
@@ -167,7 +164,7 @@ void CreateGameItemsLogic::CreateCatFromCapsuleAtRegion(Ref<PlanetItemWrapper> p
     }
     const Ref<Cat> cat = CreateCat(id, position, false, false, false, planet->GetIdPlanet());
     if (indexRegion == 0)
-        OfferUpgrade(cat);
+        UpgradeCreatureController::ShowUpgradeCreatureButton(cat);
 }
 
 void CreateGameItemsLogic::CreateCatFromStoreBox(int indexStoreBox) {
@@ -181,7 +178,7 @@ void CreateGameItemsLogic::CreateCatFromCreaturePackBox(int indexBox) {
 }
 
 void CreateGameItemsLogic::CreateCatFromBox(int idCat, Vec3 position) {
-    OfferUpgrade(CreateCat(idCat, position, true, true, false));
+    UpgradeCreatureController::ShowUpgradeCreatureButton(CreateCat(idCat, position, true, true, false));
     catController->StartLightingActiveCats();
     RefreshBoxBadges();
 }

@@ -22,6 +22,8 @@
 #include "store/creature_store/bubble.h"
 #include "store/creature_store/cat_shop_elem.h"
 #include "store/creature_store/no_room_popup.h"
+#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/store_diamond_popup.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/interstitial_break.h"
@@ -276,14 +278,15 @@ void CreatureStorePopup::BuyCreaturesChest() {
 
 void CreatureStorePopup::CallNoDiamondsPopup() {
     Close();
-    // TODO(store): open NoDiamondsPopup, and on its NoEvent (owned by Application()) open a CreatureStorePopup again.
+    PopupSystem::Instance().OpenPopup<NoDiamondsPopup>()->NoEvent.Add(
+        GuiController::Instance(), [] { PopupSystem::Instance().OpenPopup<CreatureStorePopup>(); });
 }
 
 void CreatureStorePopup::GoToChest() {
     if (IsClosing())
         return;
     Close();
-    // TODO(store): open StoreDiamondPopup and call its OpenChest.
+    PopupSystem::Instance().OpenPopup<StoreDiamondPopup>()->OpenChest();
 }
 
 void CreatureStorePopup::Close() {

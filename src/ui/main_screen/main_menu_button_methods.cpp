@@ -5,8 +5,10 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "store/creature_store/creature_store_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/users_path_main_menu_buttons.h"
+#include "ui/popups/popup_system.h"
 
 REGISTER_COMPONENT(MainMenuButtonMethods);
 REGISTER_COMPONENT(CheckNotificationRouletteButton);
@@ -54,7 +56,7 @@ void MainMenuButtonMethods::ShowProgressTooltip(int openedCreatures) {
 }
 
 void MainMenuButtonMethods::OpenCreaturesStorePopup() {
-    // TODO(store): open CreatureStorePopup.
+    PopupSystem::Instance().OpenPopup<CreatureStorePopup>();
 }
 
 void MainMenuButtonMethods::OpenCollectionPopup() {

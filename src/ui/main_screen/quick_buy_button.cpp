@@ -14,7 +14,9 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/creature_store/no_room_popup.h"
 #include "ui/main_screen/gui_controller.h"
+#include "ui/popups/popup_system.h"
 
 REGISTER_COMPONENT(QuickBuyButton);
 
@@ -90,7 +92,7 @@ double QuickBuyButton::Price() const {
 void QuickBuyButton::BuyCreature() {
     const int region = creatureIndex / Constants::CreaturesInEachRegion;
     if (GameHelper::IsRegionFull(region)) {
-        // TODO(store): open NoRoomPopup and Init(creatureImage->GetSprite(), region).
+        PopupSystem::Instance().OpenPopup<NoRoomPopup>()->Init(creatureImage->GetSprite(), region);
         return;
     }
     if (!PlayerData::DataResources().RemoveMoney(Price(), TypeMoney::Coin))
