@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/screens.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "platform/services.h"
 #include "player_data/saving/plain_documents.h"
@@ -64,28 +63,8 @@ Vec2 Reach(std::string_view target) {
 }
 
 void ScrollTo(std::string_view target) {
-    constexpr int mostTurns = 200;
-    const Ref<Node> node = View::FindActive(target);
-    const Ref<ScrollView> list = node ? node->GetInParents<ScrollView>() : nullptr;
-    if (!list)
-        Fail("{} is in no list", target);
-    for (int turn = 0; turn < mostTurns; ++turn) {
-        const Rect view = list->node->ScreenRect();
-        const Rect item = node->ScreenRect();
-        if (view.Intersection(item).Size() == glm::min(view.Size(), item.Size()))
-            return Player::Wait(0.3);
-        // Slowly, so that the list is not flung.
-        const Vec2 step = glm::clamp(view.Center() - item.Center(), view.Size() / -3.0f, view.Size() / 3.0f);
-        if (list->followsWheel && list->axes != ScrollView::Axes::Both)
-            Player::TurnWheel(view.Center(),
-                              glm::sign(list->axes == ScrollView::Axes::Vertical ? -step.y : step.x) / 2);
-        else
-            Player::Drag(view.Center(), view.Center() + step, 1.5);
-        Player::Wait(0.1);
-        if (glm::distance(item.Center(), node->ScreenRect().Center()) < 1 && View().Find(target))
-            return;
-    }
-    Fail("{} does not come into view", target);
+    if (!Player::ScrollTo(View::FindActive(target)))
+        Fail("{} is in no list, or does not come into view", target);
 }
 
 void Expect(std::string_view target, std::string_view text) {

@@ -4,6 +4,7 @@
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/scroll_view.h"
 
 namespace {
 
@@ -98,4 +99,29 @@ void Player::Type(const std::string& text) {
 void Player::ThrowIfFaulted() {
     if (Log::TakeFaultCount() > 0)
         throw std::runtime_error("the game logged a fault");
+}
+
+bool Player::ScrollTo(Ref<Node> node) {
+    constexpr int mostTurns = 200;
+    const Ref<ScrollView> list = node ? node->GetInParents<ScrollView>() : nullptr;
+    if (!list)
+        return false;
+    for (int turn = 0; turn < mostTurns; ++turn) {
+        const Rect view = list->node->ScreenRect();
+        const Rect item = node->ScreenRect();
+        if (view.Intersection(item).Size() == glm::min(view.Size(), item.Size())) {
+            Wait(0.3);
+            return true;
+        }
+        // Slowly, so that the list is not flung.
+        const Vec2 step = glm::clamp(view.Center() - item.Center(), view.Size() / -3.0f, view.Size() / 3.0f);
+        if (list->followsWheel && list->axes != ScrollView::Axes::Both)
+            TurnWheel(view.Center(), glm::sign(list->axes == ScrollView::Axes::Vertical ? -step.y : step.x) / 2);
+        else
+            Drag(view.Center(), view.Center() + step, 1.5);
+        Wait(0.1);
+        if (glm::distance(item.Center(), node->ScreenRect().Center()) < 1)
+            return !view.Intersection(item).IsEmpty();
+    }
+    return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/math.h"
+#include "engine/scene/node.h"
 
 #include <functional>
 #include <stdexcept>
@@ -24,6 +25,8 @@ void Drag(Vec2 from, Vec2 to, double seconds = 0.3);
 // Two fingers about the middle of the screen, ending this many times as far apart as they began.
 void Pinch(float factor);
 void TurnWheel(Vec2 point, float notches);
+// Scrolls the list that the node is in. False when that does not bring it into view.
+bool ScrollTo(Ref<Node> node);
 void PressBack();
 void Type(const std::string& text);
 

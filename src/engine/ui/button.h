@@ -16,6 +16,7 @@ public:
     bool IsInteractable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
     // Looks out of reach but still answers: for a price that leads to the store when it cannot be paid.
+    bool IsDimmed() const { return dimmed; }
     void SetDimmed(bool value) { dimmed = value; }
 
     // Raised after the action that the layout names.

@@ -66,8 +66,7 @@ void RestartCapsuleTimer() {
 }
 
 void MarkFullRegions() {
-    if (GuiController::Instance())
-        GuiController::Instance()->MainGameWindow().GetRegionButtonsController().CheckFullOfRegion();
+    GuiController::Instance()->MainGameWindow().GetRegionButtonsController().CheckFullOfRegion();
 }
 
 void WelcomeToNewRegion() {
@@ -102,22 +101,19 @@ GameController::GameController() = default;
 GameController::~GameController() = default;
 
 void GameController::Fields(Binder& b) {
-    // TODO(field): all of these are required, and need no `if`, once their layouts are in screens/main.
-    b.Optional("catController", catController).Optional("capsuleController", capsuleController);
-    b.Optional("capsuleSpawnController", capsuleSpawnController).Optional("storeBoxController", storeBoxController);
-    b.Optional("creaturePackBoxController", creaturePackBoxController);
+    b("catController", catController)("capsuleController", capsuleController);
+    b("capsuleSpawnController", capsuleSpawnController)("storeBoxController", storeBoxController);
+    b("creaturePackBoxController", creaturePackBoxController);
 }
 
 void GameController::Init() {
     SoundController::SetVolume(MusicAndSoundSettings::SoundVolume());
-    if (capsuleController) {
-        createGameItemsLogic = std::make_unique<CreateGameItemsLogic>(catController, capsuleController,
-                                                                      storeBoxController, creaturePackBoxController);
-        changeRegionLogic = std::make_unique<ChangeRegionLogic>(
-            catController, capsuleController, storeBoxController, createGameItemsLogic.get(), creaturePackBoxController,
-            Callback<>(this, [this] { ChangeRegionFinishedEvent.Raise(); }));
-        capsuleSpawnController->SetCreateGameItemsLogic(createGameItemsLogic.get());
-    }
+    createGameItemsLogic = std::make_unique<CreateGameItemsLogic>(catController, capsuleController, storeBoxController,
+                                                                  creaturePackBoxController);
+    changeRegionLogic = std::make_unique<ChangeRegionLogic>(
+        catController, capsuleController, storeBoxController, createGameItemsLogic.get(), creaturePackBoxController,
+        Callback<>(this, [this] { ChangeRegionFinishedEvent.Raise(); }));
+    capsuleSpawnController->SetCreateGameItemsLogic(createGameItemsLogic.get());
     moneyBox = std::make_unique<MoneyBoxCheck>(Callback<bool>(this, &GameController::SetPauseGame));
     // TODO(store): MegaTapController::LoadTimer and StrangeChestController::LoadTimer.
     instance = this;
@@ -127,10 +123,8 @@ void GameController::Init() {
 void GameController::Start() {
     PlayerData::DataAchievement().RefreshAchievementsForOldPlayers();
     PlayerData::DataResources().RemoveMoneyEvent.Add(this, CountSpending);
-    if (changeRegionLogic)
-        changeRegionLogic->SetActiveRegion(0, true);
-    if (GuiController::Instance())
-        GuiController::Instance()->OnCloseSpaceScreenEvent.Add(moneyBox.get(), &MoneyBoxCheck::Check);
+    changeRegionLogic->SetActiveRegion(0, true);
+    GuiController::Instance()->OnCloseSpaceScreenEvent.Add(moneyBox.get(), &MoneyBoxCheck::Check);
     if (PlayerData::DataResources().AreResourcesRestored())
         return StartGame();
     refund = std::make_unique<GiveBackLostMoneyManager>(Callback<>(this, &GameController::StartGame));
@@ -151,7 +145,7 @@ void GameController::StartGame() {
     if (const auto leftover = clock.GetTimer(TypeTimer::CreateCapsuleTimer))
         clock.DestroyTimer(leftover);
     PlayerData::DataStatistic().CompliteLastSession();
-    if (!TutorialController::Instance() || TutorialController::Instance()->CanStartNormalGame())
+    if (TutorialController::Instance()->CanStartNormalGame())
         GameContinue();
     else
         CheckNewSession();
@@ -160,17 +154,12 @@ void GameController::StartGame() {
     clock.OnUpdateEvent.Add(this, &GameController::Tick);
     MarkFullRegions();
     PlayerData::Save(true);
-    if (ComicsController::Instance())
-        ComicsController::Instance()->ShowComicsPage(ComicsController::introPage);
+    ComicsController::Instance()->ShowComicsPage(ComicsController::introPage);
 }
 
 void GameController::WireField() {
-    if (catController) {
-        catController->Init();
-        catController->CreatedNewCatEvent.Add(this, RecalculateIncome);
-    }
-    if (!capsuleController)
-        return;
+    catController->Init();
+    catController->CreatedNewCatEvent.Add(this, RecalculateIncome);
     CreateGameItemsLogic* const items = createGameItemsLogic.get();
     capsuleController->Init();
     capsuleController->CapsuleOpenedEvent.Add(items, &CreateGameItemsLogic::CreateCatFromCapsule);
@@ -181,13 +170,9 @@ void GameController::WireField() {
 }
 
 void GameController::WireInterface() {
-    if (!GuiController::Instance())
-        return;
     GuiController& gui = *GuiController::Instance();
-    if (changeRegionLogic) {
-        gui.StartChangeRegionEvent.Add(changeRegionLogic.get(), &ChangeRegionLogic::StartChangeRegionHandler);
-        gui.EndChangeRegionEvent.Add(changeRegionLogic.get(), &ChangeRegionLogic::CompliteProcessOfChangingRegion);
-    }
+    gui.StartChangeRegionEvent.Add(changeRegionLogic.get(), &ChangeRegionLogic::StartChangeRegionHandler);
+    gui.EndChangeRegionEvent.Add(changeRegionLogic.get(), &ChangeRegionLogic::CompliteProcessOfChangingRegion);
     gui.EndChangeRegionEvent.Add(this, MarkFullRegions);
     gui.OnOpenSpaceScreenEvent.Add(this, CurrencyChangeController::HandleClosedPlanet);
     CatController::CatsMergedEvent.Add(this, MarkFullRegions);
@@ -212,8 +197,6 @@ void GameController::Tick() {
     if (isGamePaused)
         return;
     PayIncome();
-    if (!capsuleController)
-        return;
     RunCapsuleTimer();
     capsuleSpawnController->CheckBubblesInRegions();
 }
@@ -251,7 +234,7 @@ void GameController::RunCapsuleTimer() {
 }
 
 bool GameController::IsChangingRegion() const {
-    return changeRegionLogic && changeRegionLogic->IsChangingRegion();
+    return changeRegionLogic->IsChangingRegion();
 }
 
 void GameController::ForceSetRegion(int idRegion) {

@@ -24,42 +24,33 @@ REGISTER_COMPONENT(MainGameController);
 
 void MainGameController::Fields(Binder& b) {
     b("gameController", gameController)("notificationIcon", notificationIcon);
-    // TODO(field): all of these are required, and need no `if`, once their layouts are in screens/main.
-    b.Optional("guiController", guiController).Optional("moneyInformationPanel", moneyInformationPanel);
-    b.Optional("moneyObjectsPool", moneyObjectsPool).Optional("mergeCloudObjectPool", mergeCloudObjectPool);
-    b.Optional("sparkObjectPool", sparkObjectPool).Optional("catsLifeZone", catsLifeZone);
-    b.Optional("tutorialController", tutorialController).Optional("comicsController", comicsController);
+    b("guiController", guiController)("moneyInformationPanel", moneyInformationPanel);
+    b("moneyObjectsPool", moneyObjectsPool)("mergeCloudObjectPool", mergeCloudObjectPool);
+    b("sparkObjectPool", sparkObjectPool)("catsLifeZone", catsLifeZone);
+    b("tutorialController", tutorialController)("comicsController", comicsController);
 }
 
 void MainGameController::OnCreate() {
     // TODO(store): create the BoostersController.
     Log::SetEnabled(false);
-    if (moneyObjectsPool)
-        moneyObjectsPool->Init();
-    if (mergeCloudObjectPool)
-        mergeCloudObjectPool->Init();
-    if (guiController)
-        guiController->Init();
+    moneyObjectsPool->Init();
+    mergeCloudObjectPool->Init();
+    guiController->Init();
     gameController->Init();
-    if (sparkObjectPool)
-        sparkObjectPool->Init();
-    if (tutorialController)
-        tutorialController->Init();
+    sparkObjectPool->Init();
+    tutorialController->Init();
     // TODO(store): OfferPurchasesController::Init.
     GameEventSystem::Init();
-    if (comicsController)
-        comicsController->Init();
+    comicsController->Init();
     // TODO(store): CreaturePackController::Init, then BoosterIndicator::Init.
-    if (moneyInformationPanel)
-        moneyInformationPanel->Init();
+    moneyInformationPanel->Init();
     KorrimatLocator::getPlugin().OnImpressionTrackedEvent.Add(this, &Analytics::TrackAdsRevenue);
     if (RemoteUpgradeBalanceHelper::IsExperimentActive())
         RemoteUpgradeBalanceHelper::CheckNewDelayFreeChest();
 }
 
 void MainGameController::OnStart() {
-    if (catsLifeZone)
-        catsLifeZone->Init();
+    catsLifeZone->Init();
     isGameActive = true;
     gameController->Start();
 }
