@@ -16,6 +16,7 @@ using namespace Autoplay;
 namespace {
 
 constexpr double secondsBetweenDeeds = 0.3;
+constexpr double longestInOnePopup = 180;
 constexpr double dragSeconds = 0.2;
 
 struct KnownHabit {
@@ -60,7 +61,7 @@ bool AnswerPopup() {
         return false;
     if (const auto answer = Answers().find(popup->Name()); answer != Answers().end() && answer->second(*popup))
         return true;
-    for (const char* name : {"Collect", "Take", "Continue", "Ok", "Close"}) {
+    for (const char* name : {"Collect", "Take", "Continue", "Ok", "Close", "Later"}) {
         if (popup && Tap(popup->Find(name)))
             return true;
     }
@@ -84,7 +85,15 @@ Answer::Answer(std::string popupName, bool (*act)(Node&)) {
 }
 
 void Autoplay::Run(double seconds) {
+    Ref<Node> popup;
+    double popupSince = 0;
     for (const double end = Time::Real() + seconds; Time::Real() < end;) {
+        if (const Ref<Node> top = TopPopup(); top != popup) {
+            popup = top;
+            popupSince = Time::Real();
+        }
+        if (popup && Time::Real() - popupSince > longestInOnePopup)
+            throw std::runtime_error("the player finds no way out of " + popup->Name());
         DoSomething();
         Player::Wait(secondsBetweenDeeds);
     }
@@ -109,6 +118,8 @@ bool Autoplay::Drag(Ref<Node> node, Vec2 toPixel) {
 }
 
 Ref<Node> Autoplay::TopPopup() {
+    if (!MainGameController::IsGameActive())
+        return nullptr;
     const std::vector<Ref<Node>> nodes = PopupSystem::Instance().GetPopupsParent()->Children();
     const auto top =
         std::find_if(nodes.rbegin(), nodes.rend(), [](const Ref<Node>& node) { return node->Get<BasePopup>(); });
