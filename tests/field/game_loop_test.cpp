@@ -1,10 +1,10 @@
+#include "engine/core/time.h"
 #include "engine/scene/screens.h"
-#include "engine/ui/text.h"
 #include "events/game_event_system.h"
 #include "events/seasons/season_manager.h"
+#include "field/capsules/capsule_spawn_controller.h"
 #include "field/loop/game_controller.h"
 #include "field/startup/must_update_popup.h"
-#include "game_data/game_helper.h"
 #include "platform/device/notification_service.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/constants.h"
@@ -77,6 +77,19 @@ TEST_F(GameLoop, IncomeIsPaidOnceASecondUnlessPaused) {
     GameController::Instance()->SetPauseGame(true);
     Play(3);
     EXPECT_NEAR(wallet.Coins(), expected, 0.01);
+}
+
+TEST_F(GameLoop, ACapsuleFallsEachTimeItsTimerHasRunOut) {
+    Start("middle");
+    PlanetResourceDataWrapper& field = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetResourceData();
+    const auto awaitCapsule = [&] {
+        const int count = field.GetCountCapsules();
+        return PlayUntil([&] { return field.GetCountCapsules() == count + 1; });
+    };
+    ASSERT_TRUE(awaitCapsule());
+    const double last = Time::Real();
+    ASSERT_TRUE(awaitCapsule());
+    EXPECT_NEAR(Time::Real() - last, CapsuleSpawnController::CapsuleTime(), 0.1);
 }
 
 TEST_F(GameLoop, RemindersFollowWhatIsWaiting) {

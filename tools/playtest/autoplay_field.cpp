@@ -1,5 +1,6 @@
 // Life on a planet: opening, merging, buying, and going where there is work.
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "field/creatures/cat.h"
@@ -46,8 +47,12 @@ bool OpenSomething() {
                                [](const Ref<FieldItem>& item) { return !item->IsBlocked() && Tap(item->node); });
 }
 
-// The button looks grey while its price is out of reach.
+// Every other minute is spent saving up, or no upgrade would ever be in reach.
 bool BuyACreature() {
+    constexpr double spellSeconds = 60;
+    if (ToInt(Time::Real() / spellSeconds) % 2 == 1)
+        return false;
+    // The button looks grey while it costs too much.
     const Ref<Node> face = View::FindActive("QuickBuy/Face");
     return face && face->Get<Image>()->GetSprite().Name() != "kit/button_grey" && Tap(face);
 }
