@@ -33,7 +33,7 @@ bool IsStrictlyInside(const Rect& box, Vec2 point) {
 } // namespace
 
 void CatsLifeZone::Fields(Binder& b) {
-    b("bottomLeft", bottomLeft)("topRight", topRight)("saveSizeFactor", saveSizeFactor)("boxDepth", boxDepth);
+    b("margin", margin)("saveSizeFactor", saveSizeFactor)("boxDepth", boxDepth);
 }
 
 void CatsLifeZone::Init() {
@@ -43,7 +43,7 @@ void CatsLifeZone::Init() {
 }
 
 void CatsLifeZone::CalculateGameArea() {
-    catBox = {Camera::View().At(bottomLeft), Camera::View().At(topRight)};
+    catBox = margin.Inside(Camera::View());
     safeCatBox = Rect::Around(catBox.Center(), catBox.Size() * saveSizeFactor);
     depth = boxDepth;
     LifeZoneCalculatedEvent.Raise();

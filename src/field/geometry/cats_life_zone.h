@@ -62,9 +62,8 @@ private:
     static inline Rect safeCatBox;
     static inline float depth = 0;
 
-    // The box's corners, as fractions of the display.
-    Vec2 bottomLeft{0};
-    Vec2 topRight{1};
+    // From the display's edges to the box's, in world units.
+    Insets margin;
     float saveSizeFactor = 0.4f;
     float boxDepth = 10;
 };
