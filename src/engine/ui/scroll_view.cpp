@@ -162,3 +162,8 @@ void ScrollView::Coast(float seconds) {
     }
     content->SetAnchoredPosition(position);
 }
+
+bool ScrollView::HasMoreBelow() const {
+    // An elastic end is approached for ever, so the last unit does not count.
+    return content->AnchoredPosition().y < Range().max.y - 1;
+}

@@ -24,6 +24,9 @@ public:
     // The normalised position that brings a descendant of the content as near to the middle as the ends allow.
     Vec2 PositionShowing(const Node& item) const;
 
+    // Whether some of the content lies below the window.
+    bool HasMoreBelow() const;
+
     bool IsDragging() const { return dragging; }
     void StopMoving() { velocity = wheelDistance = Vec2(0); }
 

@@ -4,7 +4,7 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 #include "game_data/kinds.h"
-#include "player_data/money.h"
+#include "ui/sound/sound_name.h"
 
 class Button;
 class Image;
@@ -23,6 +23,8 @@ public:
     TypeImprovement GetTypeImprovement() const { return typeImprovement; }
     // The price, for the lesson's hand to point at.
     Ref<Node> GetPriceObject() const;
+
+    bool IsUnlocked() const { return active; }
 
     // Gives the row its form: in the featuring experiment it has a level bar, and may be locked.
     void Init();
@@ -49,15 +51,16 @@ private:
 
     void CheckLockPanel();
     void CheckSlider();
-    void ShowEffect();
+    void ShowEffect(const ImprovementLevelInfo& current, const ImprovementLevelInfo* next);
     void ShowPrice(const ImprovementLevelInfo& level);
 
-    void Grant(TypeMoney typeMoney, double price);
-    void StartBubbles(int previousLevel, bool isFirstPurchase);
+    void Grant();
+    void PointAtBubblesAfterShop();
+    void StartBubbles(int previousLevel);
     void Celebrate();
 
     TypeImprovement typeImprovement = TypeImprovement::Null;
-    Ref<Image> iconImprovement;
+    Ref<Node> iconImprovement;
     Ref<Image> planetIcon; // On the upgrades that are about the planet as a whole.
     Ref<Text> infoUpgradeText;
     Ref<Text> descriptionUpgradeText;
@@ -69,10 +72,13 @@ private:
     Ref<Node> notification;
     Ref<Text> notificationText;
     Ref<Particles> sparkles;
+    SoundName purchaseSound;
+    SoundName failBuySound;
 
     Ref<Node> sliderProgress;
     Ref<Image> sliderProgressFill;
     Ref<Text> levelText;
+    float heightWithSlider = 0;
     Ref<Node> lockPanel;
     Ref<Text> lockText;
     Ref<Node> unlockPanel;

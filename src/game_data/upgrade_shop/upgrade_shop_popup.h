@@ -35,6 +35,8 @@ private:
 
     void CheckExperiment();
     void SortingElemets();
+    void FitToRows();
+    void ShowNewRows();
     void HandleScroll();
     void OnBuyFailed(const ImprovementLevelInfo& level);
 
@@ -42,6 +44,7 @@ private:
     static void AdRewardShowedHandler(Ref<UpgradeShopPopup> shop);
     static void FinishShowingReward(Ref<UpgradeShopPopup> shop);
 
+    Ref<Node> counter; // All that is on the sheet.
     Ref<ScrollView> oldScrollRect;
     Ref<ScrollView> softScrollRect;
     Ref<ScrollView> hardScrollRect;

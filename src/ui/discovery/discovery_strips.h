@@ -28,10 +28,11 @@ class CreatureScrollManager : public Component {
 public:
     void Fields(Binder& b) override;
 
-    void SetNewCats(int idRegion, int idOpenedCatInRegion);
+    void SetNewCats(int idNewCreature);
 
 private:
     std::vector<Ref<CreatureScrollItem>> items;
+    Ref<Image> progressFillImage;
 };
 
 // One age in the strip of a planet's ages.
@@ -44,6 +45,7 @@ public:
 private:
     Ref<Image> ageImage;
     Sprite ageOpenSprite;
+    Ref<Node> shine;
 };
 
 // A planet's ages, and a bar that reaches as far as the newest.

@@ -45,7 +45,6 @@ private:
 
     // The way through the region, and what lies at its end.
     Ref<CreatureScrollManager> ageOfCreaturesProgress;
-    Ref<Image> progressFillImage;
     std::vector<Sprite> iconsOfRegions;
     Ref<Image> regionImageOnTheFirstWindow;
     Ref<Node> nextRegionImage;

@@ -1,0 +1,207 @@
+#include "game_data/upgrade_shop/upgrade_shop_popup.h"
+
+#include "engine/core/time.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "experiments/monetization/featuring_helper.h"
+#include "experiments/monetization/monetization_rebalance_helper.h"
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "field/capsules/indicator_progress.h"
+#include "field/currency_change_controller.h"
+#include "game_data/economy/improvements_controller.h"
+#include "game_data/game_helper.h"
+#include "game_data/tables/improvements_db.h"
+#include "game_data/upgrade_shop/upgrade_shop_element.h"
+#include "korrimat/korrimat_locator.h"
+#include "player_data/clock/time_controller.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/ads/player_video_ads_data_wrapper.h"
+#include "ui/main_screen/gui_controller.h"
+#include "ui/main_screen/main_game_window.h"
+#include "ui/popups/popup_system.h"
+
+REGISTER_POPUP(UpgradeShopPopup, "upgrade_shop/shop");
+
+namespace {
+
+constexpr TypeAdWarning adPlace = TypeAdWarning::x2BenefitUpgrade;
+constexpr double doubleCoinsSeconds = 1200;
+// Income changes what the player can afford, so the rows follow the wallet during one second in so many.
+constexpr int refreshPeriod = 3;
+
+bool CanOfferDoubleCoins() {
+    return !MonetizationRebalanceHelper::IsExperimentActive() && !GameHelper::Get2xTimer() &&
+           KorrimatLocator::getPlugin().IsRewardedVideoLoaded();
+}
+
+} // namespace
+
+void UpgradeShopPopup::Fields(Binder& b) {
+    BasePopup::Fields(b);
+    b("oldScrollRect", oldScrollRect)("softScrollRect", softScrollRect)("hardScrollRect", hardScrollRect);
+    b("tabs", tabs)("softButton", softButton)("hardButton", hardButton);
+    b("counter", counter)("bottomFade", bottomFade)("doubleCoinsBuyButton", doubleCoinsBuyButton);
+    b.Action("OnChangePanel", this, &UpgradeShopPopup::OnChangePanel);
+    b.Action("BuyDoubleCoins", this, &UpgradeShopPopup::BuyDoubleCoins);
+}
+
+void UpgradeShopPopup::Initializing() {
+    CheckExperiment();
+    if (FeaturingHelper::IsExperimentActive())
+        SortingElemets();
+
+    HasSeenNotifications = 0;
+    for (const Ref<UpgradeShopElement>& row : improvements) {
+        row->BuyFailedEvent.Add(this, &UpgradeShopPopup::OnBuyFailed);
+        row->BuySuccessEvent.Add(this, &UpgradeShopPopup::RefreshAllElements);
+        row->Init();
+        row->Refresh();
+        if (row->RefreshNotification())
+            ++HasSeenNotifications;
+    }
+    doubleCoinsBuyButton->SetActive(CanOfferDoubleCoins());
+}
+
+void UpgradeShopPopup::CheckExperiment() {
+    const bool hasTabs = RemoteUpgradeBalanceHelper::IsExperimentActive() && !FeaturingHelper::IsExperimentActive();
+    tabs->SetActive(hasTabs);
+    oldScrollRect->SetActive(!hasTabs);
+    shownList = oldScrollRect;
+    if (hasTabs)
+        OnChangePanel(false);
+
+    for (const Ref<ScrollView>& list : hasTabs ? std::vector{softScrollRect, hardScrollRect} : std::vector{shownList})
+        std::ranges::copy(list->node->GetAllInChildren<UpgradeShopElement>(), std::back_inserter(improvements));
+}
+
+// In the order in which they unlock; those that need no discovery go last.
+void UpgradeShopPopup::SortingElemets() {
+    std::vector<Ref<UpgradeShopElement>> rows = improvements;
+    const auto threshold = [](const Ref<UpgradeShopElement>& row) {
+        return ImprovementsDB::GetNumberCreatureToOpen(row->GetTypeImprovement());
+    };
+    std::ranges::stable_sort(rows, std::greater(), threshold);
+    for (const Ref<UpgradeShopElement>& row : rows) {
+        if (threshold(row) > 0)
+            row->node->SetSiblingIndex(0);
+    }
+}
+
+void UpgradeShopPopup::OnStart() {
+    RefreshAllElements();
+    FitToRows();
+    if (ImprovementsController::HasNewImprovements())
+        ShowNewRows();
+    bottomFade->SetActive(shownList->HasMoreBelow());
+}
+
+// A young planet has an upgrade or two, and its shop is only as tall as they are.
+void UpgradeShopPopup::FitToRows() {
+    Scene::Arrange();
+    const float spare = shownList->node->Size().y - shownList->Content()->Size().y;
+    if (spare > 0 && !tabs->IsActive()) {
+        counter->SetHeight(counter->Size().y - spare);
+        Scene::Arrange();
+    }
+}
+
+// They are the last that can be bought; in the featuring experiment the locked ones follow them.
+void UpgradeShopPopup::ShowNewRows() {
+    Ref<Node> last;
+    for (const Ref<UpgradeShopElement>& row : shownList->node->GetAllInChildren<UpgradeShopElement>()) {
+        if (row->IsUnlocked())
+            last = row->node;
+    }
+    if (last && shownList->HasMoreBelow())
+        shownList->SetVerticalPosition(shownList->PositionShowing(*last).y);
+}
+
+void UpgradeShopPopup::OnOpenWindowComplete() {
+    HandleScroll();
+    for (const Ref<ScrollView>& list : {oldScrollRect, softScrollRect, hardScrollRect})
+        list->ChangedEvent.Add(this, &UpgradeShopPopup::HandleScroll);
+    BasePopup::OnOpenWindowComplete();
+}
+
+void UpgradeShopPopup::OnFixedUpdate() {
+    if (ToInt(Time::Fixed()) % refreshPeriod == 0)
+        RefreshAllElements();
+}
+
+void UpgradeShopPopup::OnChangePanel(bool isHard) {
+    softScrollRect->SetActive(!isHard);
+    hardScrollRect->SetActive(isHard);
+    softButton->SetOn(!isHard);
+    hardButton->SetOn(isHard);
+    shownList = isHard ? hardScrollRect : softScrollRect;
+    Scene::Arrange();
+    bottomFade->SetActive(shownList->HasMoreBelow());
+}
+
+void UpgradeShopPopup::HandleScroll() {
+    for (const Ref<UpgradeShopElement>& row : improvements)
+        row->SetVisible();
+    bottomFade->SetActive(shownList->HasMoreBelow());
+}
+
+void UpgradeShopPopup::RefreshAllElements() {
+    for (const Ref<UpgradeShopElement>& row : improvements)
+        row->Refresh();
+}
+
+Ref<Node> UpgradeShopPopup::GetBuyForCoinsButtonInTheFirstElement() const {
+    return improvements.at(0)->GetPriceObject();
+}
+
+void UpgradeShopPopup::OnBuyFailed(const ImprovementLevelInfo& level) {
+    if (level.TypeMoney == TypeMoney::Diamond) {
+        // TODO(store): open NoDiamondsPopup.
+    }
+}
+
+void UpgradeShopPopup::Close() {
+    BasePopup::Close();
+    if (ImprovementsController::HasNewImprovements())
+        ImprovementsController::Refresh();
+}
+
+void UpgradeShopPopup::OnCloseWindowComplete() {
+    BasePopup::OnCloseWindowComplete();
+    const bool hasQuickerCapsules = std::ranges::any_of(improvements, [](const Ref<UpgradeShopElement>& row) {
+        return row->GetTypeImprovement() == TypeImprovement::CreatingCapsuleTime && row->IsBought();
+    });
+    if (const auto gui = GuiController::Instance(); gui && hasQuickerCapsules)
+        gui->MainGameWindow().GetCapsuleProgress()->ShowAnimation();
+    GuiController::RefreshMenu();
+}
+
+void UpgradeShopPopup::BuyDoubleCoins() {
+    IKorrimat& plugin = KorrimatLocator::getPlugin();
+    if (!plugin.IsRewardedVideoLoaded() || PlayerData::IsRewardShowing)
+        return;
+    PlayerData::IsRewardShowing = true;
+    // TODO(store): AdsBehaviour's SetRewardTypeToEventProperties(adPlace).
+    const Ref<UpgradeShopPopup> shop = this;
+    plugin.ShowRewardedVideoAd({Application(), [shop] { AdRewardShowedHandler(shop); }},
+                               {Application(), [shop] { FinishShowingReward(shop); }});
+}
+
+void UpgradeShopPopup::AdRewardShowedHandler(Ref<UpgradeShopPopup> shop) {
+    TimeController::Instance().CreateTimer(TypeTimer::DoubleCoinsTimer, doubleCoinsSeconds,
+                                           {static_cast<int>(CurrencyChangeController::Currency())});
+    // TODO(experiments): open DoubleCoinsPopup; its YesEvent and NoEvent call GuiController's OpenUpgradesStorePopup.
+    FinishShowingReward(shop);
+    PlayerData::DataStatistic().SetAdWarningAsShowed(adPlace);
+    PlayerData::DataVideoAds().CountShowedAd(adPlace);
+    PlayerData::Save(true);
+    if (shop)
+        shop->Close();
+}
+
+void UpgradeShopPopup::FinishShowingReward(Ref<UpgradeShopPopup> shop) {
+    PlayerData::IsRewardShowing = false;
+    if (shop)
+        shop->doubleCoinsBuyButton->SetActive(false);
+}
