@@ -27,9 +27,11 @@
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "tutorial/comics/comics_controller.h"
 #include "tutorial/tutorial_controller.h"
+#include "ui/discovery/new_age_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/main_screen/region_buttons_controller.h"
+#include "ui/popups/popup_system.h"
 #include "ui/sound/music_and_sound_settings.h"
 #include "ui/sound/sound_controller.h"
 
@@ -74,10 +76,9 @@ void WelcomeToNewRegion() {
     PlanetProgressDataWrapper& progress = CurrentPlanet().PlanetProgressData();
     if (progress.IsRegionShowed(idRegion))
         return;
-    progress.SetRegionStatusAsShowed(idRegion);
     PlayerData::DataResources().AddMoney(diamondsForNewRegion, TypeMoney::Diamond);
     PlayerData::DataResources().AddDiamondsInSafe(diamondsForNewRegion);
-    // TODO(ui): PopupSystem::Instance().OpenPopup<NewAgePopup>()->SetAgeInfo(idRegion);
+    PopupSystem::Instance().OpenPopup<NewAgePopup>()->SetAgeInfo(idRegion);
 }
 
 void RecalculateIncome() {

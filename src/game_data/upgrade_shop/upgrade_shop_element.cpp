@@ -110,7 +110,7 @@ double UpgradeShopElement::PriceOf(int level) const {
 }
 
 void UpgradeShopElement::Init() {
-        planetIcon->SetSprite(PlanetRow().PlanetSprite);
+    planetIcon->SetSprite(PlanetRow().PlanetSprite);
     if (!FeaturingHelper::IsExperimentActive() || !IsOffered())
         return;
     node->SetHeight(heightWithSlider);

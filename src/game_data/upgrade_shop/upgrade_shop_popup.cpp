@@ -13,11 +13,9 @@
 #include "game_data/game_helper.h"
 #include "game_data/tables/improvements_db.h"
 #include "game_data/upgrade_shop/upgrade_shop_element.h"
-#include "korrimat/korrimat_locator.h"
 #include "player_data/clock/time_controller.h"
-#include "player_data/player_data.h"
-#include "player_data/wrappers/player_statistic_data_wrapper.h"
-#include "store/ads/player_video_ads_data_wrapper.h"
+#include "store/ads/rewarded_video.h"
+#include "store/diamond_store/no_diamonds_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/popups/popup_system.h"
@@ -26,14 +24,12 @@ REGISTER_POPUP(UpgradeShopPopup, "upgrade_shop/shop");
 
 namespace {
 
-constexpr TypeAdWarning adPlace = TypeAdWarning::x2BenefitUpgrade;
 constexpr double doubleCoinsSeconds = 1200;
 // Income changes what the player can afford, so the rows follow the wallet during one second in so many.
 constexpr int refreshPeriod = 3;
 
 bool CanOfferDoubleCoins() {
-    return !MonetizationRebalanceHelper::IsExperimentActive() && !GameHelper::Get2xTimer() &&
-           KorrimatLocator::getPlugin().IsRewardedVideoLoaded();
+    return !MonetizationRebalanceHelper::IsExperimentActive() && !GameHelper::Get2xTimer() && RewardedVideo::IsReady();
 }
 
 } // namespace
@@ -156,9 +152,8 @@ Ref<Node> UpgradeShopPopup::GetBuyForCoinsButtonInTheFirstElement() const {
 }
 
 void UpgradeShopPopup::OnBuyFailed(const ImprovementLevelInfo& level) {
-    if (level.TypeMoney == TypeMoney::Diamond) {
-        // TODO(store): open NoDiamondsPopup.
-    }
+    if (level.TypeMoney == TypeMoney::Diamond)
+        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
 }
 
 void UpgradeShopPopup::Close() {
@@ -178,30 +173,21 @@ void UpgradeShopPopup::OnCloseWindowComplete() {
 }
 
 void UpgradeShopPopup::BuyDoubleCoins() {
-    IKorrimat& plugin = KorrimatLocator::getPlugin();
-    if (!plugin.IsRewardedVideoLoaded() || PlayerData::IsRewardShowing)
-        return;
-    PlayerData::IsRewardShowing = true;
-    // TODO(store): AdsBehaviour's SetRewardTypeToEventProperties(adPlace).
     const Ref<UpgradeShopPopup> shop = this;
-    plugin.ShowRewardedVideoAd({Application(), [shop] { AdRewardShowedHandler(shop); }},
-                               {Application(), [shop] { FinishShowingReward(shop); }});
+    RewardedVideo::Play(TypeAdWarning::x2BenefitUpgrade, {Application(), [shop] { AdRewardShowedHandler(shop); }},
+                        {this, &UpgradeShopPopup::FinishShowingReward});
 }
 
 void UpgradeShopPopup::AdRewardShowedHandler(Ref<UpgradeShopPopup> shop) {
     TimeController::Instance().CreateTimer(TypeTimer::DoubleCoinsTimer, doubleCoinsSeconds,
                                            {static_cast<int>(CurrencyChangeController::Currency())});
     // TODO(experiments): open DoubleCoinsPopup; its YesEvent and NoEvent call GuiController's OpenUpgradesStorePopup.
-    FinishShowingReward(shop);
-    PlayerData::DataStatistic().SetAdWarningAsShowed(adPlace);
-    PlayerData::DataVideoAds().CountShowedAd(adPlace);
-    PlayerData::Save(true);
-    if (shop)
+    if (shop) {
+        shop->FinishShowingReward();
         shop->Close();
+    }
 }
 
-void UpgradeShopPopup::FinishShowingReward(Ref<UpgradeShopPopup> shop) {
-    PlayerData::IsRewardShowing = false;
-    if (shop)
-        shop->doubleCoinsBuyButton->SetActive(false);
+void UpgradeShopPopup::FinishShowingReward() {
+    doubleCoinsBuyButton->SetActive(false);
 }

@@ -42,7 +42,7 @@ private:
 
     // The video may outlast the shop, and pays all the same.
     static void AdRewardShowedHandler(Ref<UpgradeShopPopup> shop);
-    static void FinishShowingReward(Ref<UpgradeShopPopup> shop);
+    void FinishShowingReward();
 
     Ref<Node> counter; // All that is on the sheet.
     Ref<ScrollView> oldScrollRect;

@@ -8,6 +8,7 @@
 #include "game_data/tables/planets_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "store/rewards/reward_objects_animation.h"
 #include "ui/discovery/discovery_strips.h"
 #include "ui/sound/sound_controller.h"
 
@@ -97,6 +98,5 @@ void NewAgePopup::ShowAgePicture(const PlanetData& planet, int idRegion) {
 }
 
 void NewAgePopup::OnPressYes() {
-    // TODO(store): make a RewardObjectsAnimation as the first child of node->Parent(), Init it for diamonds, and let
-    // ClosedEvent start its MoveObjects.
+    RewardObjectsAnimation::PlayAfter(*this, RewardObjectsAnimation::TypeReward::Diamond);
 }

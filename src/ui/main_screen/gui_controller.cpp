@@ -9,6 +9,7 @@
 #include "field/planet_level/merge_scale_controller.h"
 #include "field/regions/back_ground_changer_script.h"
 #include "game_data/bundles/resources_manager.h"
+#include "game_data/upgrade_shop/upgrade_shop_popup.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
@@ -17,6 +18,7 @@
 #include "store/ads/player_video_ads_data_wrapper.h"
 #include "tutorial/comics/comics_controller.h"
 #include "ui/dialogs/quit_popup.h"
+#include "ui/discovery/new_creature_is_opened_popup.h"
 #include "ui/main_screen/interstitial_break.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/main_screen/top_panel_info.h"
@@ -151,7 +153,8 @@ void GuiController::FollowCurrentPlanet() {
 
 void GuiController::OnNewCreature(int idCreature) {
     PlayerData::DataResources().CoinsPerSecond().CalculateCoinsPerSecond(true);
-    // TODO(ui): unless idCreature is 0, open NewCreatureIsOpenedPopup and SetData(idCreature).
+    if (idCreature != 0)
+        PopupSystem::Instance().OpenPopup<NewCreatureIsOpenedPopup>()->SetData(idCreature);
     const bool bringsInterstitial = idCreature == firstInterstitialCreature || idCreature == secondInterstitialCreature;
     if (bringsInterstitial && !isExp && PlayerData::DataPlanets().GetIdCurrentPlanet() == 0)
         ShowInterstitialAfterPopups(idCreature);
@@ -236,9 +239,14 @@ void GuiController::OpenCalendarPopup() {
     // TODO(space): spaceMap->OpenEventsCalendar().
 }
 
+void GuiController::RefreshMenu() {
+    if (instance)
+        instance->usersPathMainMenuButtons->Refresh();
+}
+
 void GuiController::OpenUpgradesStorePopup() {
     topPanel->SetAsMain(true, false);
-    // TODO(ui): open UpgradeShopPopup; its OpenedEvent calls InterstitialBreak::TakeIfDue.
+    PopupSystem::Instance().OpenPopup<UpgradeShopPopup>()->OpenedEvent.Add(this, InterstitialBreak::TakeIfDue);
     PlayerStatisticDataWrapper& statistic = PlayerData::DataStatistic();
     statistic.SetCountOpenedUpgradeShop(statistic.CountOpenedUpgradeShop() + 1);
     usersPathMainMenuButtons->Refresh();

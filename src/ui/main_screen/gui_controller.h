@@ -24,6 +24,8 @@ public:
 
     // Redraws the menu and the level bar; or, with the region, puts the current one on show at once.
     void Refresh(bool withRefreshingRegion);
+    // Only the menu's buttons and badges. Does nothing without a main screen.
+    static void RefreshMenu();
 
     ::MainGameWindow& MainGameWindow() const;
     ::MainMenuButtonsController& MainMenuButtonsController() const;

@@ -5,10 +5,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "game_data/tables/planets_db.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "store/creature_store/creature_store_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/users_path_main_menu_buttons.h"
 #include "ui/popups/popup_system.h"
+#include "ui/wiki/wiki_popup.h"
 
 REGISTER_COMPONENT(MainMenuButtonMethods);
 REGISTER_COMPONENT(CheckNotificationRouletteButton);
@@ -60,7 +64,10 @@ void MainMenuButtonMethods::OpenCreaturesStorePopup() {
 }
 
 void MainMenuButtonMethods::OpenCollectionPopup() {
-    // TODO(ui): open EventRewardPlanetWikiPopup when the current planet's row says IsEventRewardPlanet, else WikiPopup.
+    if (PlanetsDB::Current().GetPlanetByID(PlayerData::DataPlanets().GetIdCurrentPlanet()).IsEventRewardPlanet)
+        PopupSystem::Instance().OpenPopup<EventRewardPlanetWikiPopup>();
+    else
+        PopupSystem::Instance().OpenPopup<WikiPopup>();
 }
 
 void MainMenuButtonMethods::OpenUpgradesStorePopup() {
