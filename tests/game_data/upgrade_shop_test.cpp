@@ -1,0 +1,92 @@
+#include "engine/assets/content.h"
+#include "engine/ui/text.h"
+#include "game_data/tables/improvements_db.h"
+#include "game_data/upgrade_shop/upgrade_effect_text.h"
+#include "game_data/upgrade_shop/upgrade_shop_element.h"
+#include "game_data/upgrade_shop/upgrade_shop_popup.h"
+#include "player_data/wrappers/player_achievement_data_wrapper.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "support/player_fixture.h"
+#include "support/touch.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+class UpgradeShop : public PlayerFixture {
+protected:
+    void SetUp() override {
+        Content::Mount("tests/content/plain");
+        Start("penniless");
+    }
+
+    static Ref<UpgradeShopElement> OpenAtRow(TypeImprovement type) {
+        const auto shop = PopupSystem::Instance().OpenPopup<UpgradeShopPopup>();
+        Play(1);
+        return shop->node->Find("AllRows")->Find(EnumName(type))->Get<UpgradeShopElement>();
+    }
+
+    static PlayerResourcesDataWrapper& Wallet() { return PlayerData::DataResources(); }
+    static PlanetItemWrapper& Planet() { return *PlayerData::DataPlanets().GetCurrentPlanet(); }
+    static ImprovementDataItemWrapper& Record(TypeImprovement type) {
+        return *Planet().PlanetProgressData().PlanetImprovementsData().GetImprovementData(type);
+    }
+};
+
+} // namespace
+
+TEST_F(UpgradeShop, SellsEachLevelOnceAtItsPriceUpToTheLast) {
+    constexpr TypeImprovement type = TypeImprovement::CapsuleRegion3;
+    Wallet().AddMoney(10000, TypeMoney::Diamond);
+    const Ref<UpgradeShopElement> row = OpenAtRow(type);
+    for (int level = 0; level <= ImprovementsDB::GetMaxLevel(type); ++level) {
+        const uint64_t before = Wallet().Diamonds();
+        row->Buy();
+        row->Buy(); // A bounce of the finger.
+        Play(0.2);
+        const ImprovementLevelInfo& bought = *ImprovementsDB::GetImprovementLevelInfo(type, level);
+        EXPECT_EQ(Record(type).Level(), level);
+        EXPECT_EQ(before - Wallet().Diamonds(), bought.Price);
+        EXPECT_EQ(Planet().PlanetCapsuleData().GetBubblesLeft(2), bought.Value);
+    }
+    row->Buy();
+    EXPECT_EQ(Wallet().Diamonds() + Wallet().SpendedDiamondsForUpgrades(), 10003u);
+    EXPECT_EQ(Record(type).Level(), ImprovementsDB::GetMaxLevel(type));
+    EXPECT_TRUE(FindActiveNode("Max", row->node));
+    EXPECT_FALSE(FindActiveNode("Buy", row->node));
+    EXPECT_EQ(PlayerData::DataAchievement().GetNumberOfMaxLevelUpgrades(), 1);
+}
+
+TEST_F(UpgradeShop, TheBadgeCountsTheLevelsThatTheWalletCoversTogether) {
+    constexpr TypeImprovement type = TypeImprovement::CapsuleRegion3;
+    const auto price = [](int level) { return ImprovementsDB::GetImprovementLevelInfo(type, level)->Price; };
+    const Ref<UpgradeShopElement> row = OpenAtRow(type);
+    const Ref<Text> badge = row->node->Find("Badge")->GetInChildren<Text>();
+    EXPECT_FALSE(row->RefreshNotification());
+
+    Wallet().AddMoney(price(0) + price(1) - 1 - static_cast<double>(Wallet().Diamonds()), TypeMoney::Diamond);
+    Play(3);
+    EXPECT_EQ(badge->GetText(), "1");
+    Wallet().AddMoney(1, TypeMoney::Diamond);
+    Play(3);
+    EXPECT_EQ(badge->GetText(), "2");
+}
+
+TEST_F(UpgradeShop, HidesAnUnlockedUpgradeThatThePlanetDoesNotAllow) {
+    EXPECT_FALSE(OpenAtRow(TypeImprovement::ClickUpgrade)->node->IsActive());
+    EXPECT_TRUE(FindActiveNode("MergeScale"));
+}
+
+TEST_F(UpgradeShop, WordsEachEffect) {
+    using enum TypeImprovement;
+    EXPECT_EQ(UpgradeEffectText(ClickUpgrade, 1.25f, 1.5f), "<color=#E1890480>+25% →</color> +50%");
+    EXPECT_EQ(UpgradeEffectText(AutoCollectCoins, 1, 1.5f), "<color=#E1890480>60min→</color>90min");
+    EXPECT_EQ(UpgradeEffectText(StartCatLevel, 1, 2), "level 2");
+    const std::tuple<TypeImprovement, float, std::string_view> lastLevels[] = {{CreatingCapsuleTime, 3.5f, "3.5s"},
+                                                                               {StartCatLevel, 5, "level 6"},
+                                                                               {MergeScale, 25, "25 merges"},
+                                                                               {XClickPower, 50, "×50"},
+                                                                               {XClickProbability, 10, "10%"}};
+    for (const auto& [type, value, text] : lastLevels)
+        EXPECT_EQ(UpgradeEffectText(type, value, std::nullopt), text);
+}
