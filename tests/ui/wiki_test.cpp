@@ -11,6 +11,9 @@
 #include "ui/wiki/wiki_detail_data.h"
 #include "ui/wiki/wiki_items.h"
 #include "ui/wiki/wiki_popup.h"
+#include "engine/render/renderer.h"
+#include "game_data/bundles/resources_manager.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
@@ -68,6 +71,31 @@ TEST_F(Wiki, HoldsOtherRacesPicturesOnlyWhileItIsOpen) {
     EXPECT_FALSE(CreaturesDB::GetRaceSpriteOfCreature(18, TypeRace::Chaos));
 }
 
+TEST_F(Wiki, ARewardPlanetShowsItsOwnRaceThroughout) {
+    Start("late"); // Eight creatures on the planet of the bugs.
+    PlayerData::DataPlanets().SetCurrentPlanet(5);
+    ResourcesManager::LoadNewPlanetResources(5);
+    Play(5);
+
+    const auto wiki = Open<EventRewardPlanetWikiPopup>();
+    Play(1);
+    Renderer::SaveShot("/tmp/wk/r_wiki.png");
+    const auto cards = wiki->node->GetAllInChildren<CreatureWikiItem>();
+    EXPECT_EQ(cards.size(), 13u);
+    for (const Ref<CreatureWikiItem>& card : cards) {
+        EXPECT_EQ(card->IsOpened(), card->GetId() < 8);
+        EXPECT_TRUE(card->node->Find("Creature")->Get<Image>()->GetSprite().Name().starts_with("creatures/bugs/"));
+    }
+    EXPECT_EQ(FindActiveNode("Name")->Get<Text>()->GetText(), "Under the Grass");
+    CloseAndWait(*wiki);
+
+    Open<NewAgePopup>()->SetAgeInfo(2);
+    Play(1);
+    Renderer::SaveShot("/tmp/wk/r_age.png");
+    EXPECT_TRUE(FindActiveNode("RewardAges") && FindActiveNode("LastOfChain"));
+    EXPECT_FALSE(FindActiveNode("MainAges"));
+}
+
 TEST_F(Wiki, TellsNothingOfAnUndiscoveredCreature) {
     Start("penniless");
     const MainGameWikiDetailData unknown(13, TypeRace::Supers);
@@ -87,6 +115,7 @@ TEST_F(Discovery, ANewCreatureShowsItsPlaceInTheRegionAndWhatLiesAhead) {
         EXPECT_TRUE(name.starts_with(Localizator::Translate("planet_prefix_3") + "-"));
         EXPECT_EQ(!!FindActiveNode("NextWayHint"), id == 7 || id == 13);
         EXPECT_EQ(!!FindActiveNode("NextRegionHint"), id == 1 || id == 20);
+        Renderer::SaveShot("/tmp/wk/r_c" + std::to_string(id) + ".png");
         if (id != 24) {
             EXPECT_EQ(FindActiveNode("Shine")->Parent()->SiblingIndex(), id % 6);
         }
@@ -100,8 +129,10 @@ TEST_F(Discovery, TheShareWindowTakesTheDiscoverysPlaceAndGivesItBack) {
     popup->SetData(8);
     popup->OnGeneratedCard(Sprite("app/icon"));
     Play(1);
+    Renderer::SaveShot("/tmp/wk/r_share0.png");
     TapNode("Share");
     Play(0.5);
+    Renderer::SaveShot("/tmp/wk/r_share.png");
     EXPECT_FALSE(FindActiveNode("Discovery"));
     TapNode("CloseShare");
     Play(0.5);
@@ -120,6 +151,7 @@ TEST_F(Discovery, EachAgeHasItsPicture) {
         popup->SetAgeInfo(region);
         Play(1);
         const Ref<Node> picture = FindActiveNode(pictures[region - 1]);
+        Renderer::SaveShot("/tmp/wk/r_age" + std::to_string(region) + ".png");
         ASSERT_TRUE(picture) << region;
         EXPECT_TRUE(picture->Find("Creature")->Get<Image>()->GetSprite()) << region;
         EXPECT_EQ(FindActiveNode("Shine")->Parent()->SiblingIndex(), region);

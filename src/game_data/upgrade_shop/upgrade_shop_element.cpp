@@ -96,6 +96,10 @@ bool UpgradeShopElement::IsOffered() const {
     return PlanetRow().Allows(typeImprovement) && ImprovementsDB::GetImprovementLevelInfo(typeImprovement, 0);
 }
 
+bool UpgradeShopElement::IsNew() const {
+    return active && !Record().IsShowed();
+}
+
 bool UpgradeShopElement::IsLastUpgrade() const {
     return !ImprovementsDB::GetImprovementLevelInfo(typeImprovement, Record().Level() + 1);
 }
@@ -198,16 +202,15 @@ bool UpgradeShopElement::RefreshNotification() {
         return false;
     if (isAnnouncing)
         return true;
-    const bool isNew = !Record().IsShowed();
     const int affordable = CountAffordableLevels();
-    notificationText->SetText(isNew ? "!" : std::to_string(affordable));
+    notificationText->SetText(IsNew() ? "!" : std::to_string(affordable));
     notification->SetScale(1);
-    notification->SetActive(isNew || affordable > 0);
+    notification->SetActive(IsNew() || affordable > 0);
     return notification->IsActive();
 }
 
 void UpgradeShopElement::SetVisible() {
-    if (!active || Record().IsShowed())
+    if (!IsNew())
         return;
     RefreshNotification();
     Record().SetAsShowed();

@@ -24,7 +24,8 @@ public:
     // The price, for the lesson's hand to point at.
     Ref<Node> GetPriceObject() const;
 
-    bool IsUnlocked() const { return active; }
+    // On sale, and not seen by the player yet.
+    bool IsNew() const;
 
     // Gives the row its form: in the featuring experiment it has a level bar, and may be locked.
     void Init();

@@ -103,11 +103,11 @@ void UpgradeShopPopup::FitToRows() {
     }
 }
 
-// They are the last that can be bought; in the featuring experiment the locked ones follow them.
+// Usually the end of the list; but in the featuring experiment the locked rows come after them.
 void UpgradeShopPopup::ShowNewRows() {
     Ref<Node> last;
     for (const Ref<UpgradeShopElement>& row : shownList->node->GetAllInChildren<UpgradeShopElement>()) {
-        if (row->IsUnlocked())
+        if (row->IsNew())
             last = row->node;
     }
     if (last && shownList->HasMoreBelow())
