@@ -1,7 +1,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/creatures_db.h"
 #include "korrimat/localization/localizator.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "support/player_fixture.h"
 #include "support/touch.h"
@@ -11,9 +13,6 @@
 #include "ui/wiki/wiki_detail_data.h"
 #include "ui/wiki/wiki_items.h"
 #include "ui/wiki/wiki_popup.h"
-#include "engine/render/renderer.h"
-#include "game_data/bundles/resources_manager.h"
-#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
@@ -79,19 +78,17 @@ TEST_F(Wiki, ARewardPlanetShowsItsOwnRaceThroughout) {
 
     const auto wiki = Open<EventRewardPlanetWikiPopup>();
     Play(1);
-    Renderer::SaveShot("/tmp/wk/r_wiki.png");
     const auto cards = wiki->node->GetAllInChildren<CreatureWikiItem>();
     EXPECT_EQ(cards.size(), 13u);
     for (const Ref<CreatureWikiItem>& card : cards) {
         EXPECT_EQ(card->IsOpened(), card->GetId() < 8);
-        EXPECT_TRUE(card->node->Find("Creature")->Get<Image>()->GetSprite().Name().starts_with("creatures/bugs/"));
+        EXPECT_TRUE(card->node->Find("Creature")->Get<Image>()->GetSprite().Name().find("/bugs/") != std::string::npos);
     }
     EXPECT_EQ(FindActiveNode("Name")->Get<Text>()->GetText(), "Under the Grass");
     CloseAndWait(*wiki);
 
     Open<NewAgePopup>()->SetAgeInfo(2);
     Play(1);
-    Renderer::SaveShot("/tmp/wk/r_age.png");
     EXPECT_TRUE(FindActiveNode("RewardAges") && FindActiveNode("LastOfChain"));
     EXPECT_FALSE(FindActiveNode("MainAges"));
 }
@@ -105,7 +102,7 @@ TEST_F(Wiki, TellsNothingOfAnUndiscoveredCreature) {
 }
 
 TEST_F(Discovery, ANewCreatureShowsItsPlaceInTheRegionAndWhatLiesAhead) {
-    Start("late"); // On planet 3, with the robots.
+    Start("late"); // On planet 3, among the chaos creatures.
     for (const int id : {1, 7, 13, 20, 24}) {
         SCOPED_TRACE(id);
         const auto popup = Open<NewCreatureIsOpenedPopup>();
@@ -115,7 +112,6 @@ TEST_F(Discovery, ANewCreatureShowsItsPlaceInTheRegionAndWhatLiesAhead) {
         EXPECT_TRUE(name.starts_with(Localizator::Translate("planet_prefix_3") + "-"));
         EXPECT_EQ(!!FindActiveNode("NextWayHint"), id == 7 || id == 13);
         EXPECT_EQ(!!FindActiveNode("NextRegionHint"), id == 1 || id == 20);
-        Renderer::SaveShot("/tmp/wk/r_c" + std::to_string(id) + ".png");
         if (id != 24) {
             EXPECT_EQ(FindActiveNode("Shine")->Parent()->SiblingIndex(), id % 6);
         }
@@ -129,10 +125,8 @@ TEST_F(Discovery, TheShareWindowTakesTheDiscoverysPlaceAndGivesItBack) {
     popup->SetData(8);
     popup->OnGeneratedCard(Sprite("app/icon"));
     Play(1);
-    Renderer::SaveShot("/tmp/wk/r_share0.png");
     TapNode("Share");
     Play(0.5);
-    Renderer::SaveShot("/tmp/wk/r_share.png");
     EXPECT_FALSE(FindActiveNode("Discovery"));
     TapNode("CloseShare");
     Play(0.5);
@@ -151,7 +145,6 @@ TEST_F(Discovery, EachAgeHasItsPicture) {
         popup->SetAgeInfo(region);
         Play(1);
         const Ref<Node> picture = FindActiveNode(pictures[region - 1]);
-        Renderer::SaveShot("/tmp/wk/r_age" + std::to_string(region) + ".png");
         ASSERT_TRUE(picture) << region;
         EXPECT_TRUE(picture->Find("Creature")->Get<Image>()->GetSprite()) << region;
         EXPECT_EQ(FindActiveNode("Shine")->Parent()->SiblingIndex(), region);

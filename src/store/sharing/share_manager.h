@@ -20,7 +20,8 @@ public:
     static Sprite GetActualSprite();
 
     // `title` is a text key. The callback comes only if the player did share, or stayed in the sheet for a while.
-    // Sharing the last card pays a minute's income, and calls back when that has been shown; other pictures pay nothing.
+    // Sharing the last card pays a minute's income, and calls back when that has been shown; other pictures pay
+    // nothing.
     static void Share(std::string_view title, std::string message, Callback<> callBack);
     static void Share(std::string_view title, std::string message, const Sprite& picture, Callback<> callBack);
 };
