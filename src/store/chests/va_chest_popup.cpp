@@ -72,7 +72,7 @@ void VAChestPopup::Initializing() {
     }
     // Players count levels from 1.
     const auto [first, last] = CreaturePrize::SingleRange();
-    const std::string levels = Format("{0} {1}-{2} {3}", Localizator::Translate("creature"), first + 1, last + 1,
+    const std::string levels = Format("{0}\n{1}-{2} {3}", Localizator::Translate("creature"), first + 1, last + 1,
                                       Localizator::Translate("level_short"));
     Describe(Prize::Money, RangeText(IncomeText(fewestMinutes), IncomeText(mostMinutes)), coins);
     Describe(Prize::Diamonds, RangeText(std::to_string(fewestDiamonds), std::to_string(mostDiamonds)));

@@ -1,0 +1,247 @@
+#include <set>
+
+#include "engine/render/camera.h"
+#include "engine/scene/layout.h"
+#include "engine/ui/text.h"
+#include "field/creatures/cat.h"
+#include "field/loop/game_controller.h"
+#include "game_data/bundles/resources_manager.h"
+#include "platform/service_screen.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/chests/creature_chest_controller.h"
+#include "store/chests/creature_chest_popup.h"
+#include "store/chests/reward_store_loot_box.h"
+#include "store/chests/va_chest_popup.h"
+#include "store/creature_store/cat_shop_elem.h"
+#include "store/creature_store/creature_store_popup.h"
+#include "store/creature_store/upgrade_creature_controller.h"
+#include "store/rewards/creature_prize.h"
+#include "store/rewards/take_rewards_popup.h"
+#include "support/game_fixture.h"
+#include "support/touch.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+class Chests : public GameFixture {
+protected:
+    // The field stands still, so that whatever is counted has come from the test.
+    void StartPaused(const std::string& save) {
+        Start(save);
+        Play(2);
+        GameController::Instance()->SetPauseGame(true);
+    }
+
+    static PlayerResourcesDataWrapper& Wallet() { return PlayerData::DataResources(); }
+    static PlanetResourceDataWrapper& Field(int idPlanet = 0) {
+        return PlayerData::DataPlanets().GetPlanet(idPlanet)->PlanetResourceData();
+    }
+    static int Creatures() { return Field().GetNumberOfCreaturesByRegion(0) + Field().GetNumberOfCreaturesByRegion(1); }
+    static int Popups() { return PopupSystem::Instance().GetAmountActivePopups(); }
+
+    template <class T>
+    static Ref<T> Open() {
+        const Ref<T> popup = PopupSystem::Instance().OpenPopup<T>();
+        Play(1);
+        return popup;
+    }
+    static void Back() {
+        Input::BackEvent.Raise();
+        Play(1);
+    }
+    static void WatchVideo() {
+        ASSERT_TRUE(PlayUntil([] { return FindActiveNode("WatchVideo"); }, 90));
+        TapNode("WatchVideo");
+        ASSERT_TRUE(PlayerData::IsRewardShowing);
+        ASSERT_TRUE(PlayUntil([] { return !PlayerData::IsRewardShowing; }));
+        Play(1);
+    }
+};
+
+TEST_F(Chests, DrawsCoverTheirRangesAndNothingElse) {
+    StartPaused("middle");
+    using Ids = std::set<int>;
+    const struct {
+        decltype(&CreaturePrize::DrawFieldChest) draw;
+        int best;
+        Ids good, lesser;
+    } cases[] = {
+        {CreaturePrize::DrawFieldChest, 11, {7, 8, 9}, {0, 1, 2, 3, 4, 5, 6}},
+        {CreaturePrize::DrawFieldChest, 4, {0, 1, 2}, {0}},
+        {CreaturePrize::DrawFieldChest, 2, {0, 1}, {0, 1}},
+        {CreaturePrize::DrawFieldChest, 0, {0}, {0}},
+        {CreaturePrize::DrawStoreChest, 11, {9, 10, 11}, {3, 4, 5, 6, 7}},
+        {CreaturePrize::DrawStoreChest, 3, {1, 2, 3}, {0}},
+        {CreaturePrize::DrawStoreChest, 2, {1, 2}, {0, 1}},
+        {CreaturePrize::DrawStoreChest, 1, {1}, {0}},
+        {CreaturePrize::DrawStoreChest, 0, {0}, {0}},
+    };
+    for (const auto& [draw, best, good, lesser] : cases) {
+        Ids drawnGood, drawnLesser;
+        for (int round = 0; round < 200; ++round) {
+            const std::vector<int> ids = draw(10, best);
+            drawnGood.insert(ids.begin(), ids.begin() + 2);
+            drawnLesser.insert(ids.begin() + 2, ids.end());
+        }
+        EXPECT_EQ(drawnGood, good) << best;
+        EXPECT_EQ(drawnLesser, lesser) << best;
+    }
+}
+
+TEST_F(Chests, ThePopupPlacesItsTenOnceHoweverItIsLeft) {
+    StartPaused("middle");
+    const std::function<void()> waysOut[] = {
+        [] { TapNode("Take"), Play(0.5), TapNode("Take"); },
+        [] { Back(); },
+        [] { PopupSystem::Instance().CloseAll(); },
+    };
+    for (const auto& leave : waysOut) {
+        const int before = Creatures();
+        CreatureChestController::Instance()->CreateCreaturesExperiment(10);
+        CreatureChestPopup::Open();
+        Play(1);
+        EXPECT_TRUE(Field().HasBoughtChest());
+        leave();
+        Play(3);
+        EXPECT_EQ(Popups(), 0);
+        EXPECT_EQ(Creatures(), before + 10);
+        EXPECT_FALSE(Field().HasBoughtChest());
+    }
+}
+
+TEST_F(Chests, AWatchedVideoChestPaysOnceThoughNothingIsChosen) {
+    StartPaused("middle");
+    std::set<std::string> kinds;
+    int payments = 0;
+    // Creatures drop coins of their own, but never so many.
+    Wallet().AddMoneyEvent.Add(Application(), [&](double amount, TypeMoney type) {
+        if (type == TypeMoney::Diamond ? amount == 5 : amount == Wallet().CoinsPerSecond() * 900) {
+            kinds.insert(EnumName(type));
+            ++payments;
+        }
+    });
+    for (int round = 0; round < 30 && kinds.size() < 3; ++round) {
+        payments = 0;
+        const int before = Creatures();
+        Open<VAChestPopup>();
+        WatchVideo();
+        EXPECT_TRUE(payments == 1 || Field().HasBoughtChest()) << "Quitting now would lose the prize";
+        Back();
+        EXPECT_EQ(Popups(), 1);
+        Back();
+        EXPECT_EQ(Popups(), 0);
+        EXPECT_EQ(Creatures() - before, payments == 1 ? 0 : 10);
+        if (payments == 0)
+            kinds.insert("Creatures");
+    }
+    EXPECT_EQ(kinds.size(), 3u);
+    Wallet().AddMoneyEvent.Remove(Application());
+}
+
+TEST_F(Chests, TheLootBoxGivesThreePrizesFirstAndLocksAtOnce) {
+    StartPaused("middle");
+    const auto box = Layout("chests/loot_box").Spawn<RewardStoreLootBox>(PopupSystem::Instance().GetPopupsParent());
+    const int creatures = Creatures();
+    const double expectedCoins = Wallet().Coins() + Wallet().CoinsPerSecond() * 360;
+    box->TakeChest();
+    box->TakeChest();
+    EXPECT_DOUBLE_EQ(Wallet().Coins(), expectedCoins);
+    EXPECT_EQ(Wallet().Diamonds(), 62u);
+    EXPECT_EQ(Creatures(), creatures + 1);
+
+    // A tap while one prize gives way to the next skips nothing.
+    Play(1);
+    TapNode("Take");
+    TapNode("Take");
+    Play(1);
+    EXPECT_EQ(FindActiveNode("Count", FindActiveNode("TakeRewardsPopup"))->Get<Text>()->GetText(), "+2");
+    Back();
+    EXPECT_EQ(Popups(), 0);
+    EXPECT_TRUE(RewardStoreLootBox::IsLocked());
+    GoAway(4 * 3600);
+    Play(1);
+    EXPECT_FALSE(RewardStoreLootBox::IsLocked());
+}
+
+TEST_F(Chests, APrizeOnAnotherPlanetIsSavedAndShownOnceWhetherOrNotItsPicturesLoad) {
+    StartPaused("middle");
+    constexpr int shippedPlanet = 1;
+    constexpr int downloadedPlanet = 6;
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    for (const int idPlanet : {shippedPlanet, downloadedPlanet}) {
+        PlayerData::DataPlanets().CreatePlanet(idPlanet);
+        EXPECT_FALSE(CreaturePrize::Give(2, idPlanet));
+        EXPECT_EQ(Field(idPlanet).GetCountCreaturesById(2), 1);
+
+        int shown = 0;
+        const auto show = [&] { return ++shown, TakeRewardsPopup::Open({CreaturePrize::Line(2, idPlanet)}); };
+        CreaturePrize::Present(show, idPlanet);
+        for (int step = 0; step < 5; ++step) {
+            Play(2);
+            Back();
+        }
+        ResourcesManager::PlanetResourcesLoadedEvent.Raise();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(Popups(), 0);
+    }
+}
+
+TEST_F(Chests, TheStoreChargesForEachCreatureAndRaisesItsPrice) {
+    StartPaused("classic");
+    const Ref<CatShopElem> row = Open<CreatureStorePopup>()->GetShopElements().at(6);
+    const double price = row->GetCoinsPrice();
+    const double coins = Wallet().Coins();
+    row->TryBuyEvent.Raise(*row, TypeMoney::Coin);
+    row->TryBuyEvent.Raise(*row, TypeMoney::Diamond);
+    EXPECT_DOUBLE_EQ(Wallet().Coins(), coins - price);
+    EXPECT_EQ(Wallet().Diamonds(), 60u - row->GetDiamondPrice());
+    EXPECT_GT(row->GetCoinsPrice(), price);
+    EXPECT_EQ(Field().GetCountStoreBoxesByRegion(1), 2);
+
+    Wallet().RemoveMoney(Wallet().Coins(), TypeMoney::Coin);
+    row->TryBuyEvent.Raise(*row, TypeMoney::Coin);
+    EXPECT_EQ(Field().GetCountStoreBoxesByRegion(1), 2);
+}
+
+TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {
+    StartPaused("middle");
+    const auto offer = [](int id) {
+        const Ref<Cat> cat = CreaturePrize::Give(id);
+        UpgradeCreatureController::ShowUpgradeCreatureButton(cat);
+        return cat->IsReadyForUpgrade() ? cat : nullptr;
+    };
+    EXPECT_FALSE(offer(5)) << "Too soon after the start";
+    Play(85);
+    EXPECT_FALSE(offer(4)) << "The rebalance offers one creature only";
+    const Ref<Cat> cat = offer(5);
+    ASSERT_TRUE(cat);
+    EXPECT_FALSE(offer(5)) << "Too soon after the last";
+
+    const auto counts = [] { return std::pair(Field().GetCountCreaturesById(5), Field().GetCountCreaturesById(6)); };
+    const auto [fives, sixes] = counts();
+    Play(1);
+    cat->node->SetZ(-9); // In front of whoever else stands there.
+    const Vec2 pixel = Camera::WorldToScreen(cat->GetCenterPosition());
+    Input::Press(0, pixel);
+    Input::Release(0, pixel);
+    Play(1);
+    ASSERT_TRUE(FindActiveNode("UpgradeCreaturePopup"));
+    TapNode("WatchVideo");
+    Play(1);
+    PopupSystem::Instance().CloseAll();
+    Services::SetMode(Service::Ads, ServiceMode::Fail);
+    FindActiveNode("AdCard")->Get<ServiceScreen>()->Close();
+    Play(1);
+    EXPECT_EQ(counts(), std::pair(fives, sixes));
+    EXPECT_TRUE(FindActiveNode("WaitVideo"));
+
+    Services::SetMode(Service::Ads, ServiceMode::Ok);
+    WatchVideo();
+    Back();
+    EXPECT_EQ(Popups(), 0);
+    EXPECT_EQ(counts(), std::pair(fives - 1, sixes + 1));
+}
+
+} // namespace
