@@ -72,7 +72,8 @@ bool AnswerPopup() {
 }
 
 const Habit answerPopups(Urge::Dialog, 0, AnswerPopup);
-const Habit consent(Urge::Overlay, 0, [] { return !MainGameController::IsGameActive() && Tap("Accept"); });
+const Habit consent(Urge::Overlay, 0,
+                    [] { return !MainGameController::IsGameActive() && (Tap("Accept") || Tap("Deny")); });
 
 } // namespace
 
