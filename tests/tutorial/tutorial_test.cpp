@@ -1,5 +1,3 @@
-#include "engine/ui/canvas.h"
-#include "engine/ui/text.h"
 #include "field/capsules/gold_bubble_indicator.h"
 #include "field/creatures/cat_controller.h"
 #include "field/loop/game_controller.h"
