@@ -2,10 +2,12 @@
 
 #include "engine/core/event.h"
 #include "events/type_game_event.h"
+#include "platform/analytics/analytics_service.h"
 #include "player_data/saving/s_player_prefs.h"
 
 #include <vector>
 
+class CommonEventController;
 class EventDataWrapper;
 class GeneralGameEventSystemDataWrapper;
 class SeasonManager;
@@ -52,6 +54,14 @@ public:
     static double GetGlobalScore();
     static void SyncGlobalScore();
 
-    // TODO(events): GetGameEventController, GetActiveEventController, AnyEventsControllerIsActive,
-    // AddGameEventParamentrsToAmplitude and the leaderboards' operations.
+    // The planets. Before the events have started, an event's controller is one that opens nothing. The active one is
+    // that of the planet on which the player is, or null.
+    static Ref<CommonEventController> GetGameEventController(TypeGameEvent type);
+    static Ref<CommonEventController> GetActiveEventController();
+    static bool AnyEventsControllerIsActive();
+
+    // Adds the user properties of every available event.
+    static void AddGameEventParamentrsToAmplitude(AnalyticsProperties& properties);
+
+    // TODO(events): the leaderboards' operations.
 };
