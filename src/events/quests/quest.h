@@ -7,6 +7,8 @@
 
 inline constexpr int questsPerPack = 6;
 inline constexpr int questLevels = 7;
+// What a report carries in place of a creature's id.
+inline constexpr int anyCreature = -1;
 
 // The first pack is always the same, and teaches the event.
 template <class Type>

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "experiments/new_year/new_year_features_model.h"
+
+class BasePopup;
+
+// The New Year quests: a pack for each day of the calendar. NewYearFeaturesHelper derives from this, and adds the
+// calendar, the lootboxes and all the rest.
+class NewYearQuests {
+public:
+    // Counts only once the quests have been seen and their day has come. What happens on the event's planet arrives
+    // through QuestsHelper::Report.
+    static void TrackProgress(NewYearQuestType type, int value = 1, int data = anyCreature);
+    static inline Event<> OnQuestProgressChanged;
+
+    // Null until the day's first has been generated. While the lootbox waits, it is the pack's last.
+    static std::shared_ptr<NewYearQuestData> GetCurrentQuest();
+    // Makes the quest whose turn it is, unless it is there already.
+    static void GenerateQuest();
+    // How many of the pack have been collected.
+    static int GetPackProgress();
+    // Pays, moves on and saves; false for a quest that is not due. A creature shines once the window has closed.
+    static bool CollectReward(NewYearQuestData& quest, BasePopup* window = nullptr);
+
+    // Skipping. The price is in the special currency, and is the caller's to take.
+    static float GetQuestSkipPrice(const NewYearQuestData& data);
+    static void SetCurrentQuestPassed();
+
+    static bool HasSeenQuests();
+    static void SetSeenQuests();
+    static bool CanGetFreeLootbox();
+    static void SetCanGetFreeLootbox(bool value);
+};
