@@ -15,3 +15,11 @@ private:
 
     Ref<Text> timeText;
 };
+
+// Offers more double coins for a video, when they have just run out.
+class OfferContinueX2Popup : public BasePopup {
+public:
+    void Fields(Binder& b) override;
+
+    void BuyDoubleCoins();
+};

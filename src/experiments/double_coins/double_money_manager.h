@@ -5,7 +5,10 @@
 // Double coins: a saved timer, one for each currency, while which that currency's income is doubled.
 class DoubleMoneyManager {
 public:
-    // Of the current currency, in seconds; 0 once it has run out.
+    // All of this is about the currency on show. A timer has run out only until somebody removes it.
+    static bool IsRunning();
+    static bool HasRunOut();
+    // Seconds, and never below 0.
     static double TimeLeft();
     // Starts it, or adds to what is left, up to `most` in all. Saves nothing.
     static void Extend(double seconds, double most = std::numeric_limits<double>::infinity());

@@ -8,6 +8,8 @@ public:
     // A free spin comes once a day, and one for a video every ten minutes. Asking ends a wait that is over.
     static bool HasFreeSpin();
     static bool HasRewardSpin();
+    // Whether all that the video spin may still lack is the video.
+    static bool IsRewardWaitOver();
     // The same with waits of minutes, for trying the wheel out.
     static bool HasFreeSpinTest();
     static bool HasRewardSpinTest();

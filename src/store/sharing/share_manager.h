@@ -6,8 +6,9 @@
 
 class Image;
 class Text;
+struct Pixels;
 
-// Makes picture cards of creatures and planets, and hands them to the share sheet. The main screen has the one.
+// Makes picture cards of creatures and planets, and hands them to the share sheet.
 class ShareManager : public Component {
 public:
     void Fields(Binder& b) override;
@@ -24,4 +25,20 @@ public:
     // nothing.
     static void Share(std::string_view title, std::string message, Callback<> callBack);
     static void Share(std::string_view title, std::string message, const Sprite& picture, Callback<> callBack);
+    static constexpr double rewardSeconds = 60;
+
+    // Makes a card's half-transparent edges solid, because the apps that it goes to may not blend them.
+    static void Solidify(Pixels& pixels);
+
+private:
+    // Made when the first card of a screen is asked for.
+    static ShareManager& Current();
+    Routine GenerateCardTexture();
+
+    static inline Ref<ShareManager> current;
+
+    Ref<Node> card;
+    Ref<Image> creatureImage;
+    Ref<Text> nameCreature;
+    Sprite actualSprite;
 };
