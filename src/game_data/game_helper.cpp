@@ -60,6 +60,10 @@ float GameHelper::GetFakeAmountProgressOpenedCat() {
     return std::sin(Clamp01(opened / all) * std::numbers::pi_v<float> / 2);
 }
 
+bool GameHelper::IsOnEventRewardPlanet() {
+    return PlanetsDB::Current().GetPlanetByID(PlayerData::DataPlanets().GetIdCurrentPlanet()).IsEventRewardPlanet;
+}
+
 bool GameHelper::DoesPlanetUseRemoteBundles(int planetId) {
     return PlanetsDB::Current().GetPlanetByID(planetId).UseRemoteAssets;
 }

@@ -48,6 +48,7 @@ public:
 
     // The main planets follow each other as 0, 1, 2, 3, 4, 12.
     static int GetNextMainPlanetId(int lastMainPlanetId) { return lastMainPlanetId < 4 ? lastMainPlanetId + 1 : 12; }
+    static bool IsOnEventRewardPlanet();
     static bool DoesPlanetUseRemoteBundles(int planetId);
     // True for every race but the first six. RaceTree::IsEventRace is the strict test.
     static bool IsRaceFromRewardPlanet(TypeRace race) { return race < TypeRace::Simple || race > TypeRace::Templars; }

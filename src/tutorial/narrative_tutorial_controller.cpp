@@ -7,7 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "experiments/experiments_system.h"
-#include "experiments/roulette/transfer_roulette_model.h"
+#include "experiments/roulette/transfer_roulette_helper.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "ui/main_screen/gui_controller.h"
@@ -26,10 +26,6 @@ constexpr float dimAlpha = 0.6f;
 constexpr float dimTime = 0.6f;
 constexpr int wheelOrder = 1;
 constexpr int wheelOrderInSpotlight = 201;
-
-TransferRouletteModel& Wheel() {
-    return *ExperimentsSystem::GetExperimentData<TransferRouletteModel>(Experiment::TransferRoulette);
-}
 
 } // namespace
 
@@ -57,14 +53,14 @@ void NarrativeTutorialController::ShowStep(NarrativeStep step, Callback<> callba
 void NarrativeTutorialController::ShowRouletteMessage(NarrativeStep step, Callback<> callback,
                                                       Callback<> finishCallback, float delay) {
     if (!IsDue(step)) {
-        Wheel().IsOpen = true;
+        TransferRouletteHelper::HadOpen();
         return;
     }
     // The wheel's button is in the camera's space, and can only be lifted over what is there too.
     tutorialCanvas->SetSpace(Canvas::Space::Camera);
     tutorialCanvas->sorting.layer = SortingLayer("Interface");
     SetWheelInSpotlight(true);
-    Tween::Call(this, delay, [] { Wheel().IsOpen = true; }).Unscaled();
+    Tween::Call(this, delay, &TransferRouletteHelper::HadOpen).Unscaled();
     Speak(step, "Tutorial.Narrative.WheelOfFortuneExp", std::move(finishCallback), delay);
     callback();
     WatchForEndOfWheelIntroduction();
@@ -143,10 +139,10 @@ void NarrativeTutorialController::SetWheelInSpotlight(bool value) {
 
 // For analytics: a wheel that is opened as the very next thing was opened on the narrator's advice.
 void NarrativeTutorialController::WatchForEndOfWheelIntroduction() {
-    Wheel().IsAfterProfessorStep = true;
+    TransferRouletteHelper::SetIsAfterProfessorStep(true);
     const auto end = [this] {
         wheelIntroduction.End();
-        Wheel().IsAfterProfessorStep = false;
+        TransferRouletteHelper::SetIsAfterProfessorStep(false);
     };
     PopupSystem::Instance().OnAmountActivePopupsChangingEvent.Add(&wheelIntroduction, end);
     GuiController::Instance()->EndChangeRegionEvent.Add(&wheelIntroduction, end);

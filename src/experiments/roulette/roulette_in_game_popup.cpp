@@ -13,6 +13,7 @@
 #include "store/diamond_store/no_diamonds_popup.h"
 #include "store/rewards/reward_objects_animation.h"
 #include "ui/main_screen/gui_controller.h"
+#include "ui/main_screen/top_panel_info.h"
 #include "ui/main_screen/users_path_main_menu_buttons.h"
 #include "ui/popups/popup_system.h"
 #include "ui/sound/sound_controller.h"
@@ -74,6 +75,7 @@ void RouletteInGamePopup::Initializing() {
 
 void RouletteInGamePopup::OnStart() {
     Helper::OpenedRoulettePopup();
+    GuiController::Instance()->GetTopPanel().SetAsMain(true, false);
     StartRoutine(RunLights());
 }
 

@@ -17,6 +17,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/boosters/mega_tap_controller.h"
 #include "store/creature_store/no_room_popup.h"
 #include "store/creature_store/upgrade_creature_popup.h"
 #include "ui/main_screen/gui_controller.h"
@@ -297,7 +298,8 @@ void Cat::OnClickHandler() {
     CatClickStaticEvent.Raise();
     if (isReadyForUpgrade && PopupSystem::Instance().GetAmountActivePopups() == 0)
         OfferUpgrade();
-    // TODO(store): while MegaTapController::IsActive(), catsRenderingLogic->SetX10GlowEffect().
+    if (MegaTapController::IsActive())
+        catsRenderingLogic->SetX10GlowEffect();
 }
 
 void Cat::CountTap() {

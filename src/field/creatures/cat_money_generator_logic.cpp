@@ -16,6 +16,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/boosters/mega_tap_controller.h"
 #include "tutorial/tutorial_controller.h"
 
 namespace {
@@ -33,11 +34,6 @@ constexpr int winningDraw = 99;
 constexpr double quietAfterCriticalSeconds = 120;
 
 constexpr float labelLift = 0.1f;
-
-bool IsMegaTapActive() {
-    // TODO(store): return MegaTapController::IsActive().
-    return false;
-}
 
 Ref<ImprovementDataItemWrapper> Upgrade(TypeImprovement type) {
     return PlayerData::DataPlanets()
@@ -84,7 +80,7 @@ void CatMoneyGeneratorLogic::GenerateCoin(const Rect& box, bool tap) {
     const Ref<CoinObjectScript> label = MoneyObjectsPool::GetCoinObject();
     const Vec2 point{box.Center().x, box.max.y + labelLift};
     double coins = CoinValue(tap);
-    if (tap && IsMegaTapActive()) {
+    if (tap && MegaTapController::IsActive()) {
         coins *= megaTapFactor;
         label->Show(point, Gain(coins), TypeMoneyBoost::X2);
         label->SetX10ClickEffect();

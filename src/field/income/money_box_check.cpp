@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
+#include "experiments/double_coins/double_money_manager.h"
 #include "field/income/absence.h"
 #include "field/income/auto_collect_money_controller.h"
 #include "field/income/start_collect_failed_popup.h"
@@ -28,7 +29,7 @@ void EndSpentDoubleCoins() {
     if (!timer || clock.GetTimeLeft(timer) > 0)
         return;
     clock.DestroyTimer(timer);
-    // TODO(experiments): DoubleMoneyManager::TryOpenOfferContinueX2Popup.
+    DoubleMoneyManager::TryOpenOfferContinueX2Popup();
 }
 
 } // namespace

@@ -116,7 +116,6 @@ void GameController::Init() {
         Callback<>(this, [this] { ChangeRegionFinishedEvent.Raise(); }));
     capsuleSpawnController->SetCreateGameItemsLogic(createGameItemsLogic.get());
     moneyBox = std::make_unique<MoneyBoxCheck>(Callback<bool>(this, &GameController::SetPauseGame));
-    // TODO(store): MegaTapController::LoadTimer and StrangeChestController::LoadTimer.
     instance = this;
     BuyingCoinsDataBase::Current();
 }

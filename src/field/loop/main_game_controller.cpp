@@ -16,6 +16,7 @@
 #include "korrimat/i_korrimat.h"
 #include "korrimat/korrimat_locator.h"
 #include "player_data/player_data.h"
+#include "store/boosters/booster_indicator.h"
 #include "tutorial/comics/comics_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/main_screen/gui_controller.h"
@@ -28,10 +29,11 @@ void MainGameController::Fields(Binder& b) {
     b("moneyObjectsPool", moneyObjectsPool)("mergeCloudObjectPool", mergeCloudObjectPool);
     b("sparkObjectPool", sparkObjectPool)("catsLifeZone", catsLifeZone);
     b("tutorialController", tutorialController)("comicsController", comicsController);
+    b("boosterIndicator", boosterIndicator);
 }
 
 void MainGameController::OnCreate() {
-    // TODO(store): create the BoostersController.
+    boostersController = std::make_unique<BoostersController>();
     Log::SetEnabled(false);
     moneyObjectsPool->Init();
     mergeCloudObjectPool->Init();
@@ -42,7 +44,8 @@ void MainGameController::OnCreate() {
     // TODO(store): OfferPurchasesController::Init.
     GameEventSystem::Init();
     comicsController->Init();
-    // TODO(store): CreaturePackController::Init, then BoosterIndicator::Init.
+    // TODO(store): CreaturePackController::Init.
+    boosterIndicator->Init();
     moneyInformationPanel->Init();
     KorrimatLocator::getPlugin().OnImpressionTrackedEvent.Add(this, &Analytics::TrackAdsRevenue);
     if (RemoteUpgradeBalanceHelper::IsExperimentActive())

@@ -2,7 +2,9 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
+#include "store/boosters/boosters_controller.h"
 
+class BoosterIndicator;
 class CatsLifeZone;
 class ComicsController;
 class GameController;
@@ -40,5 +42,8 @@ private:
     Ref<ComicsController> comicsController;
     Ref<CatsLifeZone> catsLifeZone;
     Ref<MoneyInformationPanel> moneyInformationPanel;
+    Ref<BoosterIndicator> boosterIndicator;
     Sprite notificationIcon;
+
+    std::unique_ptr<BoostersController> boostersController;
 };

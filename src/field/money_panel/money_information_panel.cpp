@@ -15,6 +15,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/boosters/boosters_controller.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/users_path_main_menu_buttons.h"
 
@@ -88,7 +89,8 @@ void MoneyInformationPanel::Init() {
     const auto refreshIncome = [this] { RefreshCoinsPerSecond(); };
     wallet.CoinsPerSecond().CoinsPerSecondChangedEvent.Add(this, refreshIncome);
     Localizator::OnLanguageChanged.Add(this, refreshIncome);
-    // TODO(store): refreshIncome on BoostersController's OnBoosterFinished.
+    BoostersController::OnBoosterStarted.Add(this, refreshIncome);
+    BoostersController::OnBoosterFinished.Add(this, refreshIncome);
     CurrencyChangeController::OnCurrencyChange.Add(this, &MoneyInformationPanel::RefreshCoinsPerSecond);
     CurrencyChangeController::OnCurrencyChange.Add(this, &MoneyInformationPanel::RefreshNowCoins);
     wallet.AddMoneyEvent.Add(this, &MoneyInformationPanel::MoneyChanged);

@@ -11,14 +11,14 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/sharing/share_manager.h"
 #include "ui/dialogs/link_list.h"
 
 REGISTER_POPUP(NewLevelPopup, "main/new_level");
 
 namespace {
 
-// A share pays this many seconds of income.
-constexpr double rewardSeconds = 60;
 constexpr float blendTime = 0.4f;
 constexpr float previewSwell = 1.05f;
 constexpr float previewSwellTime = 2.5f;
@@ -53,10 +53,10 @@ void NewLevelPopup::Refresh() {
         Format("{0} \n {1} {2}", Localizator::Translate(planet.NameKey()), level, Localizator::Translate("level")));
 
     shareButton->SetActive(false);
-    // TODO(store): ShareManager::ShareTexturePreparedEvent.Once(this, &NewLevelPopup::ShowCard); then
-    // CreatePlanetLevelCard(planet.Id, level), and give both previews its GetActualSprite.
+    ShareManager::ShareTexturePreparedEvent.Once(this, &NewLevelPopup::ShowCard);
+    ShareManager::CreatePlanetLevelCard(planet.Id, level);
 
-    const double reward = PlayerData::DataResources().CoinsPerSecond() * rewardSeconds;
+    const double reward = PlayerData::DataResources().CoinsPerSecond() * ShareManager::rewardSeconds;
     for (const Ref<Text>& text : rewardCountTexts)
         text->SetText("+" + GameHelper::FormatPrice(reward));
 }
@@ -85,11 +85,12 @@ void NewLevelPopup::PressShare() {
 void NewLevelPopup::PressConfirmShare() {
     if (IsClosing())
         return;
-    [[maybe_unused]] const std::string message = Format(Localizator::Translate("planet_level_share_text"), level,
-                                                        LinkList::GetLink(TypeLink::ShareLink, Platform::GooglePlay),
-                                                        LinkList::GetLink(TypeLink::ShareLink, Platform::AppStore));
-    // TODO(store): ShareManager::Share("planet_level_share_title", message, done), where `done` belongs to
-    // Application() and adds 1 to the statistics' ValueOfAmountSharing.
+    const std::string message = Format(Localizator::Translate("planet_level_share_text"), level,
+                                       LinkList::GetLink(TypeLink::ShareLink, Platform::GooglePlay),
+                                       LinkList::GetLink(TypeLink::ShareLink, Platform::AppStore));
+    ShareManager::Share(
+        "planet_level_share_title", message,
+        {Application(), [] { ++PlayerData::DataStatistic().PlayerStatisticData().ValueOfAmountSharing; }});
     Tween::KillAll(bigSharePreview->node);
     Close();
 }

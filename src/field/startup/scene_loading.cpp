@@ -14,6 +14,7 @@
 #include "platform/storage/preference_store.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/ads/ads_behaviour.h"
 #include "ui/popups/popup_system.h"
 
 REGISTER_COMPONENT(SceneLoading);
@@ -56,7 +57,8 @@ void SceneLoading::OnStart() {
         return;
     // TODO(store): Init StoreController::Instance() unless it IsInitialized.
     ReportWhetherPlayerIsNew();
-    // TODO(store): add an AdsBehaviour to KorrimatLocator::getPlugin().SceneObject(), and Init it.
+    if (const Ref<Node> sdk = KorrimatLocator::getPlugin().SceneObject())
+        sdk->Add<AdsBehaviour>()->Init();
     StartRoutine(Load());
 }
 

@@ -4,6 +4,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
+#include "experiments/double_coins/double_coins_popup.h"
+#include "experiments/double_coins/double_money_manager.h"
 #include "experiments/monetization/featuring_helper.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
@@ -179,9 +181,10 @@ void UpgradeShopPopup::BuyDoubleCoins() {
 }
 
 void UpgradeShopPopup::AdRewardShowedHandler(Ref<UpgradeShopPopup> shop) {
-    TimeController::Instance().CreateTimer(TypeTimer::DoubleCoinsTimer, doubleCoinsSeconds,
-                                           {static_cast<int>(CurrencyChangeController::Currency())});
-    // TODO(experiments): open DoubleCoinsPopup; its YesEvent and NoEvent call GuiController's OpenUpgradesStorePopup.
+    DoubleMoneyManager::Extend(doubleCoinsSeconds);
+    const Ref<BasePopup> started = PopupSystem::Instance().OpenPopup<DoubleCoinsPopup>();
+    started->YesEvent.Add(GuiController::Instance(), &GuiController::OpenUpgradesStorePopup);
+    started->NoEvent.Add(GuiController::Instance(), &GuiController::OpenUpgradesStorePopup);
     if (shop) {
         shop->FinishShowingReward();
         shop->Close();

@@ -11,6 +11,8 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/boosters/boosters_controller.h"
+#include "store/boosters/strange_chest_controller.h"
 
 namespace {
 
@@ -110,17 +112,15 @@ double CoinsPerSecond::GetGeneralBonusFactor() {
 
 double CoinsPerSecond::GetTempBonusFactor() {
     const std::shared_ptr<TimerObject> doubleCoins = GameHelper::Get2xTimer();
-    // TODO(store): times 2 while BoostersController::IsBoosterActive(TypeBooster::Money2xTimer).
-    return doubleCoins && !doubleCoins->IsDone() ? 2 : 1;
+    const int booster = BoostersController::IsBoosterActive(TypeBooster::Money2xTimer) ? 2 : 1;
+    return doubleCoins && !doubleCoins->IsDone() ? 2 * booster : booster;
 }
 
 double CoinsPerSecond::GetStrangeChestBonusFactor() {
-    // TODO(store): 2 while StrangeChestController::IsActiveX2Coins().
-    return 1;
+    return StrangeChestController::IsActiveX2Coins() ? 2 : 1;
 }
 
 double CoinsPerSecond::GetFullBonusFactor() {
     const double factor = GetGeneralBonusFactor() * GetTempBonusFactor();
-    const PlanetData& planet = PlanetsDB::Current().GetPlanetByID(PlayerData::DataPlanets().GetIdCurrentPlanet());
-    return planet.IsEventRewardPlanet ? factor : factor * GetStrangeChestBonusFactor();
+    return GameHelper::IsOnEventRewardPlanet() ? factor : factor * GetStrangeChestBonusFactor();
 }

@@ -5,6 +5,7 @@
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/ads/ads_behaviour.h"
 
 namespace {
 
@@ -64,6 +65,6 @@ void PlayerVideoAdsDataWrapper::CountShowedAd(TypeAdWarning type) {
     ++statistics.ValueOfWatchedReward;
     ++statistics.LastSessionsAdsCount;
 
-    // TODO(store): AdsBehaviour::RewardWatchedHandler(), so that the next interstitial is held back.
+    AdsBehaviour::RewardWatchedHandler();
     OnAdFinished.Raise();
 }

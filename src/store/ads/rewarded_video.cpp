@@ -5,6 +5,7 @@
 #include "korrimat/korrimat_locator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/ads/ads_behaviour.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool RewardedVideo::Play(TypeAdWarning placement, Callback<> pay, Callback<> clo
     if (!IsReady())
         return false;
     PlayerData::IsRewardShowing = true;
-    // TODO(store): AdsBehaviour::SetRewardTypeToEventProperties(placement).
+    AdsBehaviour::SetRewardTypeToEventProperties(placement);
     KorrimatLocator::getPlugin().ShowRewardedVideoAd({Application(), [placement, pay] { Settle(placement, pay); }},
                                                      {Application(), [closed] { End(closed); }});
     return true;

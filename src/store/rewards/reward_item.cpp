@@ -14,3 +14,8 @@ RewardItem RewardItem::Diamonds(double amount, std::string_view prefix) {
     const Sprite pile("icons/diamonds_small");
     return {::TypeReward::Diamond, pile, std::string(prefix) + GameHelper::FormatPrice(amount)};
 }
+
+RewardItem RewardItem::DoubleCoins(std::string text) {
+    const Sprite coin = PlanetsDB::GetCoinSprite(PlayerData::DataPlanets().GetIdCurrentPlanet(), "coinx2high");
+    return {::TypeReward::Other, coin, std::move(text)};
+}

@@ -14,4 +14,5 @@ struct RewardItem {
     // The usual lines, with the amount in short form after `prefix`. Coins are the current planet's.
     static RewardItem Coins(double amount, std::string_view prefix = "");
     static RewardItem Diamonds(double amount, std::string_view prefix = "");
+    static RewardItem DoubleCoins(std::string text = "");
 };

@@ -47,13 +47,16 @@ void RewardObjectsAnimation::Fields(Binder& b) {
 }
 
 void RewardObjectsAnimation::PlayAfter(BasePopup& popup, TypeReward typeReward, TypeGameEvent typeGameEvent) {
-    popup.ClosedEvent.Add(Application(), [=] {
-        const Ref<Node> layer = PopupSystem::Instance().GetPopupsParent();
-        const auto burst = Layout("rewards/burst").Spawn<RewardObjectsAnimation>(layer);
-        burst->node->SetSiblingIndex(0);
-        burst->Init(typeReward, typeGameEvent);
-        burst->MoveObjects();
-    });
+    popup.ClosedEvent.Add(Application(), [=] { Play(typeReward, typeGameEvent); });
+}
+
+Ref<RewardObjectsAnimation> RewardObjectsAnimation::Play(TypeReward typeReward, TypeGameEvent typeGameEvent) {
+    const Ref<Node> layer = PopupSystem::Instance().GetPopupsParent();
+    const auto burst = Layout("rewards/burst").Spawn<RewardObjectsAnimation>(layer);
+    burst->node->SetSiblingIndex(0);
+    burst->Init(typeReward, typeGameEvent);
+    burst->MoveObjects();
+    return burst;
 }
 
 void RewardObjectsAnimation::Init(TypeReward reward, TypeGameEvent gameEvent) {

@@ -16,6 +16,8 @@ public:
 
     // All that a popup needs: a burst from where it stood, as soon as it has closed. Only amber asks for the event.
     static void PlayAfter(BasePopup& popup, TypeReward typeReward, TypeGameEvent typeGameEvent = {});
+    // The same now, from behind the popups.
+    static Ref<RewardObjectsAnimation> Play(TypeReward typeReward, TypeGameEvent typeGameEvent = {});
 
     void Init(TypeReward reward, TypeGameEvent gameEvent);
     void MoveObjects();

@@ -1,17 +1,22 @@
 #include "ui/discovery/new_creature_is_opened_popup.h"
 
 #include "engine/scene/scene.h"
+#include "engine/text/format.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game_data/game_helper.h"
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/planets_db.h"
+#include "korrimat/keys/token_information.h"
 #include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/sharing/share_manager.h"
 #include "tutorial/narrative_tutorial_controller.h"
+#include "ui/dialogs/link_list.h"
 #include "ui/discovery/discovery_strips.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/sound/sound_controller.h"
@@ -61,7 +66,8 @@ void NewCreatureIsOpenedPopup::SetData(int id) {
     secondPartOfPopup->SetActive(false);
     ChangePartOfWindow(0);
     if (id >= firstSharedCreature) {
-        // TODO(store): ShareManager's ShareTexturePreparedEvent.Once(this, &OnGeneratedCard), CreateCartOfCreature(id).
+        ShareManager::ShareTexturePreparedEvent.Once(this, &NewCreatureIsOpenedPopup::OnGeneratedCard);
+        ShareManager::CreateCartOfCreature(id);
     }
 
     const PlanetData& planet = PlanetsDB::Current().GetPlanetByID(PlayerData::DataPlanets().GetIdCurrentPlanet());
@@ -128,8 +134,11 @@ void NewCreatureIsOpenedPopup::PressCloseShareWindow() {
 void NewCreatureIsOpenedPopup::PressConfirmShare() {
     BlendWindows(false);
     shareButton->SetActive(false);
-    // TODO(store): ShareManager's Share with an empty title; "Share_Message" formatted with LinkList::GetLink of
-    // ShareLink for GooglePlay and for AppStore; and an Application() callback that adds 1 to ValueOfAmountSharing.
+    const std::string message =
+        Format(Localizator::Translate("Share_Message"), LinkList::GetLink(TypeLink::ShareLink, Platform::GooglePlay),
+               LinkList::GetLink(TypeLink::ShareLink, Platform::AppStore));
+    ShareManager::Share(
+        "", message, {Application(), [] { ++PlayerData::DataStatistic().PlayerStatisticData().ValueOfAmountSharing; }});
     Close();
 }
 

@@ -3,6 +3,7 @@
 #include "korrimat/korrimat_locator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/ads/ads_behaviour.h"
 #include "tutorial/tutorial_controller.h"
 
 namespace {
@@ -15,13 +16,11 @@ bool IsAllowed() {
 } // namespace
 
 void InterstitialBreak::TakeIfDue() {
-    if (!IsAllowed())
-        return;
-    // TODO(store): if AdsBehaviour::CanShowInterstitial, ShowInterstitial(withResetTimer true, fromEvent false).
+    if (IsAllowed() && AdsBehaviour::CanShowInterstitial())
+        AdsBehaviour::ShowInterstitial(/*withResetTimer=*/true, /*fromEvent=*/false);
 }
 
 void InterstitialBreak::Take() {
-    if (!IsAllowed())
-        return;
-    // TODO(store): AdsBehaviour::ShowInterstitial(withResetTimer false, fromEvent false).
+    if (IsAllowed())
+        AdsBehaviour::ShowInterstitial(/*withResetTimer=*/false, /*fromEvent=*/false);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "experiments/roulette/roulette_in_game_popup.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -75,7 +76,7 @@ void MainMenuButtonMethods::OpenUpgradesStorePopup() {
 }
 
 void MainMenuButtonMethods::OpenRouletteInGamePopup() {
-    // TODO(experiments): open RouletteInGamePopup.
+    PopupSystem::Instance().OpenPopup<RouletteInGamePopup>();
 }
 
 void MainMenuButtonMethods::OpenBoostersPopup() {

@@ -2,6 +2,7 @@
 
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "experiments/roulette/transfer_roulette_helper.h"
 #include "game_data/economy/balance.h"
 #include "game_data/tables/improvements_db.h"
 #include "game_data/tables/planets_db.h"
@@ -93,9 +94,9 @@ struct WheelState {
 WheelState ReadWheel() {
     if (MonetizationRebalanceHelper::IsExperimentActive() && DeviceService::Version() == versionWithoutWheel)
         return {};
-    // TODO(experiments): from TransferRouletteHelper: IsExperimentActive, IsOpen, IsFirstSpin, and HasFreeSpin or
-    // HasRewardSpin.
-    return {};
+    using Wheel = TransferRouletteHelper;
+    return {Wheel::IsExperimentActive(), Wheel::IsOpen(), Wheel::IsFirstSpin(),
+            Wheel::HasFreeSpin() || Wheel::HasRewardSpin()};
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/text/format.h"
 #include "engine/ui/text.h"
 #include "player_data/player_data.h"
+#include "store/ads/ads_behaviour.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
 
 REGISTER_COMPONENT(FPSCounter);
@@ -38,6 +39,5 @@ void TestIntertitialLogic::OnStart() {
 }
 
 void TestIntertitialLogic::OnUpdate() {
-    // TODO(store): show AdsBehaviour's NowTimer.
-    textTimer->SetText(Format("Now timer: {0}", 0.0f));
+    textTimer->SetText(Format("Now timer: {0}", AdsBehaviour::Current() ? AdsBehaviour::Current()->NowTimer() : 0));
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/text.h"
 #include "game_data/game_helper.h"
 #include "player_data/clock/time_controller.h"
+#include "store/boosters/mega_tap_controller.h"
 
 REGISTER_COMPONENT(MegaTapTimer);
 
@@ -18,11 +19,8 @@ void MegaTapTimer::OnStart() {
 }
 
 void MegaTapTimer::Refresh() {
-    // TODO(store): take these from MegaTapController's IsActive and GetTimeLeft.
-    const bool isActive = false;
-    const double timeLeft = 0;
-
+    const bool isActive = MegaTapController::IsActive();
     SetActive(isActive);
     if (isActive)
-        timeText->SetText(GameHelper::GetTimeStringLikeTimer(timeLeft, false, true, true));
+        timeText->SetText(GameHelper::GetTimeStringLikeTimer(MegaTapController::GetTimeLeft(), false, true, true));
 }
