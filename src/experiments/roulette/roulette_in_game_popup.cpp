@@ -40,6 +40,12 @@ int SectorUnderPointer(const Node& wheel) {
     return ToInt(std::floor(wheel.Rotation() / sectorAngle + 0.5f));
 }
 
+std::string SectorLabel(const WheelPrize& prize) {
+    if (prize.IsDoubleCoins())
+        return "×2";
+    return prize.Kind() == TypeReward::Creature ? "+1" : GameHelper::FormatPrice(prize.Count);
+}
+
 void PopIn(Ref<Node> node, float delay) {
     node->SetScale(0);
     Tween::Scale(node, 1, 1).Eased(Ease::OutElastic).Delay(delay);
@@ -62,9 +68,8 @@ void RouletteInGamePopup::Fields(Binder& b) {
 void RouletteInGamePopup::Initializing() {
     for (int sector = 0; sector < WheelPrize::sectorCount; ++sector) {
         const WheelPrize offered = WheelPrize::OfSector(sector);
-        const bool isMoney = offered.Kind() == TypeReward::Coin || offered.Kind() == TypeReward::Diamond;
         sectorImages.at(sector)->SetSprite(offered.Line.RewardSprite);
-        sectorTexts.at(sector)->SetText(isMoney ? GameHelper::FormatPrice(offered.Count, false) : "");
+        sectorTexts.at(sector)->SetText(SectorLabel(offered));
     }
     const bool isFree = Helper::HasFreeSpin();
     freeContainer->SetActive(isFree);
