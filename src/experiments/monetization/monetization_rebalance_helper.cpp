@@ -97,7 +97,6 @@ void MonetizationRebalanceHelper::SetOfferReward() {
     model.Set(&Rebalance::IsOfferReward, true);
 }
 
-// TODO(store): call this when a purchase is cancelled or fails, and name the offers' products by OfferProducts.
 void MonetizationRebalanceHelper::CancelOfferReward() {
     model.Set(&Rebalance::IsOfferReward, false);
 }

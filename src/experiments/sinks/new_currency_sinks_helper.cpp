@@ -9,6 +9,8 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/diamond_store/no_diamonds_popup.h"
+#include "ui/popups/popup_system.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ bool HasPassed(double seconds, double Sinks::*since) {
 bool PayDiamonds(int price) {
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     if (!wallet.IsEnoughtMoneyForRemove(price, TypeMoney::Diamond)) {
-        // TODO(store): open the no-diamonds popup.
+        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
         return false;
     }
     wallet.RemoveMoney(price, TypeMoney::Diamond);

@@ -20,6 +20,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/rewarded_video.h"
+#include "store/diamond_store/no_diamonds_popup.h"
 #include "store/rewards/reward_objects_animation.h"
 #include "ui/dialogs/discord_popup.h"
 #include "ui/popups/popup_system.h"
@@ -117,7 +118,7 @@ void StartCollectPopup::TakeX2ByDiamond() {
     if (IsClosing() || box->IsX2Used())
         return;
     if (!PlayerData::DataResources().RemoveMoney(X2MoneyBoxPrice, TypeMoney::Diamond)) {
-        // TODO(store): open NoDiamondsPopup.
+        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
         return;
     }
     ++PlayerData::DataStatistic().PlayerStatisticData().CountUseMoneyBoxBoostForDiamond;

@@ -25,6 +25,8 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/purchasing/store_logic.h"
+#include "store/purchasing/store_messages.h"
 #include "tutorial/comics/comics_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/discovery/new_age_popup.h"
@@ -134,8 +136,7 @@ void GameController::Start() {
 void GameController::StartGame() {
     WireField();
     RecalculateIncome();
-    // TODO(store): on the store's BuyCompliteEvent, show the purchase in a TakeRewardsPopup. Its answer replays the
-    // gain by removing the amount silently and, only if that succeeded, adding it again.
+    StoreController::Instance().BuyCompliteEvent.Add(this, ShowPurchase);
     WireInterface();
     PlayerData::DataPlanets().OnPlanetChanged.Add(this, CurrencyChangeController::HandleOpenedPlanet);
     CurrencyChangeController::HandleOpenedPlanet();

@@ -17,6 +17,8 @@
 #include "korrimat/korrimat_locator.h"
 #include "player_data/player_data.h"
 #include "store/boosters/booster_indicator.h"
+#include "store/offers/offer_purchases_controller.h"
+#include "store/packs/creature_pack_controller.h"
 #include "tutorial/comics/comics_controller.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/main_screen/gui_controller.h"
@@ -30,6 +32,7 @@ void MainGameController::Fields(Binder& b) {
     b("sparkObjectPool", sparkObjectPool)("catsLifeZone", catsLifeZone);
     b("tutorialController", tutorialController)("comicsController", comicsController);
     b("boosterIndicator", boosterIndicator);
+    b("offerPurchasesController", offerPurchasesController)("creaturePackController", creaturePackController);
 }
 
 void MainGameController::OnCreate() {
@@ -41,10 +44,10 @@ void MainGameController::OnCreate() {
     gameController->Init();
     sparkObjectPool->Init();
     tutorialController->Init();
-    // TODO(store): OfferPurchasesController::Init.
+    offerPurchasesController->Init();
     GameEventSystem::Init();
     comicsController->Init();
-    // TODO(store): CreaturePackController::Init.
+    creaturePackController->Init();
     boosterIndicator->Init();
     moneyInformationPanel->Init();
     KorrimatLocator::getPlugin().OnImpressionTrackedEvent.Add(this, &Analytics::TrackAdsRevenue);

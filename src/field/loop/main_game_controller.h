@@ -7,11 +7,13 @@
 class BoosterIndicator;
 class CatsLifeZone;
 class ComicsController;
+class CreaturePackController;
 class GameController;
 class GuiController;
 class MergeCloudObjectsPool;
 class MoneyInformationPanel;
 class MoneyObjectsPool;
+class OfferPurchasesController;
 class SparkObjectPool;
 class TutorialController;
 
@@ -43,6 +45,8 @@ private:
     Ref<CatsLifeZone> catsLifeZone;
     Ref<MoneyInformationPanel> moneyInformationPanel;
     Ref<BoosterIndicator> boosterIndicator;
+    Ref<OfferPurchasesController> offerPurchasesController;
+    Ref<CreaturePackController> creaturePackController;
     Sprite notificationIcon;
 
     std::unique_ptr<BoostersController> boostersController;

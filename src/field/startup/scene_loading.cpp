@@ -15,6 +15,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/ads_behaviour.h"
+#include "store/purchasing/store_logic.h"
 #include "ui/popups/popup_system.h"
 
 REGISTER_COMPONENT(SceneLoading);
@@ -55,7 +56,7 @@ void SceneLoading::OnStart() {
     }
     if (!PlayerData::Init())
         return;
-    // TODO(store): Init StoreController::Instance() unless it IsInitialized.
+    StoreController::Instance().Init();
     ReportWhetherPlayerIsNew();
     if (const Ref<Node> sdk = KorrimatLocator::getPlugin().SceneObject())
         sdk->Add<AdsBehaviour>()->Init();

@@ -38,7 +38,8 @@ void SaveManagerBase::Save(bool) {
     if (SaveData.FirstSaveSynchronized <= 0 && SynchronizedTime::IsTimeSynced())
         SaveData.FirstSaveSynchronized = SaveData.LastSaveSynchronized;
     ++SaveData.SaveCount;
-    SafeSave();
+    if (SafeSave())
+        PlayerData::SavedEvent.Raise();
 }
 
 bool SaveManagerBase::SafeSave() {

@@ -35,6 +35,7 @@ protected:
     std::string TimerLabel;
 
 private:
+    void ResumeTimer();
     void RefreshTime();
 
     Ref<Text> timerText;

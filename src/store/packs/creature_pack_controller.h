@@ -23,8 +23,11 @@ public:
     static int GetCreatureID();
     static int GetCreaturesLeft();
 
-    // Whether the player has come far enough for the next pack, and whether the store has yet to show it.
-    static bool IsNextPackUnlocked();
+    // Packs are sold one at a time and in order, to a player with one planet and more creatures opened than this.
+    using Thresholds = std::array<int, 4>;
+    static constexpr Thresholds usualThresholds = {7, 10, 12, 14};
+    static bool IsNextPackOnSale(const Thresholds& thresholds);
+    // It is on sale, and the store has yet to show it.
     static bool IsCreaturePackAppearedInStore();
 
 private:

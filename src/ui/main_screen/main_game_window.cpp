@@ -10,6 +10,7 @@
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/offers/tab_button_spript.h"
 #include "ui/main_screen/interstitial_break.h"
 #include "ui/main_screen/region_buttons_controller.h"
 
@@ -23,7 +24,7 @@ constexpr int changesWithoutInterstitial = 3;
 } // namespace
 
 void MainGameWindow::Fields(Binder& b) {
-    b("regionButtonsController", regionButtonsController);
+    b("regionButtonsController", regionButtonsController)("offerPurchaseTab", offerPurchaseTab);
     b("capsuleProgress", capsuleProgress)("eggProgress", eggProgress);
     b("coinsTextTransform", coinsTextTransform)("diamondTextTransform", diamondTextTransform);
     b("coinsGlowBackground", coinsGlowBackground)("diamondsGlowBackground", diamondsGlowBackground);
@@ -32,7 +33,7 @@ void MainGameWindow::Fields(Binder& b) {
 }
 
 void MainGameWindow::Init() {
-    // TODO(store): offerPurchaseTab->Init().
+    offerPurchaseTab->Init();
 }
 
 void MainGameWindow::OnStart() {
@@ -95,4 +96,16 @@ Vec2 MainGameWindow::GetCoinsPanelPosition() const {
 
 Vec2 MainGameWindow::GetDiamondPanelPosition() const {
     return Camera::ScreenToWorld(diamondTextTransform->ScreenRect().Center());
+}
+
+Vec2 MainGameWindow::GetOfferPurchaseButtonPosition() const {
+    return Camera::ScreenToWorld(offerPurchaseTab->node->ScreenRect().Center());
+}
+
+void MainGameWindow::SetActiveOfferPurchaseButton(bool value) {
+    value ? offerPurchaseTab->ShowButton() : offerPurchaseTab->HideButton();
+}
+
+void MainGameWindow::SetActiveCanvasOfferPurchaseButton(bool value) {
+    offerPurchaseTab->SetEnabled(value);
 }

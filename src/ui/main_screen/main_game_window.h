@@ -7,6 +7,7 @@ class GoldBubbleIndicator;
 class Image;
 class IndicatorProgress;
 class RegionButtonsController;
+class TabButtonSpript;
 
 // The widgets round the field, for those who need to find one; and the door through which every change of region goes.
 class MainGameWindow : public Component {
@@ -38,8 +39,10 @@ public:
     Ref<IndicatorProgress> GetCapsuleProgress() const { return capsuleProgress; }
     Ref<GoldBubbleIndicator> GetEggProgress() const { return eggProgress; }
 
-    // TODO(store): bind offerPurchaseTab (TabButtonSpript) and Init it in Init; add GetOfferPurchaseButtonPosition,
-    // SetActiveOfferPurchaseButton (ShowButton or HideButton) and SetActiveCanvasOfferPurchaseButton (SetEnabled).
+    // The starter offer's tab: where it is in the camera's world, whether it is there, and whether it can be seen.
+    Vec2 GetOfferPurchaseButtonPosition() const;
+    void SetActiveOfferPurchaseButton(bool value);
+    void SetActiveCanvasOfferPurchaseButton(bool value);
 
     // Null when the layout has none.
     Ref<Node> GetDoubleCoinsInfoTimer() const { return doubleCoinsInfoTimerExperiment; }
@@ -50,6 +53,7 @@ private:
     Ref<RegionButtonsController> regionButtonsController;
     Ref<IndicatorProgress> capsuleProgress;
     Ref<GoldBubbleIndicator> eggProgress;
+    Ref<TabButtonSpript> offerPurchaseTab;
     Ref<Node> coinsTextTransform;
     Ref<Node> diamondTextTransform;
     Ref<Image> coinsGlowBackground;

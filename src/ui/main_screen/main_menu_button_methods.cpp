@@ -10,6 +10,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "store/creature_store/creature_store_popup.h"
+#include "store/diamond_store/store_diamond_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/users_path_main_menu_buttons.h"
 #include "ui/popups/popup_system.h"
@@ -80,7 +81,7 @@ void MainMenuButtonMethods::OpenRouletteInGamePopup() {
 }
 
 void MainMenuButtonMethods::OpenBoostersPopup() {
-    // TODO(store): open StoreDiamondPopup and call its OpenBoosters.
+    PopupSystem::Instance().OpenPopup<StoreDiamondPopup>()->OpenBoosters();
 }
 
 Routine CheckNotificationRouletteButton::KeepChecking() {

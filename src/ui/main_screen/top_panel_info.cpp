@@ -3,6 +3,7 @@
 #include "engine/ui/canvas.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
+#include "store/diamond_store/store_diamond_popup.h"
 #include "ui/popups/popup_system.h"
 #include "ui/settings/settings_popup.h"
 
@@ -44,9 +45,11 @@ void TopPanelInfo::OpenSettingsPopup() {
 }
 
 void TopPanelInfo::OpenCoinsPopup() {
-    // TODO(store): unless a StoreDiamondPopup is active, open one and call its OpenToCoins.
+    if (!PopupSystem::Instance().IsPopupOpened<StoreDiamondPopup>())
+        PopupSystem::Instance().OpenPopup<StoreDiamondPopup>()->OpenToCoins();
 }
 
 void TopPanelInfo::OpenStoreDiamond() {
-    // TODO(store): unless a StoreDiamondPopup is active, open one and call its OpenToDiamonds.
+    if (!PopupSystem::Instance().IsPopupOpened<StoreDiamondPopup>())
+        PopupSystem::Instance().OpenPopup<StoreDiamondPopup>()->OpenToDiamonds();
 }

@@ -10,6 +10,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/purchasing/store_logic.h"
 #include "ui/dialogs/link_list.h"
 #include "ui/dialogs/report_popup.h"
 #include "ui/popups/popup_system.h"
@@ -109,5 +110,5 @@ void SettingsPopup::MoreGames() {
 }
 
 void SettingsPopup::RestorePurchase() {
-    // TODO(store): Store::RestorePurchases.
+    StoreController::Instance().RestorePurchases();
 }

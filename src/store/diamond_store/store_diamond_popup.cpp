@@ -1,0 +1,135 @@
+#include "store/diamond_store/store_diamond_popup.h"
+
+#include "engine/scene/scene.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "events/game_event_system.h"
+#include "events/saves/event_data_wrapper.h"
+#include "experiments/monetization/featuring_helper.h"
+#include "experiments/monetization/monetization_rebalance_helper.h"
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/diamond_store/coins_shop.h"
+#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/store_sections.h"
+#include "store/purchasing/store_elem_offer.h"
+#include "store/purchasing/store_logic.h"
+#include "ui/main_screen/gui_controller.h"
+#include "ui/popups/popup_system.h"
+
+REGISTER_POPUP(StoreDiamondPopup, "store/store");
+
+namespace {
+
+// Scroll positions.
+constexpr float top = 1;
+constexpr float bottom = 0;
+constexpr float nearBottom = 0.01f;
+
+} // namespace
+
+void StoreDiamondPopup::Fields(Binder& b) {
+    BasePopup::Fields(b);
+    b("fineBuySound", fineBuySound)("badBuySound", badBuySound)("scroller", scroller)("bottomFade", bottomFade);
+    b("experimentDiamondRegion", experimentDiamondRegion)("oldDiamondRegion", oldDiamondRegion);
+    b("bonusRegion", bonusRegion)("creaturesChestContainer", creaturesChestContainer);
+    b("coinsShopContainer", coinsShopContainer)("boostersInappContainer", boostersInappContainer);
+    b("saleInappsContainer", saleInappsContainer)("safeInappContainerExperiment", safeInappContainerExperiment);
+    b("storeElemOffer", storeElemOffer)("titleGold", titleGold)("titleBoosters", titleBoosters);
+}
+
+void StoreDiamondPopup::Initializing() {
+    ArrangeSections();
+    InitCards();
+    StoreController::Instance().SetSounds(fineBuySound, badBuySound);
+    coinsShopContainer->Init(*this);
+    boostersInappContainer->Init();
+    saleInappsContainer->Init();
+    AddEventSection();
+    ++PlayerData::DataStatistic().PlayerStatisticData().EcInapshopOpened;
+}
+
+void StoreDiamondPopup::ArrangeSections() {
+    const bool isFeaturing = FeaturingHelper::IsExperimentActive();
+    experimentDiamondRegion->SetActive(isFeaturing);
+    oldDiamondRegion->SetActive(!isFeaturing);
+    diamondRegion = isFeaturing ? experimentDiamondRegion : oldDiamondRegion;
+
+    const bool isRemoteBalance = RemoteUpgradeBalanceHelper::IsExperimentActive();
+    bonusRegion->SetActive(!isRemoteBalance);
+    safeInappContainerExperiment->SetActive(isRemoteBalance);
+    // TODO(events): nor while GameEventSystem::AnyEventsControllerIsActive().
+    const Ref<GuiController> gui = GuiController::Instance();
+    creaturesChestContainer->SetActive(isRemoteBalance && gui && gui->IsSpaceMapClosed());
+    titleGold->SetKey(isRemoteBalance ? "BuyingCoinsTittleExperiment" : "BuyingCoinsTittle");
+    titleBoosters->SetKey(isRemoteBalance ? "BoosterSpecialInapp.TitleExperiment" : "BoosterSpecialInapp.Title");
+    if (!isRemoteBalance)
+        return;
+    diamondRegion->SetSiblingIndex(0);
+    creaturesChestContainer->SetSiblingIndex(0);
+    coinsShopContainer->node->SetSiblingIndex(0);
+}
+
+void StoreDiamondPopup::InitCards() {
+    const bool hasDailyOffer = MonetizationRebalanceHelper::IsExperimentActive();
+    storeElemOffer->SetActive(hasDailyOffer);
+    for (const Ref<StoreElem>& card : node->GetAllInChildren<StoreElem>()) {
+        if (hasDailyOffer || card.Get() != storeElemOffer.Get())
+            card->Init();
+    }
+}
+
+void StoreDiamondPopup::AddEventSection() {
+    const Ref<EventDataWrapper> event =
+        GameEventSystem::HasActiveEvent() ? GameEventSystem::GetCurrentGameEventData() : nullptr;
+    if (!event || !event->IsFirstTimeOfOpeninigEventPlanet() || event->IsEvolutionOnPlanetFinished())
+        return;
+    // TODO(events): while its amber per second is above 0, spawn the amber section (see store/coins_shop for the look)
+    // under scroller->Content() as eventInappsContainer, and Init its EventStoreContainer with this and the event.
+}
+
+void StoreDiamondPopup::OpenToEventInapps() {
+    opening = Opening::Top;
+    if (eventInappsContainer)
+        eventInappsContainer->SetSiblingIndex(0);
+}
+
+void StoreDiamondPopup::Show() {
+    BasePopup::Show();
+    Scene::Arrange();
+    scroller->SetVerticalPosition(OpeningPosition());
+}
+
+// Under the remote balance the coin boosts lead the page. Otherwise the diamonds do, and boosters and coins end it.
+float StoreDiamondPopup::OpeningPosition() const {
+    const bool coinsLead = RemoteUpgradeBalanceHelper::IsExperimentActive();
+    switch (opening) {
+    case Opening::Top:
+        return top;
+    case Opening::Diamonds:
+        return coinsLead ? scroller->PositionShowing(*diamondRegion).y : top;
+    case Opening::Coins:
+    case Opening::Boosters:
+        return coinsLead ? top : bottom;
+    case Opening::End:
+        break;
+    }
+    return bottom;
+}
+
+void StoreDiamondPopup::OnUpdate() {
+    bottomFade->SetActive(scroller->NormalizedPosition().y > nearBottom);
+}
+
+void StoreDiamondPopup::CallNoDiamondsPopup() {
+    Close();
+    PopupSystem::Instance().OpenPopup<NoDiamondsPopup>()->NoEvent.Add(
+        Application(), [] { PopupSystem::Instance().OpenPopup<StoreDiamondPopup>(); });
+}
+
+void StoreDiamondPopup::OnCloseWindowComplete() {
+    BasePopup::OnCloseWindowComplete();
+    if (GuiController::Instance())
+        GuiController::Instance()->Refresh(false);
+}

@@ -1,0 +1,57 @@
+#include "store/purchasing/store_messages.h"
+
+#include "engine/ui/text.h"
+#include "events/core/event_assets_db.h"
+#include "experiments/monetization/monetization_rebalance_helper.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/catalogue/goods.h"
+#include "store/catalogue/store_items.h"
+#include "store/rewards/take_rewards_popup.h"
+
+REGISTER_POPUP(PurchaseRestoredPopup, "store/restored");
+REGISTER_POPUP(NoGoodsInformationPopup, "store/no_goods");
+
+namespace {
+
+Sprite PictureOf(const StoreItems::StoreItem& row) {
+    const std::shared_ptr<const EventAssetsDB> event = EventAssetsDB::Current();
+    if (event && row.Name == Goods::firstEventOffer)
+        return event->Coins->FirstOfferIcon;
+    if (event && row.Name == Goods::secondEventOffer)
+        return event->Coins->SecondOfferIcon;
+    return row.Ico;
+}
+
+// The money is in the wallet already. It leaves unseen, to come back with its effect.
+void ReplayGain(int count, TypeMoney typeMoney) {
+    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    if (count > 0 && wallet.RemoveMoney(count, typeMoney, false))
+        wallet.AddMoney(count, typeMoney);
+}
+
+} // namespace
+
+void NoGoodsInformationPopup::Fields(Binder& b) {
+    BasePopup::Fields(b);
+    b("message", message);
+}
+
+void NoGoodsInformationPopup::SetData(std::string textKey) {
+    message->SetKey(std::move(textKey));
+}
+
+void ShowPurchase(int count, TypeMoney typeMoney, const std::string& id) {
+    using Rebalance = MonetizationRebalanceHelper;
+    if (Rebalance::IsExperimentActive() && Rebalance::IsOfferReward(id, true))
+        count = ToInt(Rebalance::Profit() * static_cast<float>(count));
+
+    const StoreItems::StoreItem& row = *StoreItems::GetByKey(id);
+    const Ref<TakeRewardsPopup> popup =
+        TakeRewardsPopup::Open({count == 0 ? RewardItem{TypeReward::Other, PictureOf(row), ""}
+                                           : RewardItem{TypeReward::Diamond, row.Ico, std::to_string(count)}});
+    const Callback<> replay(Application(), [count, typeMoney] { ReplayGain(count, typeMoney); });
+    popup->YesEvent.Add(replay);
+    popup->NoEvent.Add(replay);
+    // TODO(store): if (row.Name == Goods::strangeChest) popup->ClosedEvent.Add(Application(), OpenStrangeChestPopup).
+}

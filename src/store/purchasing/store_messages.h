@@ -1,0 +1,23 @@
+#pragma once
+
+#include "player_data/money.h"
+#include "ui/popups/base_popup.h"
+
+class Text;
+
+// Says that the player has what they once bought.
+class PurchaseRestoredPopup : public BasePopup {};
+
+// Says why something cannot be bought.
+class NoGoodsInformationPopup : public BasePopup {
+public:
+    void Fields(Binder& b) override;
+
+    void SetData(std::string textKey);
+
+private:
+    Ref<Text> message;
+};
+
+// The main screen's answer to a completed purchase: shows what has arrived, and then lets its money fly in.
+void ShowPurchase(int count, TypeMoney typeMoney, const std::string& id);

@@ -1,0 +1,130 @@
+#include "store/purchasing/store_purchases_handler.h"
+
+#include "events/economy/event_balance.h"
+#include "events/game_event_system.h"
+#include "events/saves/event_data_wrapper.h"
+#include "experiments/monetization/monetization_rebalance_helper.h"
+#include "field/geometry/cats_life_zone.h"
+#include "field/loop/main_game_controller.h"
+#include "player_data/clock/synchronized_time.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/catalogue/goods.h"
+#include "store/catalogue/store_items.h"
+#include "store/packs/creature_pack_controller.h"
+#include "tutorial/tutorial_controller.h"
+#include "ui/widgets/ui_height_corrector.h"
+
+namespace {
+
+using StoreItem = StoreItems::StoreItem;
+
+constexpr int planetOnSale = 10;
+
+// An event offer holds a fixed sum, or in the New Year event the price of so many eggs.
+struct AmberOffer {
+    double amber;
+    int newYearEggs;
+    void (EventStatisticDataWrapper::*markBought)();
+};
+constexpr AmberOffer firstAmberOffer{50'000, 100, &EventStatisticDataWrapper::SetEventFirstOfferIsBought};
+constexpr AmberOffer secondAmberOffer{5'000'000, 200, &EventStatisticDataWrapper::SetEventSecondOfferIsBought};
+
+bool RemovesAds(const StoreItem& row) {
+    return row.Name == Goods::noAds || row.Name == Goods::starterOffer;
+}
+
+bool DependsOnTheDate(const StoreItem& row) {
+    return row.Name == Goods::megaTap || row.Name == Goods::strangeChest || row.Name == Goods::firstEventOffer ||
+           row.Name == Goods::secondEventOffer;
+}
+
+void GrantMoney(const StoreItem& row) {
+    using Rebalance = MonetizationRebalanceHelper;
+    int count = row.CountGoods;
+    if (Rebalance::IsExperimentActive() && Rebalance::IsOfferReward(row.Key(), false)) {
+        Rebalance::AddStatisticBuyOffer();
+        count = ToInt(Rebalance::Profit() * static_cast<float>(count));
+    }
+    PlayerData::DataResources().AddMoney(count, row.TypeMoney, false);
+}
+
+// The event's planet need not be on show: a purchase can arrive after a restart.
+void GrantAmber(const AmberOffer& offer) {
+    const Ref<EventDataWrapper> event =
+        GameEventSystem::HasActiveEvent() ? GameEventSystem::GetCurrentGameEventData() : nullptr;
+    if (!event)
+        return;
+    const bool isNewYear = event->GetTypeGameEvent() == TypeGameEvent::NewYear2020;
+    event->AddAmber(isNewYear ? GameEvents::Balance::GetInappAmberCount(offer.newYearEggs) : offer.amber);
+    (event->GetStatiscticDataWrapper().*offer.markBought)();
+}
+
+void GrantPlanet() {
+    PlayerPlanetsDataWrapper& planets = PlayerData::DataPlanets();
+    if (planets.IsPlanetCreated(planetOnSale))
+        return;
+    planets.CreatePlanet(planetOnSale);
+    PlayerData::DataProgress().CreatureCollection().TryAddCreatureToCollection(0, TypeRace::NewYear, false);
+    const Vec3 position = CatsLifeZone::GetRandomPosition3D(EntityOrder::Cat);
+    planets.GetPlanet(planetOnSale)
+        ->PlanetResourceData()
+        .AddNewCreature(std::make_shared<CreatureItem>(0, 0, position, false, false));
+}
+
+void GrantExtras(const StoreItem& row) {
+    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    const auto pack = std::ranges::find(Goods::creaturePacks, row.Name);
+    if (RemovesAds(row)) {
+        wallet.SetNoAds(true);
+        UIHeightCorrector::Refresh();
+    } else if (pack != Goods::creaturePacks.end()) {
+        CreaturePackController::ActivatePack(static_cast<int>(pack - Goods::creaturePacks.begin()));
+    } else if (row.Name == Goods::strangeChest) {
+        // TODO(store): StrangeChestController::GetStrangeChest();
+    } else if (row.Name == Goods::megaTap) {
+        // TODO(store): MegaTapController::Activate();
+    } else if (row.Name == Goods::safe) {
+        wallet.GetDiamondFromSave();
+    } else if (row.Name == Goods::freeDiamonds) {
+        wallet.AddDiamondsInSafe(row.CountGoods);
+    } else if (row.Name == Goods::firstEventOffer) {
+        GrantAmber(firstAmberOffer);
+    } else if (row.Name == Goods::secondEventOffer) {
+        GrantAmber(secondAmberOffer);
+    } else if (row.Name == Goods::planet) {
+        GrantPlanet();
+    }
+}
+
+} // namespace
+
+bool StorePurchasesHandler::CanGrant(std::string_view id) {
+    // Play starts only after the refund that follows a cloud restore.
+    const bool isPlaying = MainGameController::IsGameActive() && PlayerData::IsInited() &&
+                           PlayerData::DataResources().AreResourcesRestored();
+    if (!isPlaying || PlayerData::GetCountSaves() == 0 || TutorialController::IsTutorialActive())
+        return false;
+    // Until the server has told the time, the clock stands at the last save: a bonus begun then may be over at once.
+    const StoreItem* const row = StoreItems::GetByKey(id);
+    return !row || !DependsOnTheDate(*row) || (SynchronizedTime::IsTimeSynced() && GameEventSystem::IsInitialized());
+}
+
+void StorePurchasesHandler::PurchaseCompliteHandler(std::string_view id) {
+    if (const StoreItem* const row = StoreItems::GetByKey(id)) {
+        GrantExtras(*row);
+        GrantMoney(*row);
+    }
+}
+
+bool RestorePurchasesScript::RestorePurchase(std::string_view id) {
+    const StoreItem* const row = StoreItems::GetByKey(id);
+    if (!row || !RemovesAds(*row))
+        return false;
+    if (row->Name == Goods::starterOffer)
+        PlayerData::DataResources().AddMoney(row->CountGoods, TypeMoney::Diamond, false);
+    PlayerData::DataResources().SetNoAds(true);
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+// What each product gives. Nothing here saves, and no money arrives with its effect: the reward popup plays that.
+namespace StorePurchasesHandler {
+
+// Whether all that the product gives could arrive, and be saved, now.
+bool CanGrant(std::string_view id);
+// Does nothing for an id that the catalogue lacks.
+void PurchaseCompliteHandler(std::string_view id);
+
+} // namespace StorePurchasesHandler
+
+namespace RestorePurchasesScript {
+
+// Gives a player without a save either no-ads product. False, with nothing given, for any other.
+bool RestorePurchase(std::string_view id);
+
+} // namespace RestorePurchasesScript
