@@ -6,6 +6,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "store/ads/rewarded_video.h"
+#include "store/chests/cooldown.h"
 #include "store/rewards/take_rewards_popup.h"
 
 REGISTER_COMPONENT(FreeDiamondsStoreLock);
@@ -45,7 +46,8 @@ void FreeDiamondsStoreLock::Refresh() {
     lockedButton->SetActive(isLocked);
     videoAdsButton->SetActive(!isLocked);
     if (isLocked)
-        timerText->SetText(GameHelper::GetTimeStringLikeTimer(TimeController::Instance().GetTimeLeft(timer), true, true));
+        timerText->SetText(
+            GameHelper::GetTimeStringLikeTimer(TimeController::Instance().GetTimeLeft(timer), true, true));
 }
 
 void FreeDiamondsStoreLock::ShowVA() {
@@ -53,7 +55,5 @@ void FreeDiamondsStoreLock::ShowVA() {
 }
 
 void FreeDiamondsStoreLock::SetLockTimer() {
-    if (const auto timer = LockTimer())
-        TimeController::Instance().DestroyTimer(timer);
-    TimeController::Instance().CreateTimer(TypeTimer::FreeDiamondsStoreLock, lockTime);
+    Cooldown::Restart(TypeTimer::FreeDiamondsStoreLock, lockTime);
 }

@@ -16,6 +16,7 @@
 #include "store/purchasing/store_elem_offer.h"
 #include "store/purchasing/store_logic.h"
 #include "ui/main_screen/gui_controller.h"
+#include "ui/main_screen/top_panel_info.h"
 #include "ui/popups/popup_system.h"
 
 REGISTER_POPUP(StoreDiamondPopup, "store/store");
@@ -41,6 +42,8 @@ void StoreDiamondPopup::Fields(Binder& b) {
 
 void StoreDiamondPopup::Initializing() {
     ArrangeSections();
+    if (GuiController::Instance())
+        GuiController::Instance()->GetTopPanel().SetAsMain(true, false);
     InitCards();
     StoreController::Instance().SetSounds(fineBuySound, badBuySound);
     coinsShopContainer->Init(*this);
@@ -105,15 +108,11 @@ void StoreDiamondPopup::Show() {
 float StoreDiamondPopup::OpeningPosition() const {
     const bool coinsLead = RemoteUpgradeBalanceHelper::IsExperimentActive();
     switch (opening) {
-    case Opening::Top:
-        return top;
-    case Opening::Diamonds:
-        return coinsLead ? scroller->PositionShowing(*diamondRegion).y : top;
+    case Opening::Top: return top;
+    case Opening::Diamonds: return coinsLead ? scroller->PositionShowing(*diamondRegion).y : top;
     case Opening::Coins:
-    case Opening::Boosters:
-        return coinsLead ? top : bottom;
-    case Opening::End:
-        break;
+    case Opening::Boosters: return coinsLead ? top : bottom;
+    case Opening::End: break;
     }
     return bottom;
 }

@@ -69,7 +69,8 @@ std::shared_ptr<TimerObject> OfferPurchasesController::GetSecondOfferTimer() {
 void OfferPurchasesController::StartCheckFirstOfferPurchase() {
     const auto timer = GetFirstOfferTimer();
     if (!timer)
-        return GameController::Instance()->ChangeRegionFinishedEvent.Add(this, &OfferPurchasesController::RegionChanged);
+        return GameController::Instance()->ChangeRegionFinishedEvent.Add(this,
+                                                                         &OfferPurchasesController::RegionChanged);
     // An offer that ended in a version without the flag gets one more run.
     if (timer->IsDone() && !std::exchange(Statistics().fixOfferTimer, true))
         timer->Restart(Now());

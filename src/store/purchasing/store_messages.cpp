@@ -5,6 +5,7 @@
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/boosters/strange_chest_controller.h"
 #include "store/catalogue/goods.h"
 #include "store/catalogue/store_items.h"
 #include "store/rewards/take_rewards_popup.h"
@@ -53,5 +54,6 @@ void ShowPurchase(int count, TypeMoney typeMoney, const std::string& id) {
     const Callback<> replay(Application(), [count, typeMoney] { ReplayGain(count, typeMoney); });
     popup->YesEvent.Add(replay);
     popup->NoEvent.Add(replay);
-    // TODO(store): if (row.Name == Goods::strangeChest) popup->ClosedEvent.Add(Application(), OpenStrangeChestPopup).
+    if (row.Name == Goods::strangeChest)
+        popup->ClosedEvent.Add(Application(), &StrangeChestController::OpenStrangeChestPopup);
 }

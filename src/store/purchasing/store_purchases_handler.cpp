@@ -11,6 +11,8 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/boosters/mega_tap_controller.h"
+#include "store/boosters/strange_chest_controller.h"
 #include "store/catalogue/goods.h"
 #include "store/catalogue/store_items.h"
 #include "store/packs/creature_pack_controller.h"
@@ -83,9 +85,9 @@ void GrantExtras(const StoreItem& row) {
     } else if (pack != Goods::creaturePacks.end()) {
         CreaturePackController::ActivatePack(static_cast<int>(pack - Goods::creaturePacks.begin()));
     } else if (row.Name == Goods::strangeChest) {
-        // TODO(store): StrangeChestController::GetStrangeChest();
+        StrangeChestController::GetStrangeChest();
     } else if (row.Name == Goods::megaTap) {
-        // TODO(store): MegaTapController::Activate();
+        MegaTapController::Activate();
     } else if (row.Name == Goods::safe) {
         wallet.GetDiamondFromSave();
     } else if (row.Name == Goods::freeDiamonds) {

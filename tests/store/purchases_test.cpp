@@ -1,0 +1,218 @@
+#include "engine/assets/table.h"
+#include "engine/core/log.h"
+#include "events/game_event_system.h"
+#include "events/saves/event_data_wrapper.h"
+#include "experiments/monetization/monetization_rebalance_helper.h"
+#include "field/loop/main_game_controller.h"
+#include "platform/purchases/purchase_service.h"
+#include "platform/storage/database.h"
+#include "player_data/player_data.h"
+#include "player_data/saving/save_manager.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/catalogue/store_items.h"
+#include "store/offers/starter_offers.h"
+#include "store/purchasing/store_logic.h"
+#include "support/game_fixture.h"
+#include "support/touch.h"
+#include "ui/popups/popup_system.h"
+
+#include <map>
+
+namespace {
+
+// Whatever money can buy, by kind. Kinds of which there is none are left out.
+using Holdings = std::map<std::string, double>;
+
+struct Sale {
+    std::string name;
+    Holdings goods;
+};
+
+void PrintTo(const Sale& sale, std::ostream* out) {
+    *out << sale.name;
+}
+
+const Sale everyProduct[] = {
+    {"diamonds.1", {{"diamonds", 40}}},
+    {"diamonds.2", {{"diamonds", 100}}},
+    {"diamonds.3", {{"diamonds", 280}}},
+    {"diamonds.4", {{"diamonds", 620}}},
+    {"diamonds.5", {{"diamonds", 1400}}},
+    {"diamonds.6", {{"diamonds", 3800}}},
+    {"offernoads", {{"diamonds", 60}, {"no ads", 1}}},
+    {"noads", {{"no ads", 1}}},
+    {"strangechest", {{"diamonds", 100}, {"double income", 172800}}},
+    {"megatap", {{"mega tap", 14400}}},
+    {"safebox", {{"diamonds", 12}, {"in safe", -12}}},
+    {"creatures.pack.1", {{"packs", 1}}},
+    {"creatures.pack.2", {{"packs", 1}, {"pack creature", 1}}},
+    {"creatures.pack.3", {{"packs", 1}, {"pack creature", 2}}},
+    {"creatures.pack.4", {{"packs", 1}, {"pack creature", 3}}},
+    {"revuzoevent.offer1", {{"amber", 50'000}}},
+    {"revuzoevent.offer2", {{"amber", 5'000'000}}},
+    {"halloweenplanet", {{"planets", 1}}},
+};
+
+// What the disk holds beyond what the save "middle" began with.
+Holdings Gained() {
+    const SaveData save = SaveManagerBase::LoadPlayerSaveData().value();
+    Holdings gained{{"diamonds", save.ResourcesData.Diamonds - 60.0},
+                    {"in safe", save.ResourcesData.DiamondsInSafe - 12.0},
+                    {"no ads", save.ResourcesData.NoAds},
+                    {"packs", save.ProgressData.InAppPackCreaturesLevel},
+                    {"pack creature", save.ProgressData.InAppPackCreaturesID},
+                    {"planets", save.PlanetsData.PlanetsList.size() - 1.0}};
+    for (const auto& timer : save.TimersData.Timers) {
+        gained["mega tap"] += timer->TypeTimer == TypeTimer::MegaTapTimer ? timer->GetFullTime() : 0;
+        gained["double income"] += timer->TypeTimer == TypeTimer::StrangeChest ? timer->GetFullTime() : 0;
+    }
+    // Whatever an event starts with is less than any offer.
+    constexpr double amberStep = 50'000;
+    gained["amber"] = std::floor(GameEventSystem::GetCurrentGameEventData()->Amber() / amberStep) * amberStep;
+    std::erase_if(gained, [](const auto& kind) { return kind.second == 0; });
+    return gained;
+}
+
+// Read past StoreItems, which must not choose its variant before the save is loaded. Both have the same ids.
+std::string IdOf(const std::string& name) {
+    const auto catalogue = Table::Load<StoreItems>("StoreItemsDB");
+    return std::ranges::find(catalogue->All, name, &StoreItems::StoreItem::Name)->Key();
+}
+
+Database ShopLog() {
+    return Database(Services::DataFolder() / "purchases.db");
+}
+
+size_t Pending() {
+    return ShopLog().Run("SELECT 1 FROM purchases WHERE NOT confirmed").size();
+}
+
+class Purchases : public GameFixture {
+protected:
+    void StartShopping(const std::string& save = "middle") {
+        Start(save);
+        Play(1);
+        StoreController::Instance().BuyProcedureEndEvent.Add(Application(), [this] { ++attemptsEnded; });
+        Services::Purchases().Purchased.Add(Application(), [this](const Product& product) { delivered = product; });
+    }
+
+    // Starts as after a run that was closed when the money had been taken, but before the shop was told any more.
+    void StartOwing(const std::string& id, const std::string& save = "middle") {
+        Launch(save);
+        Services::Purchases().ClearTransactionLog();
+        ShopLog().Run("INSERT INTO purchases VALUES('old receipt', ?, 0, 0)", {id});
+        ASSERT_TRUE(PlayUntil(MainGameController::IsGameActive));
+        Play(2);
+    }
+
+    static void CheckOut(const std::string& id, const char* button) {
+        PopupSystem::Instance().CloseAll();
+        StoreController::Instance().BuyGoods(id);
+        Play(0.5);
+        TapNode(button);
+        Play(0.5);
+    }
+
+    int attemptsEnded = 0;
+    Product delivered;
+};
+
+class EveryProduct : public Purchases, public testing::WithParamInterface<Sale> {
+protected:
+    static std::string Id() { return IdOf(GetParam().name); }
+};
+
+TEST_P(EveryProduct, ArrivesOnceWhenBoughtAndOtherwiseNotAtAll) {
+    StartShopping();
+    CheckOut(Id(), "Cancel");
+    Services::SetMode(Service::Purchases, ServiceMode::Fail);
+    StoreController::Instance().BuyGoods(Id());
+    Play(0.5);
+    PlayerData::Save();
+    EXPECT_EQ(Gained(), Holdings());
+    EXPECT_EQ(attemptsEnded, 2);
+
+    Services::SetMode(Service::Purchases, ServiceMode::Ok);
+    CheckOut(Id(), "Buy");
+    EXPECT_EQ(Gained(), GetParam().goods);
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_EQ(attemptsEnded, 3);
+
+    const double paid = Document().StatisticData.EcPlayerPaid;
+    Services::Purchases().Purchased.Raise(Product(delivered));
+    Play(0.5);
+    EXPECT_EQ(Gained(), GetParam().goods);
+    EXPECT_EQ(Document().StatisticData.EcPlayerPaid, paid);
+}
+
+TEST_P(EveryProduct, ArrivesAfterARestart) {
+    StartOwing(Id());
+    EXPECT_EQ(Gained(), GetParam().goods);
+    EXPECT_EQ(Pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, EveryProduct, testing::ValuesIn(everyProduct));
+
+TEST_F(Purchases, EveryPaidRowHasAPriceAndATest) {
+    StartShopping();
+    for (const StoreItems::StoreItem& row : StoreItems::Current().All) {
+        const bool isPaid = row.Product != TypeProduct::Free;
+        EXPECT_EQ(StoreController::Instance().GetProductLocalizedPriceNumericById(row.Key()) > 0, isPaid) << row.Name;
+        EXPECT_EQ(std::ranges::count(everyProduct, row.Name, &Sale::name), isPaid) << row.Name;
+    }
+    EXPECT_EQ(StoreController::FixPriceString("noads"), "$2.99 ");
+}
+
+TEST_F(Purchases, TheShopIsToldOnlyWhenASaveHasBeenWritten) {
+    StartShopping();
+    PlayerData::CanSaving = false;
+    CheckOut(IdOf("diamonds.1"), "Buy");
+    Play(4);
+    EXPECT_EQ(Pending(), 1u);
+    PlayerData::CanSaving = true;
+    Play(4);
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_EQ(Gained(), (Holdings{{"diamonds", 40}}));
+}
+
+TEST_F(Purchases, AListenerThatThrowsDoesNotBringTheGoodsAgain) {
+    StartShopping();
+    StoreController::Instance().BuyCompliteEvent.Add(Application(), [] { throw std::runtime_error("A slip"); });
+    CheckOut(IdOf("diamonds.1"), "Buy");
+    EXPECT_EQ(Log::TakeFaultCount(), 1);
+    EXPECT_EQ(attemptsEnded, 1);
+    EXPECT_EQ(Pending(), 0u);
+    EXPECT_EQ(Gained(), (Holdings{{"diamonds", 40}}));
+}
+
+TEST_F(Purchases, ARefusedOrCancelledOfferEndsAndLeavesNoBonusBehind) {
+    StartShopping();
+    StoreController::Instance().BuyGoods("no such product");
+    EXPECT_EQ(attemptsEnded, 1);
+    MonetizationRebalanceHelper::SetOfferReward();
+    CheckOut(IdOf("diamonds.3"), "Cancel");
+    CheckOut(IdOf("diamonds.3"), "Buy");
+    EXPECT_EQ(Gained(), (Holdings{{"diamonds", 280}}));
+}
+
+TEST_F(Purchases, APlanetThatIsOwnedIsNotAddedAgain) {
+    StartShopping();
+    StoreController::Instance().BuyComplite(IdOf("halloweenplanet"));
+    StoreController::Instance().BuyComplite(IdOf("halloweenplanet"));
+    EXPECT_EQ(Gained(), (Holdings{{"planets", 1}}));
+}
+
+TEST_F(Purchases, ANewPlayerGetsTheStarterOfferBackAtOnceAndOnce) {
+    StartOwing("offernoads", "");
+    EXPECT_TRUE(PlayerData::DataResources().NoAds());
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 5u + 60);
+    EXPECT_EQ(Document().ResourcesData.Receipts.size(), 1u);
+}
+
+TEST(StarterOffer, TheOldPriceIsWrittenAsTheShopWritesPrices) {
+    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(0.99, "$0.99 USD", "USD"), "$1.41");
+    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(1.99, "1,99€ EUR", "EUR"), "2.84€");
+    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(0, "", ""), "");
+}
+
+} // namespace
