@@ -12,6 +12,7 @@
 #include "store/catalogue/store_items.h"
 #include "store/offers/starter_offers.h"
 #include "store/purchasing/store_logic.h"
+#include "store/purchasing/store_messages.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
@@ -43,7 +44,7 @@ const Sale everyProduct[] = {
     {"noads", {{"no ads", 1}}},
     {"strangechest", {{"diamonds", 100}, {"double income", 172800}}},
     {"megatap", {{"mega tap", 14400}}},
-    {"safebox", {{"diamonds", 12}, {"in safe", -12}}},
+    {"safebox", {{"diamonds", 42}, {"in safe", -12}}},
     {"creatures.pack.1", {{"packs", 1}}},
     {"creatures.pack.2", {{"packs", 1}, {"pack creature", 1}}},
     {"creatures.pack.3", {{"packs", 1}, {"pack creature", 2}}},
@@ -167,12 +168,29 @@ TEST_F(Purchases, TheShopIsToldOnlyWhenASaveHasBeenWritten) {
     StartShopping();
     PlayerData::CanSaving = false;
     CheckOut(IdOf("diamonds.1"), "Buy");
+    Services::Purchases().Purchased.Raise(Product(delivered));
     Play(4);
     EXPECT_EQ(Pending(), 1u);
+
     PlayerData::CanSaving = true;
+    Services::SetMode(Service::Disk, ServiceMode::Fail);
+    PlayerData::Save();
+    Services::SetMode(Service::Disk, ServiceMode::Ok);
+    EXPECT_EQ(Pending(), 1u);
+    EXPECT_EQ(Gained(), Holdings());
+
     Play(4);
     EXPECT_EQ(Pending(), 0u);
     EXPECT_EQ(Gained(), (Holdings{{"diamonds", 40}}));
+}
+
+TEST_F(Purchases, RestoringWhatIsThereAlreadySaysSo) {
+    StartShopping();
+    StoreController::Instance().RestorePurchases();
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<PurchaseRestoredPopup>());
+    PlayerData::DataResources().SetNoAds(true);
+    StoreController::Instance().RestorePurchases();
+    EXPECT_TRUE(PopupSystem::Instance().IsPopupOpened<PurchaseRestoredPopup>());
 }
 
 TEST_F(Purchases, AListenerThatThrowsDoesNotBringTheGoodsAgain) {

@@ -24,10 +24,11 @@ Sprite PictureOf(const StoreItems::StoreItem& row) {
     return row.Ico;
 }
 
-// The money is in the wallet already. It leaves unseen, to come back with its effect.
+// The money is in the wallet already. It leaves unseen, to come back with its effect. Even a gain of
+// nothing makes the counters catch up, as they must after the safe.
 void ReplayGain(int count, TypeMoney typeMoney) {
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
-    if (count > 0 && wallet.RemoveMoney(count, typeMoney, false))
+    if (wallet.RemoveMoney(count, typeMoney, false))
         wallet.AddMoney(count, typeMoney);
 }
 
