@@ -62,9 +62,9 @@ void StoreDiamondPopup::ArrangeSections() {
     const bool isRemoteBalance = RemoteUpgradeBalanceHelper::IsExperimentActive();
     bonusRegion->SetActive(!isRemoteBalance);
     safeInappContainerExperiment->SetActive(isRemoteBalance);
-    // TODO(events): nor while GameEventSystem::AnyEventsControllerIsActive().
     const Ref<GuiController> gui = GuiController::Instance();
-    creaturesChestContainer->SetActive(isRemoteBalance && gui && gui->IsSpaceMapClosed());
+    const bool isOnPlanet = gui && gui->IsSpaceMapClosed() && !GameEventSystem::AnyEventsControllerIsActive();
+    creaturesChestContainer->SetActive(isRemoteBalance && isOnPlanet);
     titleGold->SetKey(isRemoteBalance ? "BuyingCoinsTittleExperiment" : "BuyingCoinsTittle");
     titleBoosters->SetKey(isRemoteBalance ? "BoosterSpecialInapp.TitleExperiment" : "BoosterSpecialInapp.Title");
     if (!isRemoteBalance)

@@ -2,6 +2,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/text.h"
+#include "events/game_event_system.h"
 #include "game_data/game_helper.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/clock/time_controller.h"
@@ -122,8 +123,8 @@ void SpecialInappsContainer::Fields(Binder& b) {
 }
 
 void SpecialInappsContainer::Init() {
-    // TODO(events): also hide while GameEventSystem::AnyEventsControllerIsActive().
-    if (PlanetsDB::Current().GetPlanetByID(PlayerData::DataPlanets().GetIdCurrentPlanet()).IsEventRewardPlanet)
+    const PlanetData& planet = PlanetsDB::Current().GetPlanetByID(PlayerData::DataPlanets().GetIdCurrentPlanet());
+    if (planet.IsEventRewardPlanet || GameEventSystem::AnyEventsControllerIsActive())
         SetActive(false);
     else
         StoreSection::Init();
