@@ -21,6 +21,8 @@ protected:
     // The planet of "middle" with two regions and nothing on its field.
     void StartEmpty(const std::function<void(PlanetItem&)>& edit = nullptr) {
         Start("middle", [&](SaveData& save) {
+            // Or the starter offer would open over the field after a change of region.
+            save.ResourcesData.NoAds = true;
             PlanetItem& planet = *save.PlanetsData.PlanetsList.front();
             planet.PlanetResourceData = {};
             save.ProgressData.NewIndexCapsule = 100;

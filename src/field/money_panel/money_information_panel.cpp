@@ -16,6 +16,8 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/boosters/boosters_controller.h"
+#include "store/boosters/mega_tap_controller.h"
+#include "store/boosters/strange_chest_controller.h"
 #include "store/packs/creature_pack_controller.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/users_path_main_menu_buttons.h"
@@ -55,9 +57,9 @@ bool HasStoreNews() {
     const bool hasSeenOffer = PlayerData::DataStatistic().PlayerStatisticData().FirstSeenOfferInStore;
     if (!hasSeenOffer && IsRunning(TypeTimer::OfferPurchaseNoAdsAnd60DiamondsInStore))
         return true;
-    if (CreaturePackController::IsCreaturePackAppearedInStore())
+    if (CreaturePackController::IsCreaturePackAppearedInStore() || MegaTapController::IsChestFirstAppearedInStore() ||
+        StrangeChestController::IsChestFirstAppearedInStore())
         return true;
-    // TODO(store): also true when StrangeChestController or MegaTapController says IsChestFirstAppearedInStore.
     return RemoteUpgradeBalanceHelper::IsExperimentActive() && !IsRunning(TypeTimer::CreaturesChest);
 }
 

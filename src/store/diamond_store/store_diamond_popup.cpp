@@ -63,7 +63,8 @@ void StoreDiamondPopup::ArrangeSections() {
     bonusRegion->SetActive(!isRemoteBalance);
     safeInappContainerExperiment->SetActive(isRemoteBalance);
     const Ref<GuiController> gui = GuiController::Instance();
-    const bool isOnPlanet = gui && gui->IsSpaceMapClosed() && !GameEventSystem::AnyEventsControllerIsActive();
+    // TODO(events): also false while GameEventSystem::AnyEventsControllerIsActive.
+    const bool isOnPlanet = gui && gui->IsSpaceMapClosed();
     creaturesChestContainer->SetActive(isRemoteBalance && isOnPlanet);
     titleGold->SetKey(isRemoteBalance ? "BuyingCoinsTittleExperiment" : "BuyingCoinsTittle");
     titleBoosters->SetKey(isRemoteBalance ? "BoosterSpecialInapp.TitleExperiment" : "BoosterSpecialInapp.Title");
