@@ -2,7 +2,7 @@
 
 #include "events/economy/event_balance.h"
 #include "events/saves/event_data_wrapper.h"
-#include "player_data/clock/time_controller.h"
+#include "experiments/new_year/new_year_features_helper.h"
 
 void AmberPerSecond::Calculate() {
     amberPerSecond = 0;
@@ -13,7 +13,5 @@ void AmberPerSecond::Calculate() {
 }
 
 double AmberPerSecond::GetAmberBonusFactor() {
-    // TODO(new_year): ask NewYearFeaturesHelper::IsBoosterActive(MagicSnow), which is this same test.
-    const auto magicSnow = TimeController::Instance().GetTimer(TypeTimer::MagicSnowBooster);
-    return magicSnow && !magicSnow->IsDone() ? 2 : 1;
+    return NewYearFeaturesHelper::IsBoosterActive(NewYearBoosterType::MagicSnow) ? 2 : 1;
 }

@@ -109,11 +109,16 @@ void NewYearFeaturesModel::UpdateSpecialCurrencyPlanetsData() {
     for (int index = 0; index < owned.GetNumberOfPlanets(); ++index) {
         const int id = owned.GetPlanetByIndex(index)->GetIdPlanet();
         const bool isInTable = id >= 0 && id < table.GetNumberOfPlanets();
-        if (!isInTable || std::ranges::count(SpecialCurrencyPlanetsData, id, &SpecialCurrencyPlanetData::PlanetId) > 0)
+        if (!isInTable || FindPlanetData(id))
             continue;
         const int regions = table.GetPlanetByID(id).IsEventRewardPlanet ? rewardPlanetRegions : mainPlanetRegions;
         SpecialCurrencyPlanetsData.push_back({id, std::vector<int>(regions)});
     }
+}
+
+SpecialCurrencyPlanetData* NewYearFeaturesModel::FindPlanetData(int planetId) {
+    const auto found = std::ranges::find(SpecialCurrencyPlanetsData, planetId, &SpecialCurrencyPlanetData::PlanetId);
+    return found != SpecialCurrencyPlanetsData.end() ? &*found : nullptr;
 }
 
 int NewYearFeaturesModel::GetCountOfCurrencyObjects() const {

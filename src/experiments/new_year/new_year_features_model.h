@@ -71,6 +71,8 @@ struct NewYearFeaturesModel : IExperimentDataModel {
     // Adds whatever rows are missing; a second call changes nothing.
     void Initialize() override;
     void UpdateSpecialCurrencyPlanetsData();
+    // Null for a planet that has no row.
+    SpecialCurrencyPlanetData* FindPlanetData(int planetId);
     int GetCountOfCurrencyObjects() const;
 
     // The tables that no save holds. An amber target or reward counts seconds of income, and a creature reward is the
