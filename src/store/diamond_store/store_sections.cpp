@@ -25,7 +25,7 @@ namespace {
 constexpr int homePlanet = 0;
 constexpr int regionsBeforeStrangeChest = 3;
 constexpr CreaturePackController::Thresholds specialPackThresholds = {8, 10, 12, 15};
-constexpr int cardsInRow = 2;
+constexpr int cardsInPart = 2;
 
 PlayerStatisticData& Statistics() {
     return PlayerData::DataStatistic().PlayerStatisticData();
@@ -144,10 +144,10 @@ void SpecialInappsContainer::Refresh() {
         Node& cardNode = *card->element->node;
         if (!cardNode.IsActive())
             continue;
-        cardNode.SetParent(shown++ < cardsInRow ? firstPart : secondPart);
+        cardNode.SetParent(shown++ < cardsInPart ? firstPart : secondPart);
         cardNode.BringToFront();
     }
-    secondPart->SetActive(shown > cardsInRow);
+    secondPart->SetActive(shown > cardsInPart);
     SetActive(shown > 0);
 }
 

@@ -61,7 +61,7 @@ private:
     void OnUpdate() override { RefreshOffer(); }
 };
 
-// All four timed and special cards in one section, two to a row. It keeps away from the events' planets.
+// All four timed and special cards in one section, two to a part. It keeps away from the events' planets.
 class SpecialInappsContainer : public StoreSection {
 public:
     void Fields(Binder& b) override;
