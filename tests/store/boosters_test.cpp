@@ -6,6 +6,7 @@
 #include "experiments/double_coins/double_money_manager.h"
 #include "experiments/roulette/roulette_in_game_popup.h"
 #include "experiments/roulette/transfer_roulette_helper.h"
+#include "field/planet_level/new_level_popup.h"
 #include "platform/service_screen.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
@@ -152,6 +153,12 @@ TEST_F(Boosters, TheOfferWaitsForARunningBoosterAndSellsOne) {
     Play(7);
     EXPECT_FALSE(Popup<OfferX2CoinsBoosterPopup>());
     EXPECT_EQ(BoostersController::Instance()->GetTimer(money2x)->GetFullTime(), 900);
+
+    EXPECT_TRUE(OfferX2BoosterManager::CanStartOffer());
+    Services::SetMode(Service::Ads, ServiceMode::Fail);
+    RewardedVideo::Play(TypeAdWarning::Mission, nullptr);
+    Play(2);
+    EXPECT_FALSE(OfferX2BoosterManager::CanStartOffer());
 }
 
 TEST_F(Boosters, AStrangeChestPaysEverythingBeforeItIsShown) {
@@ -270,6 +277,12 @@ TEST_F(Boosters, OnlyARealShareIsPaid) {
     EXPECT_EQ(shares, 0);
     Back();
     EXPECT_EQ(shares, 1);
+}
+
+TEST_F(Boosters, APlanetLevelOffersItsCard) {
+    Start("middle");
+    PopupSystem::Instance().OpenPopup<NewLevelPopup>()->SetValues(3);
+    EXPECT_TRUE(Await<NewLevelPopup>()->node->Find("Share")->IsActive());
 }
 
 TEST(SharedCards, HaveSolidEdges) {

@@ -28,7 +28,6 @@ namespace {
 constexpr int homePlanet = 0;
 constexpr int lastRegion = 4;
 constexpr int firstSharedCreature = 7;
-constexpr double secondsOfIncomeForSharing = 60;
 
 constexpr float breathScale = 1.05f;
 constexpr float breathSeconds = 0.65f;
@@ -52,7 +51,7 @@ void NewCreatureIsOpenedPopup::Fields(Binder& b) {
 }
 
 void NewCreatureIsOpenedPopup::Initializing() {
-    const double reward = PlayerData::DataResources().CoinsPerSecond() * secondsOfIncomeForSharing;
+    const double reward = PlayerData::DataResources().CoinsPerSecond() * ShareManager::rewardSeconds;
     for (const Ref<Text>& text : rewardCountTexts)
         text->SetText("+" + GameHelper::FormatPrice(reward));
 }
