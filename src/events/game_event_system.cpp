@@ -2,6 +2,7 @@
 
 #include "engine/core/names.h"
 #include "events/core/game_event_db.h"
+#include "events/leaderboards/leaderboards_manager.h"
 #include "events/saves/event_save_manager.h"
 #include "events/seasons/season_managers_controller.h"
 #include "player_data/clock/synchronized_time.h"
@@ -164,5 +165,6 @@ void GameEventSystem::SyncGlobalScore() {
     if (!saveManager)
         return;
     GetGeneralGameEventData()->SetGlobalScore(GetGlobalScore());
-    // TODO(events): report the score to the global leaderboard when the player is signed in.
+    if (const LeaderboardsManager leaderboards; leaderboards.IsPlayerAuthenticated())
+        leaderboards.UpdateLeaderboard(GetKeyOfGlobalLeaderboard(), GetGlobalScore());
 }

@@ -10,6 +10,7 @@
 class CommonEventController;
 class EventDataWrapper;
 class GeneralGameEventSystemDataWrapper;
+class LeaderboardData;
 class SeasonManager;
 
 // The one door to the timed events: which there are, which runs now, and what the player has saved in each.
@@ -54,6 +55,14 @@ public:
     static double GetGlobalScore();
     static void SyncGlobalScore();
 
+    // The leaderboards of the current event's season, which may have none, and of all events. Each fills in later, and
+    // is then kept for the run with only the player's own score refreshed; one that failed is asked for again.
+    static std::shared_ptr<LeaderboardData> GetEventData();
+    static std::shared_ptr<LeaderboardData> GetGlobalData();
+    static const std::string& GetKeyOfGlobalLeaderboard();
+    // Does nothing without a season's leaderboard, a signed-in player and the true time.
+    static void OpenGlobalLeaderboard(bool global);
+
     // The planets. Before the events have started, an event's controller is one that opens nothing. The active one is
     // that of the planet on which the player is, or null.
     static Ref<CommonEventController> GetGameEventController(TypeGameEvent type);
@@ -62,6 +71,4 @@ public:
 
     // Adds the user properties of every available event.
     static void AddGameEventParamentrsToAmplitude(AnalyticsProperties& properties);
-
-    // TODO(events): the leaderboards' operations.
 };

@@ -1,11 +1,13 @@
 #include "events/economy/complite_evolution_checker.h"
 
 #include "engine/scene/binder.h"
+#include "events/popups/end_event_popup.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_info.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "ui/popups/popup_system.h"
 
 REGISTER_COMPONENT(CompliteEvolutionChecker);
 
@@ -51,5 +53,5 @@ void CompliteEvolutionChecker::OpenEndEventPopup() {
         PlayerData::DataResources().AddMoney(diamondsForFirstCompletion, TypeMoney::Diamond);
         PlayerData::DataResources().AddDiamondsInSafe(diamondsForFirstCompletion);
     }
-    // TODO(events): open EndEventPopup, and SetData(eventData).
+    PopupSystem::Instance().OpenPopup<EndEventPopup>()->SetData(eventData);
 }

@@ -24,6 +24,7 @@ private:
     Ref<Image> newCreatureImage;
     Ref<Text> newCreatureText;
     Ref<Text> creatureDescriptionText;
+    Ref<Image> amberImage;
     Ref<Text> amberRewardText;
     SoundName openNewCreatureSound;
 

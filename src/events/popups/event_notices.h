@@ -12,6 +12,9 @@ public:
     void Fields(Binder& b) override;
 
 protected:
+    // Its name as the title, and its picture.
+    void ShowPlanet(int idPlanet);
+
     Ref<Text> title;
     Ref<Image> image;
     Ref<Text> message;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "engine/core/callback.h"
-#include "engine/core/owner.h"
 
+#include <optional>
+
+class BasePopup;
 class EventDataWrapper;
+struct EndSeasonResults;
 
 // Pays one event's finished season, once: diamonds, the reward planet, and a place that goes into the season's record.
 class RewardSeasonManager : public Owner {
@@ -18,5 +21,12 @@ public:
     void Settle(Callback<> callback);
 
 private:
+    // Answers with the player's place or EndSeasonResults::noPlace; or with nothing, when the board cannot tell now.
+    // Only the latest question is answered, and only while its season is unpaid.
+    void CheckLeaderboard(std::function<void(std::optional<int>)> answer);
+    EndSeasonResults Pay(int place);
+    Ref<BasePopup> Show(const EndSeasonResults& results) const;
+
     Ref<EventDataWrapper> eventData;
+    Scope asking;
 };

@@ -1,17 +1,14 @@
 #include "field/income/start_collect_popup.h"
 
-#include "engine/text/format.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "field/currency_change_controller.h"
+#include "field/income/money_box_view.h"
 #include "field/loop/game_controller.h"
-#include "game_data/game_helper.h"
 #include "game_data/tables/planets_db.h"
 #include "korrimat/i_korrimat.h"
 #include "korrimat/korrimat_locator.h"
-#include "korrimat/localization/localizator.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
@@ -31,10 +28,6 @@ namespace {
 
 constexpr double secondsBeforeInviting = 3 * 24 * 3600;
 constexpr float inviteDelay = 15;
-
-int WholeMinutes(double seconds) {
-    return ToInt(seconds) / 60;
-}
 
 Sprite CoinSprite(std::string_view name) {
     return PlanetsDB::GetCoinSprite(PlayerData::DataPlanets().GetIdCurrentPlanet(), name);
@@ -65,12 +58,8 @@ void StartCollectPopup::EmptyIntoWallet(MoneyBoxDataWrapper& box) {
 
 void StartCollectPopup::Fields(Binder& b) {
     BasePopup::Fields(b);
-    b("coinText", coinText)("coinsImage", coinsImage);
-    b("timerText", timerText)("maxTimerText", maxTimerText)("progressBar", progressBar);
-    b("options", options);
+    b("view", view)("options", options);
     b("doubleByDiamondButton", doubleByDiamondButton)("doubleByDiamondPriceText", doubleByDiamondPriceText);
-    b("pigObject", pigObject)("pigEyeImage", pigEyeImage)("pigEyeSprites", pigEyeSprites);
-    b("coinObjects", coinObjects)("coinObjectsPlume", coinObjectsPlume)("coinObjectsImage", coinObjectsImage);
     b.Action("TakeX2Coins", this, &StartCollectPopup::TakeX2Coins);
     b.Action("TakeX2ByDiamond", this, &StartCollectPopup::TakeX2ByDiamond);
 }
@@ -79,26 +68,20 @@ void StartCollectPopup::Initializing() {
     box = PlayerData::DataResources().MoneyBox();
     doubleByDiamondButton->SetActive(RemoteUpgradeBalanceHelper::IsExperimentActive());
     doubleByDiamondPriceText->SetText(std::to_string(X2MoneyBoxPrice));
-    for (const Ref<Image>& image : coinObjectsImage)
-        image->SetSprite(CoinSprite("coin"));
-    coinsImage->SetSprite(CoinSprite(box->IsX2Used() ? "coinx2" : "coin"));
+    view->SetCoins(CoinSprite("coin"), CoinSprite(box->IsX2Used() ? "coinx2" : "coin"));
     Refresh();
-    StartPigAnimation();
 }
 
 void StartCollectPopup::SetData(bool isFull, double maxWorkingTime) {
     isFullMoneyBox = isFull;
-    const double worked = std::min(box->GetTimeOfWorkingMoneyBox(), maxWorkingTime);
-    timerText->SetText(Format("{0} {1}", WholeMinutes(worked), Localizator::Translate("min")));
-    maxTimerText->SetText(std::to_string(WholeMinutes(maxWorkingTime)));
-    progressBar->SetFillAmount(static_cast<float>(worked / maxWorkingTime));
+    view->SetTime(box->GetTimeOfWorkingMoneyBox(), maxWorkingTime);
 }
 
 // Every frame: another absence may add to the box while the popup is up.
 void StartCollectPopup::Refresh() {
     if (IsClosing())
         return;
-    coinText->SetText(GameHelper::FormatPrice(box->GetCoinsInMoneyBox()));
+    view->SetAmount(box->GetCoinsInMoneyBox());
     options->SetActive(!box->IsX2Used());
 }
 
@@ -110,7 +93,7 @@ void StartCollectPopup::TakeX2Coins() {
 void StartCollectPopup::DoubleForVideo() {
     isAdsBoostMoneyBox = true;
     box->UseX2();
-    coinsImage->SetSprite(CoinSprite("coinx2"));
+    view->SetCoins(CoinSprite("coin"), CoinSprite("coinx2"));
     ScheduleDiscordInvite();
 }
 
@@ -138,37 +121,4 @@ void StartCollectPopup::OnPressNo() {
     if (isFullMoneyBox)
         PlayerData::DataAchievement().CollectFromFullPiggyBank();
     RewardObjectsAnimation::PlayAfter(*this, RewardObjectsAnimation::TypeReward::Coin);
-}
-
-// The pig gives a shake, juggles two coins and blinks.
-void StartCollectPopup::StartPigAnimation() {
-    constexpr float tilt = 6;
-    constexpr float hop = 60;
-    const auto show = [this](const Ref<Node>& part, bool shown) {
-        return Tween::Call(this, 0, [part, shown] { part->SetActive(shown); });
-    };
-    const Ref<Node> first = coinObjects.at(0);
-    const Ref<Node> second = coinObjects.at(1);
-    const float rest = first->AnchoredPosition().y;
-    Tween::Sequence(this)
-        .Append(Tween::Rotate(pigObject, tilt, 0.2f))
-        .Append(show(first, true))
-        .Append(Tween::Rotate(pigObject, 0, 0.2f))
-        .Join(Tween::MoveAnchoredY(first, rest + hop, 0.5f))
-        .Append(show(coinObjectsPlume.at(0), true))
-        .Append(show(second, true))
-        .Append(Tween::MoveAnchoredY(first, rest, 0.5f))
-        .Append(Tween::MoveAnchoredY(second, rest + hop, 0.5f))
-        .Append(show(coinObjectsPlume.at(1), true))
-        .Append(show(coinObjectsPlume.at(0), false))
-        .Append(show(first, false))
-        .Append(Tween::MoveAnchoredY(second, rest - hop, 0.7f))
-        .Append(show(coinObjectsPlume.at(1), false))
-        .Append(show(second, false))
-        .AppendInterval(0.05f)
-        .AppendCall(this, [this] { pigEyeImage->SetSprite(pigEyeSprites.at(1)); })
-        .AppendInterval(0.3f)
-        .AppendCall(this, [this] { pigEyeImage->SetSprite(pigEyeSprites.at(0)); })
-        .Delay(0.5f)
-        .Loops(Tween::forever);
 }

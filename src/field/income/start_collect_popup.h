@@ -1,12 +1,9 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/assets/sprite.h"
 #include "ui/popups/base_popup.h"
 
-class Image;
 class MoneyBoxDataWrapper;
+class MoneyBoxView;
 class Text;
 
 // Shows what the current planet's money box has gathered, and offers to multiply it once: twice for a video or, under
@@ -30,24 +27,11 @@ private:
     void OnPressNo() override;
     void Refresh();
     void DoubleForVideo();
-    void StartPigAnimation();
 
-    Ref<Text> coinText;
-    Ref<Image> coinsImage;
-    Ref<Text> timerText;
-    Ref<Text> maxTimerText;
-    Ref<Image> progressBar;
+    Ref<MoneyBoxView> view;
     Ref<Node> options;
     Ref<Node> doubleByDiamondButton;
     Ref<Text> doubleByDiamondPriceText;
-
-    // The pig, and the two coins that hop out of it.
-    Ref<Node> pigObject;
-    Ref<Image> pigEyeImage;
-    std::vector<Sprite> pigEyeSprites; // Open and closed.
-    std::vector<Ref<Node>> coinObjects;
-    std::vector<Ref<Node>> coinObjectsPlume;
-    std::vector<Ref<Image>> coinObjectsImage;
 
     Ref<MoneyBoxDataWrapper> box;
     bool isFullMoneyBox = false;
