@@ -2,6 +2,7 @@
 #include "engine/scene/binder.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "space/missions/mission_popup.h"
 #include "tutorial/scenarios/tutorial_scenario.h"
 #include "tutorial/tutorial_hand.h"
 #include "ui/popups/popup_system.h"
@@ -28,12 +29,11 @@ private:
     static constexpr float pressingSpeed = 5;
 
     void WatchMissionPopup() {
-        // TODO(space): enable these lines, and set `offset` in tutorial/tutorial.xml to where the asteroids fly.
-        // const Ref<MissionPopup> popup = PopupSystem::Instance().GetActivePopup<MissionPopup>();
-        // if (!popup || popup.Get() == missionPopup.Get())
-        //     return;
-        // missionPopup = popup;
-        // popup->MissionStartedEvent.Add(&stage, [this] { Begin(); });
+        const Ref<MissionPopup> popup = PopupSystem::Instance().GetActivePopup<MissionPopup>();
+        if (!popup || popup.Get() == missionPopup.Get())
+            return;
+        missionPopup = popup;
+        popup->MissionStartedEvent.Add(&stage, [this] { Begin(); });
     }
 
     void Begin() {

@@ -15,6 +15,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "space/missions/mission_popup.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
 #include "tutorial/comics/comics_controller.h"
 #include "ui/dialogs/quit_popup.h"
@@ -232,7 +233,7 @@ void GuiController::DisableSpaceCanvas() {
 }
 
 void GuiController::OpenMissionPopup() {
-    // TODO(space): open MissionPopup; its OpenedEvent calls DisableSpaceCanvas.
+    PopupSystem::Instance().OpenPopup<MissionPopup>()->OpenedEvent.Add(this, &GuiController::DisableSpaceCanvas);
 }
 
 void GuiController::OpenCalendarPopup() {
