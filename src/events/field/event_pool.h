@@ -25,7 +25,6 @@ public:
 
     // Those on the field, in the order in which they were made.
     std::vector<Ref<Creature>> GetAllCreatures() const;
-    std::vector<Ref<Egg>> GetAllEggs() const;
     void HideEggs() { HideAll(0); }
 
     Event<const Egg&> EggOpenedEvent;
