@@ -1,8 +1,11 @@
 #include "events/game_event_system.h"
 
 #include "engine/core/names.h"
+#include "engine/scene/layout.h"
 #include "events/core/game_event_db.h"
 #include "events/leaderboards/leaderboards_manager.h"
+#include "events/planet/common_event_controller.h"
+#include "events/planet/event_analytics.h"
 #include "events/saves/event_save_manager.h"
 #include "events/seasons/season_managers_controller.h"
 #include "player_data/clock/synchronized_time.h"
@@ -16,6 +19,9 @@ SeasonManagersController seasonManagers;
 // Owns what the latest start of the events still waits for: the season tables, or the true time.
 Scope starting;
 bool isInitialized = false;
+// These go with the main screen.
+Ref<Node> parentForGameEventControllers;
+std::map<TypeGameEvent, Ref<CommonEventController>> controllers;
 
 GameEvents::SaveManager& LoadedSaves() {
     if (!saveManager) {
@@ -39,10 +45,33 @@ bool HasSeasonToReward(TypeGameEvent type) {
     return unrewarded && actual && !(actual->IsInProgress() && actual->Id == unrewarded->IdSeason);
 }
 
+void MakeController(TypeGameEvent type, bool isInProgress) {
+    if (!parentForGameEventControllers)
+        parentForGameEventControllers = Node::Create("GameEventSystem");
+    const auto controller = Layout("events/planet").Spawn<CommonEventController>(parentForGameEventControllers);
+    controller->node->SetName(EnumName(type) + "Controller");
+    controllers[type] = controller;
+    if (const auto data = GameEventSystem::GetGameEventData(type))
+        controller->StartEvent(data, isInProgress);
+}
+
+// A controller that is right as it is stays, and so does the planet under the player's feet.
+void StartController(TypeGameEvent type) {
+    const bool isInProgress = GameEventSystem::IsGameEventInProgress(type);
+    if (const Ref<CommonEventController> old = controllers[type]) {
+        if (old->IsStarted() == isInProgress || old->IsPlanetShown())
+            return;
+        old->node->Destroy();
+    }
+    MakeController(type, isInProgress);
+}
+
 void Initialize();
 
 // Which events run was decided on the time of the last save, and the true time may say otherwise.
 void ReviewOnTrueTime(const Events& thoughtRunning) {
+    if (!parentForGameEventControllers)
+        return;
     if (AvailableWhere(GameEventSystem::IsGameEventInProgress) == thoughtRunning)
         GameEventSystem::CheckUnrewardedEvents();
     else
@@ -55,9 +84,8 @@ void Initialize() {
     if (!SynchronizedTime::IsTimeSynced())
         SynchronizedTime::OnSynchronized.Once(&starting, [running] { ReviewOnTrueTime(running); });
 
-    // TODO(events): replace the controllers by one "<event>Controller" for each available event, under a new last node
-    // "GameEventSystem", and call its StartEvent with the event's data and whether it is among the running ones. The
-    // review above comes here too, perhaps with the player on a planet, and should own its wait by that node.
+    for (const TypeGameEvent type : GameEventSystem::GetAvailableGameEvents())
+        StartController(type);
     GameEventSystem::CheckUnrewardedEvents();
     isInitialized = true;
     GameEventSystem::OnInitialized.Raise();
@@ -150,7 +178,31 @@ std::vector<TypeGameEvent> GameEventSystem::GetUnrewardedEvents() {
 }
 
 void GameEventSystem::CheckUnrewardedEvents() {
-    // TODO(events): call Reward, with no callback, on the controller of each of GetUnrewardedEvents().
+    for (const TypeGameEvent type : GetUnrewardedEvents())
+        GetGameEventController(type)->Reward();
+}
+
+Ref<CommonEventController> GameEventSystem::GetGameEventController(TypeGameEvent type) {
+    if (!controllers[type])
+        MakeController(type, false);
+    return controllers[type];
+}
+
+Ref<CommonEventController> GameEventSystem::GetActiveEventController() {
+    for (const auto& [type, controller] : controllers) {
+        if (controller && controller->IsPlanetShown())
+            return controller;
+    }
+    return nullptr;
+}
+
+bool GameEventSystem::AnyEventsControllerIsActive() {
+    return GetActiveEventController();
+}
+
+void GameEventSystem::AddGameEventParamentrsToAmplitude(AnalyticsProperties& properties) {
+    for (const TypeGameEvent type : GetAvailableGameEvents())
+        AddEventAnalytics(type, properties);
 }
 
 double GameEventSystem::GetGlobalScore() {

@@ -13,8 +13,8 @@ bool FieldView::IsPopupOpen() {
 bool FieldView::IsClear() {
     const Ref<GuiController> gui = GuiController::Instance();
     const Ref<GameController> game = GameController::Instance();
-    // TODO(events): also false while GameEventSystem's AnyEventsControllerIsActive.
-    return gui && game && !IsPopupOpen() && gui->IsSpaceMapClosed() && !game->IsChangingRegion();
+    return gui && game && !IsPopupOpen() && gui->IsSpaceMapClosed() &&
+           !GameEventSystem::AnyEventsControllerIsActive() && !game->IsChangingRegion();
 }
 
 Ref<Cat> FieldView::BestCreature() {

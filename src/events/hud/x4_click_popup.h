@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "ui/popups/base_popup.h"
 
+class Image;
 class Text;
 
 // Offers the x4 tap bonus for a video.

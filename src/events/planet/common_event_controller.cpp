@@ -87,7 +87,9 @@ void CommonEventController::StartEvent(Ref<EventDataWrapper> data, bool eventInP
     PlayerVideoAdsDataWrapper::OnAdFinished.Add(this, &CommonEventController::CheckReward);
     if (IsNewYear())
         amberBoxIndicator->Init({this, &CommonEventController::OpenAmberBox});
-    else
+    if (!GuiController::Instance())
+        return;
+    if (!IsNewYear())
         GuiController::Instance()->OnCloseSpaceScreenEvent.Add(this, &CommonEventController::OpenAmberBox);
     CheckEndOfEvent();
     CheckStartEventPopup();

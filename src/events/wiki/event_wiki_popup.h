@@ -22,16 +22,15 @@ class EventWikiCreature : public Component {
 public:
     void Fields(Binder& b) override;
 
-    void SetCreatureData(int id, const EventCreatureDBItem& creature, TypeGameEvent typeEvent, bool isLastCreature);
-    // Only the look; to hide the card, deactivate its node.
-    void SetActive(bool isActive);
+    void SetCreatureData(const EventDataWrapper& eventData, int id);
 
 private:
     void OpenCreatureInfoPopup();
 
     Ref<Image> creatureImage;
     Ref<Image> backgroundImage;
-    Ref<Image> creatureDividerImage;
+    Ref<Text> nameText;
+    Ref<Image> creatureDividerImage; // Leads to the next card.
     std::vector<Ref<Node>> whileOpened;
     Color creatureInactiveColor;
     Color backgroundActiveColor;

@@ -25,6 +25,8 @@ protected:
     // Lays it on the field, opaque and ready for a tap, at the depth that its place already has.
     void Place(int recordIndex, Vec3 position);
     void Unblock() { hitArea->SetEnabled(true); }
+    // What a tap does, unless it is blocked.
+    void Open();
 
     // The player has opened it, and it is back in its pool.
     virtual void OnOpened() {}
@@ -36,7 +38,6 @@ private:
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent&) override {}
 
-    void Open();
     void FadeOut(float seconds, Callback<> onHidden);
 
     Ref<Group> group;

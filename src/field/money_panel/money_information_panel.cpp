@@ -54,11 +54,7 @@ bool IsRunning(TypeTimer type) {
 bool HasStoreNews() {
     if (IsRewardPlanet(PlayerData::DataPlanets().GetIdCurrentPlanet()))
         return false;
-    const bool hasSeenOffer = PlayerData::DataStatistic().PlayerStatisticData().FirstSeenOfferInStore;
-    if (!hasSeenOffer && IsRunning(TypeTimer::OfferPurchaseNoAdsAnd60DiamondsInStore))
-        return true;
-    if (CreaturePackController::IsCreaturePackAppearedInStore() || MegaTapController::IsChestFirstAppearedInStore() ||
-        StrangeChestController::IsChestFirstAppearedInStore())
+    if (MoneyInformationPanel::HasNewWares())
         return true;
     return RemoteUpgradeBalanceHelper::IsExperimentActive() && !IsRunning(TypeTimer::CreaturesChest);
 }
@@ -137,6 +133,13 @@ void MoneyInformationPanel::RefreshCoinsPerSecond(int planetId) {
 void MoneyInformationPanel::ShowIncome(double coinsPerSecond) {
     const std::string amount = GameHelper::FormatPrice(std::floor(coinsPerSecond));
     coinsPerSecondInfoText->SetText(Format(Localizator::Translate("sec_income"), amount));
+}
+
+bool MoneyInformationPanel::HasNewWares() {
+    const bool hasSeenOffer = PlayerData::DataStatistic().PlayerStatisticData().FirstSeenOfferInStore;
+    return (!hasSeenOffer && IsRunning(TypeTimer::OfferPurchaseNoAdsAnd60DiamondsInStore)) ||
+           CreaturePackController::IsCreaturePackAppearedInStore() ||
+           MegaTapController::IsChestFirstAppearedInStore() || StrangeChestController::IsChestFirstAppearedInStore();
 }
 
 void MoneyInformationPanel::RefreshShopNotification() {

@@ -23,6 +23,8 @@ public:
     void RefreshNowDiamonds();
     void RefreshCoinsPerSecond(int planetId = currentPlanet);
     void RefreshShopNotification();
+    // Whether the store has an offer, a pack or a booster that the player has yet to see.
+    static bool HasNewWares();
 
     // After an income upgrade: works the income out again, glows, and counts up to it.
     void RefreshCPSWithAnim();

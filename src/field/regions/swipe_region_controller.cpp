@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
+#include "events/game_event_system.h"
 #include "field/creatures/cat.h"
 #include "field/items/current_field.h"
 #include "field/loop/game_controller.h"
@@ -52,9 +53,9 @@ void SwipeRegionController::SetLater(bool& flag, bool value, float seconds, Scop
 bool SwipeRegionController::IsAllowed() const {
     const GuiController& gui = *GuiController::Instance();
     const Ref<NarrativeTutorialController> narrator = NarrativeTutorialController::Instance();
-    // TODO(events): not while GameEventSystem::AnyEventsControllerIsActive.
     return isSettled && !isTapping && !isMerging && PopupSystem::Instance().GetAmountActivePopups() == 0 &&
-           gui.IsSpaceMapClosed() && !gui.GetIsBlock() && !(narrator && narrator->IsActive());
+           gui.IsSpaceMapClosed() && !GameEventSystem::AnyEventsControllerIsActive() && !gui.GetIsBlock() &&
+           !(narrator && narrator->IsActive());
 }
 
 void SwipeRegionController::OnUpdate() {

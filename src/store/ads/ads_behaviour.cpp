@@ -3,6 +3,7 @@
 #include "engine/core/names.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "events/game_event_system.h"
 #include "experiments/monetization/featuring_helper.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
@@ -97,8 +98,7 @@ void AdsBehaviour::ShowInterstitial(bool withResetTimer, bool fromEvent) {
     PlayerStatisticData& statistics = PlayerData::DataStatistic().PlayerStatisticData();
     ++statistics.ValueOfWatchedInterstitial;
     ++statistics.InterstitialADWatchedDaily;
-    // TODO(events): no prize either while GameEventSystem::AnyEventsControllerIsActive.
-    if (!fromEvent)
+    if (!fromEvent && !GameEventSystem::AnyEventsControllerIsActive())
         PopupSystem::Instance().OpenPopup<RewardsForInterstitialAds>();
 }
 

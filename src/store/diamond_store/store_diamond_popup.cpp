@@ -63,8 +63,7 @@ void StoreDiamondPopup::ArrangeSections() {
     bonusRegion->SetActive(!isRemoteBalance);
     safeInappContainerExperiment->SetActive(isRemoteBalance);
     const Ref<GuiController> gui = GuiController::Instance();
-    // TODO(events): also false while GameEventSystem::AnyEventsControllerIsActive.
-    const bool isOnPlanet = gui && gui->IsSpaceMapClosed();
+    const bool isOnPlanet = gui && gui->IsSpaceMapClosed() && !GameEventSystem::AnyEventsControllerIsActive();
     creaturesChestContainer->SetActive(isRemoteBalance && isOnPlanet);
     titleGold->SetKey(isRemoteBalance ? "BuyingCoinsTittleExperiment" : "BuyingCoinsTittle");
     titleBoosters->SetKey(isRemoteBalance ? "BoosterSpecialInapp.TitleExperiment" : "BoosterSpecialInapp.Title");

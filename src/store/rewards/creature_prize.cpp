@@ -1,6 +1,7 @@
 #include "store/rewards/creature_prize.h"
 
 #include "engine/core/random.h"
+#include "events/game_event_system.h"
 #include "field/creatures/cat_controller.h"
 #include "field/geometry/cats_life_zone.h"
 #include "field/loop/game_controller.h"
@@ -47,8 +48,8 @@ std::vector<int> DrawChest(int count, CreaturePrize::IdRange good, CreaturePrize
 
 bool CreaturePrize::IsPlanetOnShow(int idPlanet) {
     const Ref<GuiController> gui = GuiController::Instance();
-    // TODO(events): also false while GameEventSystem::AnyEventsControllerIsActive.
-    return gui && gui->IsSpaceMapClosed() && Resolved(idPlanet) == Resolved(currentPlanet);
+    return gui && gui->IsSpaceMapClosed() && !GameEventSystem::AnyEventsControllerIsActive() &&
+           Resolved(idPlanet) == Resolved(currentPlanet);
 }
 
 Ref<Cat> CreaturePrize::Give(int idCreature, int idPlanet, bool isLightChest) {

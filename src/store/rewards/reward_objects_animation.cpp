@@ -7,6 +7,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "events/core/event_assets_db.h"
+#include "events/game_event_system.h"
+#include "events/hud/ambers_info.h"
+#include "events/planet/common_event_controller.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -88,9 +91,8 @@ Sprite RewardObjectsAnimation::Picture() const {
 }
 
 Ref<Image> RewardObjectsAnimation::CounterGlow() const {
-    // TODO(events): for amber, the glow of the AmbersInfo of typeGameEvent's controller, if it has one.
     if (typeReward == TypeReward::Amber)
-        return nullptr;
+        return GameEventSystem::GetGameEventController(typeGameEvent)->GetAmbersInfo().GetGlowBackGround();
     const MainGameWindow& window = GuiController::Instance()->MainGameWindow();
     return typeReward == TypeReward::Diamond ? window.GetDiamondsGlowBackGround() : window.GetCoinsGlowBackGround();
 }

@@ -20,6 +20,11 @@ void InterstitialBreak::TakeIfDue() {
         AdsBehaviour::ShowInterstitial(/*withResetTimer=*/true, /*fromEvent=*/false);
 }
 
+void InterstitialBreak::TakeIfDueInEvent() {
+    if (IsAllowed() && AdsBehaviour::CanShowInterstitial())
+        AdsBehaviour::ShowInterstitial(/*withResetTimer=*/true, /*fromEvent=*/true);
+}
+
 void InterstitialBreak::Take() {
     if (IsAllowed())
         AdsBehaviour::ShowInterstitial(/*withResetTimer=*/false, /*fromEvent=*/false);

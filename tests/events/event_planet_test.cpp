@@ -1,0 +1,175 @@
+#include "engine/core/names.h"
+#include "events/core/game_event_db.h"
+#include "events/economy/event_balance.h"
+#include "events/field/creature.h"
+#include "events/field/egg.h"
+#include "events/field/event_pool.h"
+#include "events/field/x4_click_bonus.h"
+#include "events/game_event_system.h"
+#include "events/hud/buy_egg_button.h"
+#include "events/planet/common_event_controller.h"
+#include "events/saves/event_data_wrapper.h"
+#include "field/creatures/tap_drag_logic.h"
+#include "player_data/player_data.h"
+#include "store/creature_store/no_room_popup.h"
+#include "support/game_fixture.h"
+#include "ui/dialogs/quit_popup.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+// The save has creatures 0, 2 and 3 and one egg in the avians' running season.
+class EventPlanet : public GameFixture {
+protected:
+    void SetUp() override {
+        Start("event");
+        ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
+        planet = GameEventSystem::GetGameEventController(TypeGameEvent::Avian);
+        data = GameEventSystem::GetGameEventData(TypeGameEvent::Avian);
+    }
+
+    void Open() {
+        planet->OpenPlanet();
+        ASSERT_TRUE(PlayUntil([&] { return planet->IsPlanetShown(); }));
+        ClosePopups();
+    }
+
+    static void ClosePopups() {
+        PlayUntil([] {
+            PopupSystem::Instance().CloseAll();
+            return PopupSystem::Instance().GetAmountActivePopups() == 0;
+        });
+    }
+
+    Ref<Creature> Put(int id, Vec2 position) {
+        const Ref<Creature> creature = planet->CreateCreature(id);
+        creature->node->SetPosition(position);
+        return creature;
+    }
+
+    // What the tap pays.
+    double Tap(const Creature& creature) {
+        const double before = data->Amber();
+        creature.node->Get<TapDragLogic>()->ClickEvent.Raise();
+        return data->Amber() - before;
+    }
+
+    size_t CreaturesOnField() const { return planet->node->GetInChildren<EventPool>()->GetAllCreatures().size(); }
+
+    Ref<CommonEventController> planet;
+    Ref<EventDataWrapper> data;
+};
+
+TEST_F(EventPlanet, PaysItsIncomeWhileClosedAndOnlyARunningEventOpens) {
+    const double before = data->Amber();
+    Play(10.5);
+    EXPECT_NEAR(data->Amber() - before, 10 * (1 + 7 + 15), 23);
+
+    GameEventSystem::GetGameEventController(TypeGameEvent::Ocean)->OpenPlanet();
+    Play(5);
+    EXPECT_FALSE(GameEventSystem::AnyEventsControllerIsActive());
+    EXPECT_FALSE(GameEventSystem::GetGameEventData(TypeGameEvent::Ocean)->HasAnyData());
+}
+
+TEST_F(EventPlanet, FifteenQuickTapsDoubleTheNextFiveAndTheBonusDoesNotStack) {
+    Open();
+    const Ref<Creature> creature = planet->GetMaxActiveCreature();
+    const double single = GameEvents::Balance::GetAmbersForClick(3);
+    for (int tap = 1; tap <= 36; ++tap)
+        EXPECT_EQ(Tap(*creature), (tap - 1) % 20 >= 15 ? 2 * single : single) << "tap " << tap;
+
+    X4ClickBonus::Start();
+    EXPECT_EQ(Tap(*creature), 4 * single);
+    Play(92);
+    EXPECT_EQ(Tap(*creature), single);
+}
+
+TEST_F(EventPlanet, MergesWithTheNearestEqualInReach) {
+    Open();
+    const Ref<Creature> tapped = Put(1, {-1, -2});
+    const Ref<Creature> far = Put(1, {1.5f, -2});
+    Tap(*tapped);
+    EXPECT_FALSE(far->IsMergingCreature());
+
+    far->node->SetPosition(Vec2(0.5f, -2));
+    const Ref<Creature> near = Put(1, {-1, -1});
+    const double score = data->GetScoreInfo();
+    Tap(*tapped);
+    EXPECT_TRUE(near->IsMergingCreature());
+    EXPECT_FALSE(far->IsMergingCreature());
+    Play(0.6);
+    EXPECT_EQ(data->GetCountCreatures(1), 1);
+    EXPECT_EQ(data->GetCountCreatures(2), 2);
+    EXPECT_EQ(data->GetScoreInfo() - score, 15);
+    EXPECT_EQ(CreaturesOnField(), data->GetCreatures().size());
+}
+
+TEST_F(EventPlanet, AFullFieldSellsNoEggButTakesAGiftEvenWhileClosed) {
+    while (data->GetAmountGameItems() < 15)
+        planet->CreateCreature(0);
+    Open();
+    EXPECT_EQ(CreaturesOnField(), 14);
+
+    const Ref<BuyEggButton> button = planet->node->GetInChildren<BuyEggButton>();
+    const double left = data->Amber() - GameEvents::Balance::GetPriceForEgg(13);
+    button->TryBuyEgg();
+    button->TryBuyEgg();
+    EXPECT_EQ(data->Amber(), left);
+    EXPECT_EQ(data->GetAmountGameItems(), 16);
+    EXPECT_TRUE(PopupSystem::Instance().IsPopupOpened<NoRoomPopup>());
+    planet->CreateCreature(0);
+    EXPECT_EQ(data->GetAmountGameItems(), 17);
+}
+
+TEST_F(EventPlanet, ANewCreatureBringsAGiftAndTheLastEndsTheRun) {
+    Open();
+    double before = data->Amber();
+    planet->CreateCreature(4);
+    EXPECT_EQ(data->Amber() - before, 900 * data->AmberPerSecond());
+    planet->CreateCreature(5);
+    planet->CreateCreature(6);
+    before = data->Amber();
+    planet->CreateCreature(7);
+    EXPECT_EQ(data->Amber(), before);
+    EXPECT_FALSE(planet->node->Find("BuyEgg")->IsActive());
+    EXPECT_TRUE(planet->node->Find("Rebuild")->IsActive());
+
+    planet->RebuildPlanet();
+    Play(1);
+    EXPECT_FALSE(planet->IsPlanetShown());
+    EXPECT_TRUE(planet->node->Find("BuyEgg")->IsActive());
+    EXPECT_TRUE(data->GetCreatures().empty());
+}
+
+TEST_F(EventPlanet, TheAmberBoxWaitsForPopupsAndPaysOnceEvenDuringAVideo) {
+    Open();
+    data->ClearAmberBox();
+    data->AddTimeOfWorkingAmberBox(59);
+    PopupSystem::Instance().OpenPopup<QuitPopup>();
+    planet->OpenAmberBox();
+    EXPECT_EQ(data->GetTimeOfWorkingAmberBox(), 59);
+    double before = data->Amber();
+    ClosePopups();
+    EXPECT_EQ(data->GetTimeOfWorkingAmberBox(), 0);
+    EXPECT_GE(data->Amber() - before, 59 * data->AmberPerSecond());
+
+    data->AddTimeOfWorkingAmberBox(1000);
+    PlayerData::IsRewardShowing = true;
+    before = data->Amber();
+    planet->OpenAmberBox();
+    planet->OpenAmberBox();
+    EXPECT_EQ(data->Amber() - before, 1000 * data->AmberPerSecond());
+}
+
+TEST_F(EventPlanet, EachEventReportsTwentyTwoPropertiesOfItsOwn) {
+    AnalyticsProperties properties;
+    GameEventSystem::AddGameEventParamentrsToAmplitude(properties);
+    EXPECT_EQ(properties.size(), 22 * EnumValues<TypeGameEvent>().size());
+    const auto progress = [&](TypeGameEvent type) {
+        return std::get<int64_t>(properties[GameEventDB::GetGameEvent(type)->GetAnalyticPrefix() + "_event_progress"]);
+    };
+    EXPECT_EQ(progress(TypeGameEvent::Avian), 4);
+    EXPECT_EQ(progress(TypeGameEvent::Ocean), -1);
+}
+
+} // namespace
