@@ -19,7 +19,7 @@
 namespace {
 
 // The save has creatures 0, 2 and 3 and one egg in the avians' running season.
-class EventPlanet : public GameFixture {
+class OnEventPlanet : public GameFixture {
 protected:
     void SetUp() override {
         Start("event");
@@ -60,7 +60,7 @@ protected:
     Ref<EventDataWrapper> data;
 };
 
-TEST_F(EventPlanet, PaysItsIncomeWhileClosedAndOnlyARunningEventOpens) {
+TEST_F(OnEventPlanet, PaysItsIncomeWhileClosedAndOnlyARunningEventOpens) {
     const double before = data->Amber();
     Play(10.5);
     EXPECT_NEAR(data->Amber() - before, 10 * (1 + 7 + 15), 23);
@@ -71,7 +71,7 @@ TEST_F(EventPlanet, PaysItsIncomeWhileClosedAndOnlyARunningEventOpens) {
     EXPECT_FALSE(GameEventSystem::GetGameEventData(TypeGameEvent::Ocean)->HasAnyData());
 }
 
-TEST_F(EventPlanet, FifteenQuickTapsDoubleTheNextFiveAndTheBonusDoesNotStack) {
+TEST_F(OnEventPlanet, FifteenQuickTapsDoubleTheNextFiveAndTheBonusDoesNotStack) {
     Open();
     const Ref<Creature> creature = planet->GetMaxActiveCreature();
     const double single = GameEvents::Balance::GetAmbersForClick(3);
@@ -84,7 +84,7 @@ TEST_F(EventPlanet, FifteenQuickTapsDoubleTheNextFiveAndTheBonusDoesNotStack) {
     EXPECT_EQ(Tap(*creature), single);
 }
 
-TEST_F(EventPlanet, MergesWithTheNearestEqualInReach) {
+TEST_F(OnEventPlanet, MergesWithTheNearestEqualInReach) {
     Open();
     const Ref<Creature> tapped = Put(1, {-1, -2});
     const Ref<Creature> far = Put(1, {1.5f, -2});
@@ -104,7 +104,7 @@ TEST_F(EventPlanet, MergesWithTheNearestEqualInReach) {
     EXPECT_EQ(CreaturesOnField(), data->GetCreatures().size());
 }
 
-TEST_F(EventPlanet, AFullFieldSellsNoEggButTakesAGiftEvenWhileClosed) {
+TEST_F(OnEventPlanet, AFullFieldSellsNoEggButTakesAGiftEvenWhileClosed) {
     while (data->GetAmountGameItems() < 15)
         planet->CreateCreature(0);
     Open();
@@ -121,7 +121,7 @@ TEST_F(EventPlanet, AFullFieldSellsNoEggButTakesAGiftEvenWhileClosed) {
     EXPECT_EQ(data->GetAmountGameItems(), 17);
 }
 
-TEST_F(EventPlanet, ANewCreatureBringsAGiftAndTheLastEndsTheRun) {
+TEST_F(OnEventPlanet, ANewCreatureBringsAGiftAndTheLastEndsTheRun) {
     Open();
     double before = data->Amber();
     planet->CreateCreature(4);
@@ -141,7 +141,7 @@ TEST_F(EventPlanet, ANewCreatureBringsAGiftAndTheLastEndsTheRun) {
     EXPECT_TRUE(data->GetCreatures().empty());
 }
 
-TEST_F(EventPlanet, TheAmberBoxWaitsForPopupsAndPaysOnceEvenDuringAVideo) {
+TEST_F(OnEventPlanet, TheAmberBoxWaitsForPopupsAndPaysOnceEvenDuringAVideo) {
     Open();
     data->ClearAmberBox();
     data->AddTimeOfWorkingAmberBox(59);
@@ -161,7 +161,7 @@ TEST_F(EventPlanet, TheAmberBoxWaitsForPopupsAndPaysOnceEvenDuringAVideo) {
     EXPECT_EQ(data->Amber() - before, 1000 * data->AmberPerSecond());
 }
 
-TEST_F(EventPlanet, EachEventReportsTwentyTwoPropertiesOfItsOwn) {
+TEST_F(OnEventPlanet, EachEventReportsTwentyTwoPropertiesOfItsOwn) {
     AnalyticsProperties properties;
     GameEventSystem::AddGameEventParamentrsToAmplitude(properties);
     EXPECT_EQ(properties.size(), 22 * EnumValues<TypeGameEvent>().size());

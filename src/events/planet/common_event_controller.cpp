@@ -19,6 +19,10 @@
 #include "events/hud/progress_bars.h"
 #include "events/hud/score_info.h"
 #include "events/planet/background_changer.h"
+#include "events/popups/event_new_creature_popup.h"
+#include "events/popups/event_notices.h"
+#include "events/popups/event_start_collected_popup.h"
+#include "events/rewards/reward_season_manager.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_manager.h"
 #include "events/wiki/event_wiki_popup.h"
@@ -72,6 +76,7 @@ void CommonEventController::Fields(Binder& b) {
 void CommonEventController::StartEvent(Ref<EventDataWrapper> data, bool eventInProgress) {
     eventData = data;
     typeGameEvent = data->GetTypeGameEvent();
+    rewardSeasonManager = std::make_unique<RewardSeasonManager>(eventData);
     if (!eventInProgress)
         return;
 
@@ -107,9 +112,9 @@ void CommonEventController::InitWidgets() {
     scoreInfo->Init(eventData);
 }
 
-void CommonEventController::Reward([[maybe_unused]] Callback<> callback) {
+void CommonEventController::Reward(Callback<> callback) {
     try {
-        // TODO(events): rewardSeasonManager->Reward(callback), with a manager made in StartEvent.
+        rewardSeasonManager->Reward(callback);
         eventData->SetIsFirstSeenEventPopup(false);
     } catch (const std::exception& error) {
         Log::Error("Unable to create rewards for the {} event", EnumName(typeGameEvent));
@@ -133,7 +138,7 @@ void CommonEventController::OpenNewCreature(int id) {
     eventData->AddAmber(amberCount);
     ++PlayerData::DataStatistic().PlayerStatisticData().CurrentGameEventProgress;
     // TODO(new_year): when IsNewYear(), NewYearNewCreaturePopup with SetCreature(id, amberCount) instead.
-    // TODO(events): open EventNewCreaturePopup with SetCreature(typeGameEvent, id, amberCount).
+    Popups().OpenPopup<EventNewCreaturePopup>()->SetCreature(typeGameEvent, id, amberCount);
     TrackEventQuests(QuestType::GetNewCreature);
 }
 
@@ -143,16 +148,17 @@ void CommonEventController::OpenPlanet(Callback<> callback) {
     const auto season = eventData->GetUnrewardedSeason();
     if (season && season->IdSeason == actualSeason.Id)
         return LoadPlanet(callback);
-    // TODO(events): with an older season still unrewarded, settle that first (with no place if its board fails), and
-    // only then OfferSeason.
-    if (!season)
-        OfferSeason(callback);
+    // An older season whose reward was put off would take the new one's score.
+    rewardSeasonManager->Settle({this, [this, callback] { OfferSeason(callback); }});
 }
 
 void CommonEventController::OfferSeason(Callback<> callback) {
-    // TODO(events): open EventFirstOpenEventPlanetPopup with SetData(typeGameEvent), and do this on its yes.
-    JoinSeason();
-    LoadPlanet(callback);
+    const auto rules = Popups().OpenPopup<EventFirstOpenEventPlanetPopup>();
+    rules->SetData(typeGameEvent);
+    rules->YesEvent.Add(this, [this, callback] {
+        JoinSeason();
+        LoadPlanet(callback);
+    });
 }
 
 void CommonEventController::JoinSeason() {
@@ -278,8 +284,9 @@ void CommonEventController::OpenAmberBox() {
     } else if (PlayerData::IsRewardShowing || eventData->GetTimeOfWorkingAmberBox() < shortestAnnouncedAbsence) {
         PayAmberBoxQuietly();
     } else {
-        // TODO(events): open EventStartCollectedPopup with SetData(eventData) instead; EmptyAmberBox when it closes.
-        PayAmberBoxQuietly();
+        const auto box = Popups().OpenPopup<EventStartCollectedPopup>();
+        box->SetData(eventData);
+        box->ClosedEvent.Add(this, &CommonEventController::EmptyAmberBox);
     }
 }
 
@@ -310,7 +317,7 @@ void CommonEventController::OpenAmberStore() {
 }
 
 void CommonEventController::OpenLeaderboard() {
-    // TODO(events): GameEventSystem::OpenGlobalLeaderboard(false).
+    GameEventSystem::OpenGlobalLeaderboard(false);
 }
 
 void CommonEventController::OpenWiki() {
@@ -318,8 +325,9 @@ void CommonEventController::OpenWiki() {
 }
 
 void CommonEventController::ResetEvolution() {
-    // TODO(events): open EventResetPlanetPopup with SetData(typeGameEvent), and do this on its yes.
-    RebuildPlanet();
+    const auto question = Popups().OpenPopup<EventResetPlanetPopup>();
+    question->SetData(typeGameEvent);
+    question->YesEvent.Add(this, &CommonEventController::RebuildPlanet);
 }
 
 void CommonEventController::RebuildPlanet() {
@@ -337,7 +345,9 @@ void CommonEventController::CheckStartEventPopup() {
 }
 
 void CommonEventController::OpenStartEventPopup() {
-    // TODO(events): open StartEventPopup with SetData(typeGameEvent); once it has opened, SetIsFirstSeenEventPopup.
+    const auto greeting = Popups().OpenPopup<StartEventPopup>();
+    greeting->SetData(typeGameEvent);
+    greeting->OpenedEvent.Add(this, [this] { eventData->SetIsFirstSeenEventPopup(true); });
 }
 
 void CommonEventController::CheckEndOfEvent() {
@@ -350,7 +360,9 @@ void CommonEventController::OpenEventEndsSoonPopup() {
     if (!eventData->IsFirstSeenEventPopup())
         return;
     GuiController::Instance()->OnOpenSpaceScreenEvent.Remove(this, &CommonEventController::OpenEventEndsSoonPopup);
-    // TODO(events): open EventEndsSoonPopup with SetData(typeGameEvent); once it has opened, SetIsEventEndsSoonPopup.
+    const auto reminder = Popups().OpenPopup<EventEndsSoonPopup>();
+    reminder->SetData(typeGameEvent);
+    reminder->OpenedEvent.Add(this, [this] { eventData->SetIsEventEndsSoonPopup(true); });
 }
 
 void CommonEventController::CheckInterstitial() {

@@ -19,6 +19,7 @@ class EventAssetsDB;
 class EventDataWrapper;
 class EventPool;
 class GameElementsController;
+class RewardSeasonManager;
 class ScoreInfo;
 class ScoreProgressBar;
 
@@ -112,6 +113,7 @@ private:
     Ref<EventDataWrapper> eventData;
     TypeGameEvent typeGameEvent = TypeGameEvent::ZizorUvOvovezu;
     SeasonInfo actualSeason; // As it was at the start.
+    std::unique_ptr<RewardSeasonManager> rewardSeasonManager;
     std::unique_ptr<GameElementsController> gameElementsController;
     // Keeps the planet's pictures alive, whatever table another popup makes the current one.
     std::shared_ptr<EventAssetsDB> content;
