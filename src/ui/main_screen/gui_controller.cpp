@@ -16,6 +16,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "space/missions/mission_popup.h"
+#include "space/map/space_map.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
 #include "tutorial/comics/comics_controller.h"
 #include "ui/dialogs/quit_popup.h"
@@ -57,6 +58,7 @@ void GuiController::Fields(Binder& b) {
     b("blockPanelOfMainCanvas", blockPanelOfMainCanvas)("blockPanelOfTopbarCanvas", blockPanelOfTopbarCanvas);
     b("blockOfTopMainButton", blockOfTopMainButton)("mainCanvas", mainCanvas)("mainMenuCanvas", mainMenuCanvas);
     b("mainGameObjects", mainGameObjects)("BGCanvas", BGCanvas)("backGroundChangerScript", backGroundChangerScript);
+    b("spaceMapPrefab", spaceMapPrefab);
 }
 
 void GuiController::OnCreate() {
@@ -190,18 +192,20 @@ void GuiController::StartChangeRegion(int idRegion) {
 }
 
 void GuiController::InitSpaceMap() {
-    // TODO(space): spawn spaceMap from a spaceMapPrefab field and Init it; its OnCloseEvent calls OnSpaceMapClosed, and
-    // its OnOpenEvent raises OnOpenSpaceScreenEvent.
+    spaceMap = spaceMapPrefab.Spawn<SpaceMap>();
+    spaceMap->Init();
+    spaceMap->OnOpenEvent.Add(this, [this] { OnOpenSpaceScreenEvent.Raise(); });
+    spaceMap->OnCloseEvent.Add(this, &GuiController::OnSpaceMapClosed);
 }
 
 void GuiController::OpenSpaceScreen(bool unloadPlanet) {
     Tween::Call(this, spaceMapDelay, [this, unloadPlanet] { ShowSpaceMap(unloadPlanet); }).Unscaled();
 }
 
-void GuiController::ShowSpaceMap([[maybe_unused]] bool unloadPlanet) {
+void GuiController::ShowSpaceMap(bool unloadPlanet) {
     PlayerData::DataProgress().SetSeenSpaceMap();
     usersPathMainMenuButtons->Refresh();
-    // TODO(space): spaceMap->Show(unloadPlanet).
+    spaceMap->Show(unloadPlanet);
     topPanel->SetAsMain(true, true);
     topPanel->SetVisibleSettingsButton(true);
     EnableSpaceCanvas();
@@ -220,16 +224,15 @@ void GuiController::OnSpaceMapClosed() {
 }
 
 bool GuiController::IsSpaceMapClosed() const {
-    // TODO(space): !spaceMap || spaceMap->IsClosed().
-    return true;
+    return !spaceMap || spaceMap->IsClosed();
 }
 
 void GuiController::EnableSpaceCanvas() {
-    // TODO(space): spaceMap->EnableSpaceCanvas().
+    spaceMap->EnableSpaceCanvas();
 }
 
 void GuiController::DisableSpaceCanvas() {
-    // TODO(space): spaceMap->DisableSpaceCanvas().
+    spaceMap->DisableSpaceCanvas();
 }
 
 void GuiController::OpenMissionPopup() {
@@ -237,7 +240,7 @@ void GuiController::OpenMissionPopup() {
 }
 
 void GuiController::OpenCalendarPopup() {
-    // TODO(space): spaceMap->OpenEventsCalendar().
+    spaceMap->OpenEventsCalendar();
 }
 
 void GuiController::RefreshMenu() {

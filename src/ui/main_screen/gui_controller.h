@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 
 class BackGroundChangerScript;
 class DiamondPanelGlare;
 class MainGameWindow;
 class MainMenuButtonsController;
+class SpaceMap;
 class TopPanelInfo;
 class UsersPathMainMenuButtons;
 
@@ -87,6 +89,8 @@ private:
     Ref<Canvas> BGCanvas;
     Ref<BackGroundChangerScript> backGroundChangerScript;
     Ref<Node> mainGameObjects;
+    Layout spaceMapPrefab;
+    Ref<SpaceMap> spaceMap;
 
     std::unique_ptr<UsersPathMainMenuButtons> usersPathMainMenuButtons;
     bool isBlock = false;
