@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "events/core/game_event_db.h"
 #include "events/game_event_system.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "space/event_zone/event_zone_popups.h"
 #include "ui/popups/popup_system.h"
 
@@ -19,15 +20,15 @@ void GameEventPlanet::Init(TypeGameEvent type) {
     const GameEventDBItem& row = *GameEventDB::GetGameEvent(type);
     namePlanet->SetKey("GameEvent." + row.GetTranslationsPrefix() + ".Name");
     planetImage->SetSprite(row.GetEventPlanetSprite());
-    // TODO(new_year): NewYearFeaturesHelper::OnDayFinished.Remove(this); for NewYear2020, add RefreshNYSkin to it.
-    if (type == TypeGameEvent::NewYear2020)
+    NewYearFeaturesHelper::OnDayFinished.Remove(this);
+    if (type == TypeGameEvent::NewYear2020) {
+        NewYearFeaturesHelper::OnDayFinished.Add(this, &GameEventPlanet::RefreshNYSkin);
         RefreshNYSkin();
+    }
 }
 
 void GameEventPlanet::RefreshNYSkin() {
-    // TODO(new_year): NewYearFeaturesHelper::GetPlanetSkinIndex() == 1.
-    const bool isFestive = false;
-    if (isFestive)
+    if (NewYearFeaturesHelper::GetPlanetSkinIndex() == 1)
         planetImage->SetSprite(
             GameEventDB::GetGameEvent(TypeGameEvent::NewYear2020)->GetEventPlanetAlternativeSprite());
 }

@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "events/core/game_event_db.h"
 #include "events/game_event_system.h"
+#include "events/popups/event_notices.h"
 #include "events/saves/event_data_wrapper.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/player_data.h"
@@ -45,13 +46,15 @@ void Nebula::Draw() {
 }
 
 void Nebula::ClickNebula() {
+    PopupController& popups = PopupSystem::Instance();
     if (!isEventInProgress) {
-        PopupSystem::Instance().OpenPopup<EventRewardPlanetLockedPopup>()->SetData(gameEventType);
+        popups.OpenPopup<EventRewardPlanetLockedPopup>()->SetData(gameEventType);
     } else if (CanBeWon()) {
-        // TODO(events): open EventPlanetAnouncementWithTimerPopup and SetData(PlanetId(), gameEventType).
+        popups.OpenPopup<EventPlanetAnouncementWithTimerPopup>()->SetData(PlanetId(), gameEventType);
     } else {
-        // TODO(events): open EventPlanetAnouncementPopup, YesEvent.Add(spaceMap, &SpaceMap::SelectShownEventPlanet),
-        // and SetData(PlanetId(), gameEventType).
+        const auto popup = popups.OpenPopup<EventPlanetAnouncementPopup>();
+        popup->YesEvent.Add(spaceMap, &SpaceMap::SelectShownEventPlanet);
+        popup->SetData(PlanetId(), gameEventType);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "events/game_event_system.h"
+#include "events/planet/common_event_controller.h"
 #include "experiments/sinks/new_currency_sinks_helper.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/planets_db.h"
@@ -173,11 +174,10 @@ void SpaceMap::ArriveAtPlanet() {
         NarrativeTutorialController::Instance()->ShowStep(NarrativeStep::PlanetPurchase);
 }
 
-void SpaceMap::SelectEventPlanet([[maybe_unused]] TypeGameEvent gameEvent) {
+void SpaceMap::SelectEventPlanet(TypeGameEvent gameEvent) {
     if (closing || blocker->IsActive())
         return;
-    // TODO(events): GameEventSystem::GetGameEventController(gameEvent)->OpenPlanet({this,
-    // &SpaceMap::ZoomIntoEventPlanet}).
+    GameEventSystem::GetGameEventController(gameEvent)->OpenPlanet({this, &SpaceMap::ZoomIntoEventPlanet});
 }
 
 void SpaceMap::SelectShownEventPlanet() {
@@ -225,7 +225,7 @@ void SpaceMap::ClickStation() {
 }
 
 void SpaceMap::ClickGlobalLeaderboards() {
-    // TODO(events): GameEventSystem::OpenGlobalLeaderboard(true).
+    GameEventSystem::OpenGlobalLeaderboard(true);
 }
 
 void SpaceMap::OpenSpaceStoreShip() {

@@ -30,6 +30,10 @@ void ZoomInOut::Fields(Binder& b) {
     b("Scroll", Scroll)("objects", objects)("blocker", blocker)("zoomSpeed", zoomSpeed);
 }
 
+void ZoomInOut::OnCreate() {
+    target = Scroll->Content()->Scale().x;
+}
+
 void ZoomInOut::OnUpdate() {
     const std::vector<Touch>& touches = Input::Touches();
     if (isPinching && touches.empty())

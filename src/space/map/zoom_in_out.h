@@ -11,6 +11,7 @@ public:
     void Fields(Binder& b) override;
 
 private:
+    void OnCreate() override;
     void OnUpdate() override;
     void SetPinching(bool value);
     void Apply(float scale);

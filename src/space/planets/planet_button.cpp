@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/game_event_system.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "game_data/economy/balance.h"
 #include "game_data/game_helper.h"
 #include "game_data/tables/creatures_db.h"
@@ -84,10 +85,9 @@ void PlanetButton::RefreshLevel(PlanetItemWrapper* owned) {
 }
 
 void PlanetButton::RefreshNewYearMarker(bool isBought) {
-    // TODO(new_year): NewYearFeaturesHelper::HasCurrencyOnPlanet(idPlanet).
-    const bool hasCurrency = false;
-    NYSpecialCurrencyContainer->SetActive(isBought && hasCurrency &&
-                                          GameEventSystem::IsGameEventInProgress(TypeGameEvent::NewYear2020));
+    NYSpecialCurrencyContainer->SetActive(isBought &&
+                                          GameEventSystem::IsGameEventInProgress(TypeGameEvent::NewYear2020) &&
+                                          NewYearFeaturesHelper::HasCurrencyOnPlanet(idPlanet));
     const float gap = pinObject->IsActive() ? markerGapOverPin : markerGap;
     NYSpecialCurrencyContainer->SetAnchoredPosition({0, Planet().Scale * markerHeightPerScale + gap});
 }

@@ -2,6 +2,7 @@
 
 #include "events/core/game_event_db.h"
 #include "events/game_event_system.h"
+#include "events/popups/event_notices.h"
 #include "events/saves/event_data_wrapper.h"
 #include "field/geometry/cats_life_zone.h"
 #include "game_data/tables/creatures_db.h"
@@ -10,6 +11,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "ui/popups/popup_system.h"
 
 namespace {
 
@@ -62,6 +64,7 @@ void RewardPlanet::GrantEarned() {
 void RewardPlanet::GreetIfUnseen(int idPlanet) {
     if (PlayerData::DataPlanets().GetPlanet(idPlanet)->PlanetProgressData().FirstSeenPlanet())
         return;
-    // TODO(events): open EventFirstSeenNewPlanetPopup with idPlanet, and move this call to its ClosedEvent.
-    MarkSeen(idPlanet);
+    const auto popup = PopupSystem::Instance().OpenPopup<EventFirstSeenNewPlanetPopup>();
+    popup->SetData(idPlanet);
+    popup->ClosedEvent.Add(Application(), [idPlanet] { MarkSeen(idPlanet); });
 }
