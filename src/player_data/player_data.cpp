@@ -179,6 +179,7 @@ void PlayerData::Destroy() {
     if (isInited)
         ResourcesManager::UnloadOldPlanetResources();
     DestroyWrappers();
+    videoAds.reset();
     // TODO(achievements): tear the achievement controller down.
     TimeController::Destroy();
     saveManager.reset();
@@ -191,7 +192,6 @@ void PlayerData::DestroyWrappers() {
     progress.reset();
     resources.reset();
     timers.reset();
-    videoAds.reset();
     planets.reset();
     achievement.reset();
 }

@@ -6,6 +6,8 @@
 #include "platform/storage/preference_store.h"
 #include "support/services_fixture.h"
 
+#include <csignal>
+
 namespace {
 
 constexpr Cipher::Block key{0x01, 0x23, 0x45, 0x67, 0x89, 0xab, 0xcd, 0xef};
@@ -76,6 +78,28 @@ TEST(Preferences, ASaveThatFailsHalfwayStoresNothingAndIsMadeUpFor) {
     Services::SetMode(Service::Disk, ServiceMode::Ok);
     store.Save();
     EXPECT_EQ(storedA(), 1);
+}
+
+TEST(Preferences, TheLastSaveOutlivesAKillAndAnOrderlyEndLeavesItInOneFile) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    const auto saveAndDie = [&] {
+        PreferenceStore store(file);
+        // Enough for the write-ahead log to start over a few times.
+        for (int save = 1; save <= 100; ++save) {
+            store.SetString("document", std::string(100'000, static_cast<char>(save)));
+            store.SetInt("saves", save);
+            store.Save();
+        }
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(PreferenceStore(file).GetInt("saves"), 100);
+
+    const TemporaryFolder elsewhere;
+    std::filesystem::copy(file, elsewhere.Path());
+    Database outsider(elsewhere.Path() / file.filename());
+    EXPECT_EQ(outsider.Run("SELECT value FROM preferences WHERE name = 'saves'").at(0).at(0).Integer(), 100);
 }
 
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {

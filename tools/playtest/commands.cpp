@@ -115,6 +115,15 @@ void RequireStored(std::string_view key, std::string_view path, std::string_view
         Fail("{} is {}", path, found.dump());
 }
 
+void RestartOnceQuit(double longestSeconds) {
+    try {
+        Player::Wait(longestSeconds);
+    } catch (const GameHasQuit&) {
+        throw Restart{0};
+    }
+    Fail("the game did not quit");
+}
+
 } // namespace
 
 // The words after a command's name.
@@ -158,6 +167,7 @@ void Commands::Run(std::string_view line) {
         {"wait", [](A a) { Player::Wait(a.Amount()); }},
         {"away", [](A a) { Player::GoAway(a.Amount()); }},
         {"restart", [](A a) { throw Restart{a.AmountOr(0)}; }},
+        {"quits", [](A a) { RestartOnceQuit(a.AmountOr(untilSeconds)); }},
         {"tap", [](A a) { Player::Tap(Reach(a.Word())); }},
         {"drag",
          [](A a) {

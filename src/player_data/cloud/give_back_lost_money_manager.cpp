@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double leastCoinsShown = 1;
+
 SpendedResourcesForUpgrades& Spending() {
     return PlayerData::GetSaveManager().SaveData.ResourcesData.SpendedResourcesForUpgrades;
 }
@@ -24,9 +26,9 @@ void ShowGain(double amount, TypeMoney type) {
 } // namespace
 
 void GiveBackLostMoneyManager::Restore() {
-    spendedCoins = Spending().SpendMoneyForUpgrades >= 1 ? Spending().SpendMoneyForUpgrades : 0;
+    spendedCoins = Spending().SpendMoneyForUpgrades;
     spendedDiamonds = static_cast<double>(Spending().SpendDiamondsForUpgrades);
-    const bool isAnythingOwed = spendedCoins > 0 || spendedDiamonds > 0;
+    const bool isAnythingOwed = spendedCoins >= leastCoinsShown || spendedDiamonds > 0;
     if (isAnythingOwed)
         Refund();
 
@@ -40,7 +42,7 @@ void GiveBackLostMoneyManager::Restore() {
 
 void GiveBackLostMoneyManager::Refund() {
     const auto popup = PopupSystem::Instance().OpenPopup<GiveBackLostMoneyPopup>();
-    popup->Init(spendedCoins, spendedDiamonds);
+    popup->Init(spendedCoins >= leastCoinsShown ? spendedCoins : 0, spendedDiamonds);
     popup->ClosedEvent.Add(this, &GiveBackLostMoneyManager::ShowGainAndContinue);
 
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
