@@ -1,0 +1,148 @@
+#include "space/map/space_map.h"
+
+#include "engine/scene/scene.h"
+#include "events/game_event_system.h"
+#include "events/popups/event_notices.h"
+#include "events/saves/event_data_wrapper.h"
+#include "events/seasons/season_info.h"
+#include "field/creatures/cat.h"
+#include "field/creatures/cat_controller.h"
+#include "field/boxes/store_box.h"
+#include "field/loop/game_controller.h"
+#include "game_data/economy/balance.h"
+#include "player_data/player_data.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "space/planets/planets_controller.h"
+#include "space/store_ship/space_store_ship_popup.h"
+#include "store/rewards/take_rewards_popup.h"
+#include "support/game_fixture.h"
+#include "ui/main_screen/gui_controller.h"
+#include "ui/popups/popup_system.h"
+
+namespace {
+
+// In the late save the player is on planet 3, and owns 0 to 3 and the bugs' planet.
+constexpr int home = 3;
+constexpr int bugs = 5;
+constexpr int merfolk = 6;
+
+class SpaceMapTest : public GameFixture {
+protected:
+    void SetUp() override {
+        Start("late");
+        Play(2);
+    }
+
+    static PlayerPlanetsDataWrapper& Planets() { return PlayerData::DataPlanets(); }
+    static PlayerResourcesDataWrapper& Wallet() { return PlayerData::DataResources(); }
+    static PlanetResourceDataWrapper& Field() { return Planets().GetCurrentPlanet()->PlanetResourceData(); }
+    template <class T>
+    static Ref<T> Find() {
+        return Ref<Node>(Scene::ScreenRoot())->GetInChildren<T>();
+    }
+
+    static void OpenMap() {
+        GuiController::Instance()->OpenSpaceScreen(true);
+        Play(2);
+    }
+    static void FlyTo(int idPlanet) {
+        Find<PlanetsController>()->OnPlanetClick(idPlanet);
+        ASSERT_TRUE(PlayUntil([] { return Find<SpaceMap>()->IsClosed(); }));
+        Play(0.5);
+    }
+    static int SavedCreatures() {
+        int count = 0;
+        for (int region = 0; region < Planets().GetCurrentPlanet()->PlanetProgressData().GetNumberOpenedRegions(); ++region)
+            count += static_cast<int>(Field().GetCreaturesInRegion(region).size());
+        return count;
+    }
+    static void ExpectFieldAsSaved() {
+        const int region = Planets().GetCurrentPlanet()->GetIdCurrentRegion();
+        EXPECT_EQ(GameController::Instance()->GetCatController()->GetAllActiveCats().size(),
+                  Field().GetCreaturesInRegion(region).size());
+        const std::vector boxes = Ref<Node>(Scene::ScreenRoot())->GetAllInChildren<StoreBox>();
+        EXPECT_EQ(std::ranges::count_if(boxes, [](const Ref<StoreBox>& box) { return box->node->IsActiveInTree(); }),
+                  Field().GetCountStoreBoxesByRegion(region));
+    }
+};
+
+TEST_F(SpaceMapTest, ARoundTripLeavesFieldWalletAndIncomeAsTheyWere) {
+    const int creatures = SavedCreatures();
+    const double coins = Wallet().Coins();
+    const double income = Wallet().CoinsPerSecond();
+
+    OpenMap();
+    FlyTo(bugs);
+    ExpectFieldAsSaved();
+    EXPECT_LT(Wallet().Coins(), coins / 1e6) << "the bugs have a currency of their own";
+    EXPECT_LT(Wallet().CoinsPerSecond(), income);
+
+    OpenMap();
+    Find<SpaceMap>()->SelectPlanet(home);
+    FlyTo(0); // Too late: the first tap holds.
+    EXPECT_EQ(Planets().GetIdCurrentPlanet(), home);
+    ExpectFieldAsSaved();
+    EXPECT_EQ(SavedCreatures(), creatures);
+    EXPECT_GE(Wallet().Coins(), coins);
+    EXPECT_DOUBLE_EQ(Wallet().CoinsPerSecond(), income);
+}
+
+TEST_F(SpaceMapTest, OnlyTheNextMainPlanetIsSoldAndOnlyOnceAndOnlyForItsPrice) {
+    OpenMap();
+    const int owned = Planets().GetNumberOfPlanets();
+    const double coins = Wallet().Coins();
+    for (const int id : {merfolk, 12, home, 4, 4, 12})
+        Find<PlanetsController>()->BuyPlanet(id);
+    EXPECT_TRUE(Planets().IsPlanetCreated(4));
+    EXPECT_EQ(Planets().GetNumberOfPlanets(), owned + 1);
+    EXPECT_DOUBLE_EQ(Wallet().Coins(), coins - Balance::GetPlanetPrice(4));
+}
+
+TEST_F(SpaceMapTest, AnEarnedPlanetIsGrantedOnceAndWelcomesOnlyOnArrival) {
+    SeasonInfo longAgo;
+    const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(TypeGameEvent::Ocean);
+    event->StartNewSeason(longAgo);
+    event->GetSeasonDatas().back()->Rank = 0;
+    event->GetSeasonDatas().back()->Score = 1e6;
+    const int owned = Planets().GetNumberOfPlanets();
+    OpenMap();
+    Find<SpaceMap>()->RefreshPlanets();
+    EXPECT_EQ(Planets().GetNumberOfPlanets(), owned + 1);
+
+    FlyTo(0);
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<EventFirstSeenNewPlanetPopup>());
+    OpenMap();
+    FlyTo(merfolk);
+    EXPECT_EQ(SavedCreatures(), 1);
+    PopupSystem::Instance().GetActivePopup<EventFirstSeenNewPlanetPopup>()->PressYes();
+    Play(1);
+    EXPECT_TRUE(Planets().GetCurrentPlanet()->PlanetProgressData().FirstSeenPlanet());
+    EXPECT_GT(Wallet().CoinsPerSecond(), 0);
+}
+
+TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
+    OpenMap();
+    std::set<int> hauls; // In creatures and boxes.
+    for (int trade = 0; trade < 40 && hauls.size() < 4; ++trade) {
+        const auto popup = PopupSystem::Instance().OpenPopup<SpaceStoreShipPopup>();
+        Play(1);
+        const int items = SavedCreatures() + Field().GetCountStoreBox();
+        const double coins = Wallet().Coins();
+        const uint64_t diamonds = Wallet().Diamonds();
+        popup->Buy();
+        popup->Buy();
+        const int haul = SavedCreatures() + Field().GetCountStoreBox() - items;
+        EXPECT_EQ(Wallet().Diamonds(), diamonds - SpaceStoreShipPopup::price);
+        EXPECT_NE(haul > 0, Wallet().Coins() > coins);
+        hauls.insert(haul);
+        Play(1.5);
+        PopupSystem::Instance().GetActivePopup<TakeRewardsPopup>()->Close();
+    }
+    EXPECT_EQ(hauls, (std::set{0, 1, 3, 5}));
+    Play(1);
+    FlyTo(home);
+    ExpectFieldAsSaved();
+}
+
+} // namespace
