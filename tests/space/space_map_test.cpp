@@ -37,18 +37,14 @@ protected:
     static PlayerPlanetsDataWrapper& Planets() { return PlayerData::DataPlanets(); }
     static PlayerResourcesDataWrapper& Wallet() { return PlayerData::DataResources(); }
     static PlanetResourceDataWrapper& Field() { return Planets().GetCurrentPlanet()->PlanetResourceData(); }
-    template <class T>
-    static Ref<T> Find() {
-        return Ref<Node>(Scene::ScreenRoot())->GetInChildren<T>();
-    }
 
     static void OpenMap() {
         GuiController::Instance()->OpenSpaceScreen(true);
         Play(2);
     }
     static void FlyTo(int idPlanet) {
-        Find<PlanetsController>()->OnPlanetClick(idPlanet);
-        ASSERT_TRUE(PlayUntil([] { return Find<SpaceMap>()->IsClosed(); }));
+        Scene::Find<PlanetsController>()->OnPlanetClick(idPlanet);
+        ASSERT_TRUE(PlayUntil([] { return Scene::Find<SpaceMap>()->IsClosed(); }));
         Play(0.5);
     }
     static int SavedCreatures() {
@@ -61,7 +57,7 @@ protected:
         const int region = Planets().GetCurrentPlanet()->GetIdCurrentRegion();
         EXPECT_EQ(GameController::Instance()->GetCatController()->GetAllActiveCats().size(),
                   Field().GetCreaturesInRegion(region).size());
-        const std::vector boxes = Ref<Node>(Scene::ScreenRoot())->GetAllInChildren<StoreBox>();
+        const std::vector boxes = Scene::ScreenRoot().GetAllInChildren<StoreBox>();
         EXPECT_EQ(std::ranges::count_if(boxes, [](const Ref<StoreBox>& box) { return box->node->IsActiveInTree(); }),
                   Field().GetCountStoreBoxesByRegion(region));
     }
@@ -79,7 +75,7 @@ TEST_F(SpaceMapTest, ARoundTripLeavesFieldWalletAndIncomeAsTheyWere) {
     EXPECT_LT(Wallet().CoinsPerSecond(), income);
 
     OpenMap();
-    Find<SpaceMap>()->SelectPlanet(home);
+    Scene::Find<SpaceMap>()->SelectPlanet(home);
     FlyTo(0); // Too late: the first tap holds.
     EXPECT_EQ(Planets().GetIdCurrentPlanet(), home);
     ExpectFieldAsSaved();
@@ -93,7 +89,7 @@ TEST_F(SpaceMapTest, OnlyTheNextMainPlanetIsSoldAndOnlyOnceAndOnlyForItsPrice) {
     const int owned = Planets().GetNumberOfPlanets();
     const double coins = Wallet().Coins();
     for (const int id : {merfolk, 12, home, 4, 4, 12})
-        Find<PlanetsController>()->BuyPlanet(id);
+        Scene::Find<PlanetsController>()->BuyPlanet(id);
     EXPECT_TRUE(Planets().IsPlanetCreated(4));
     EXPECT_EQ(Planets().GetNumberOfPlanets(), owned + 1);
     EXPECT_DOUBLE_EQ(Wallet().Coins(), coins - Balance::GetPlanetPrice(4));
@@ -107,7 +103,7 @@ TEST_F(SpaceMapTest, AnEarnedPlanetIsGrantedOnceAndWelcomesOnlyOnArrival) {
     event->GetSeasonDatas().back()->Score = 1e6;
     const int owned = Planets().GetNumberOfPlanets();
     OpenMap();
-    Find<SpaceMap>()->RefreshPlanets();
+    Scene::Find<SpaceMap>()->RefreshPlanets();
     EXPECT_EQ(Planets().GetNumberOfPlanets(), owned + 1);
 
     FlyTo(0);
