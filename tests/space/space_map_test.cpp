@@ -5,9 +5,9 @@
 #include "events/popups/event_notices.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_info.h"
+#include "field/boxes/store_box.h"
 #include "field/creatures/cat.h"
 #include "field/creatures/cat_controller.h"
-#include "field/boxes/store_box.h"
 #include "field/loop/game_controller.h"
 #include "game_data/economy/balance.h"
 #include "player_data/player_data.h"
@@ -49,7 +49,8 @@ protected:
     }
     static int SavedCreatures() {
         int count = 0;
-        for (int region = 0; region < Planets().GetCurrentPlanet()->PlanetProgressData().GetNumberOpenedRegions(); ++region)
+        for (int region = 0; region < Planets().GetCurrentPlanet()->PlanetProgressData().GetNumberOpenedRegions();
+             ++region)
             count += static_cast<int>(Field().GetCreaturesInRegion(region).size());
         return count;
     }
