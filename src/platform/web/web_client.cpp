@@ -35,7 +35,7 @@ Transfer<WebResponse> WebClient::Start(Call call) {
     if (!IsReachable() || !call.path.starts_with('/'))
         fail(WebError::Network, 0);
     else if (Services::Mode(Service::Web) == ServiceMode::Silent)
-        fail(WebError::Timeout, call.timeout > 0 ? call.timeout : silenceSeconds);
+        fail(WebError::Timeout, call.timeout > 0 ? std::min(call.timeout, silenceSeconds) : silenceSeconds);
     else
         Send(std::move(call));
     return transfer;
