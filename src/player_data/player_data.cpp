@@ -8,6 +8,7 @@
 #include "game_data/tables/planets_db.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
+#include "player_data/cloud/social_services_initializer.h"
 #include "player_data/saving/migrations.h"
 #include "player_data/saving/save_controller.h"
 #include "player_data/saving/save_manager.h"
@@ -17,6 +18,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
+#include "tutorial/achievements/achievement_controller.h"
 #include "tutorial/tutorial_controller.h"
 
 namespace {
@@ -109,7 +111,7 @@ bool PlayerData::Init() {
         InitWrappers(save);
         OpenStartingPlanet();
         isInited = true;
-        // TODO(achievements): start the achievement controller with SocialServicesInitializer::IsAuthenticated().
+        AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
         PlayerDataInitedEvent.Raise();
     });
 }
@@ -180,7 +182,7 @@ void PlayerData::Destroy() {
         ResourcesManager::UnloadOldPlanetResources();
     DestroyWrappers();
     videoAds.reset();
-    // TODO(achievements): tear the achievement controller down.
+    AchievementController::Destroy();
     TimeController::Destroy();
     saveManager.reset();
     wasInitTried = false;

@@ -1,6 +1,7 @@
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
 
 #include "engine/core/log.h"
+#include "game_data/tables/creatures_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
@@ -45,10 +46,13 @@ void PlayerAchievementDataWrapper::SayAboutUnlockAchievement(bool isOpenPopup) {
 }
 
 void PlayerAchievementDataWrapper::RefreshAchievementsForOldPlayers() {
-    const TypeRace race = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace();
+    const PlanetProgressDataWrapper& planet = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData();
+    const TypeRace race = planet.ActualRace();
     CreatureCollectionRefresh();
-    ChooseWayOfEvolution(race);
-    SayAboutOpenedSuperCreature(race);
+    if (planet.IsChoosedWayOfEvolution())
+        ChooseWayOfEvolution(race);
+    if (PlayerData::DataProgress().CreatureCollection().IsCreatureInCollection(CreaturesDB::GetMaxCreature(race), race))
+        SayAboutOpenedSuperCreature(race);
     NumberOfPurchasedUpgradesIsChangedEvent.Raise(record.AchievementPurchaseUpgrades);
     NumberOfMaxLevelUpgradesIsChangedEvent.Raise(record.AchievementMaxLevelUpgrades);
     EraSwitchEvent.Raise(record.AchievementSwitchBetweenEras);

@@ -74,8 +74,9 @@ void SettingsPopup::ChangeLanguage(SystemLanguage language) {
 void SettingsPopup::OpenAchievements() {
     if (!Services::Games().IsSignedIn())
         return;
-    Services::Games().ShowAchievements();
+    // First, so that the list already shows the achievement for opening it.
     PlayerData::DataAchievement().SayAboutUnlockAchievement(true);
+    Services::Games().ShowAchievements();
 }
 
 void SettingsPopup::OpenSaves() {
