@@ -1,5 +1,6 @@
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
+#include "player_data/records/save_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "space/minigames/asteroids/asteroid.h"
@@ -8,6 +9,7 @@
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
+#include "tutorial/narrative_tutorial_controller.h"
 #include "ui/popups/popup_system.h"
 
 namespace {
@@ -83,6 +85,14 @@ TEST_F(MissionsTest, TheCreatureGoesToTheLastMainPlanetEvenIfTheStationIsLeftAtO
     station->PressNo();
     EXPECT_EQ(last->PlanetResourceData().GetCountCreaturesById(id), owned + 1);
     EXPECT_TRUE(PlayUntil([] { return PopupSystem::Instance().IsPopupOpened<TakeRewardsPopup>(); }));
+}
+
+TEST_F(MissionsTest, TheNarratorExplainsTheStationAtTheFirstVisit) {
+    Start("middle", [](SaveData& save) {
+        save.ProgressData.IsStepShown.at(static_cast<size_t>(NarrativeStep::MissionLaunch)) = false;
+    });
+    OpenStation();
+    EXPECT_TRUE(NarrativeTutorialController::Instance()->IsActive());
 }
 
 TEST_F(MissionsTest, ABurstOfTapsShortensTheFlightInOneStepOrWhenThePlayerLeaves) {

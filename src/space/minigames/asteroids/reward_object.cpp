@@ -11,7 +11,7 @@
 REGISTER_COMPONENT(RewardObject);
 
 void RewardObject::Fields(Binder& b) {
-    b("rewardSprites", rewardSprites)("rewardImage", rewardImage)("rewardText", rewardText);
+    b("rewardSprites", rewardSprites)("rewardImage", rewardImage)("rewardText", rewardText)("farthestX", farthestX);
 }
 
 void RewardObject::SetReward(RewardType type, double amount) {
@@ -25,7 +25,8 @@ void RewardObject::Animate(const Node& asteroid) {
     constexpr float fadeStart = 0.7f;
     SetActive(true);
     node->BringToFront();
-    node->SetAnchoredPosition(asteroid.AnchoredPosition() + lift);
+    const Vec2 place = asteroid.AnchoredPosition() + lift;
+    node->SetAnchoredPosition({std::clamp(place.x, -farthestX, farthestX), place.y});
     node->SetScale(0);
     Tween::Sequence(this)
         .Append(Tween::Scale(node, 1, 0.4f).Eased(Ease::OutBack))

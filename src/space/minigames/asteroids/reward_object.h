@@ -21,4 +21,5 @@ private:
     std::vector<Sprite> rewardSprites; // By RewardType.
     Ref<Image> rewardImage;
     Ref<Text> rewardText;
+    float farthestX = 0; // From the middle, so that the screen's edge never cuts it off.
 };
