@@ -2,10 +2,9 @@
 
 #include "player_data/clock/time_controller.h"
 #include "playtest/autoplay.h"
-#include "playtest/player.h"
 #include "space/minigames/asteroids/asteroid.h"
 #include "space/missions/missions.h"
-#include "ui/main_screen/gui_controller.h"
+#include "ui/main_screen/users_path_main_menu_buttons.h"
 
 using namespace Autoplay;
 
@@ -19,12 +18,9 @@ bool NeedsThePlayer() {
     return !timer || timer->IsDone();
 }
 
-bool WalkToStation() {
-    if (!NeedsThePlayer() || (GuiController::Instance()->IsSpaceMapClosed() && !Tap("SpaceMapButton/Face")))
-        return false;
-    Player::Wait(3);
-    Tap("Missions");
-    return true;
+bool OpenTheMap() {
+    const bool isInReach = UsersPathMainMenuButtons::HomeCreatures() >= UsersPathMainMenuButtons::creaturesForSpace;
+    return isInReach && NeedsThePlayer() && Tap("SpaceMapButton/Face");
 }
 
 // The last on offer brings the most.
@@ -52,7 +48,8 @@ bool MindTheRocket(Node& station) {
     return true;
 }
 
-const Habit walkToStation(Urge::Errand, secondsBetweenWalks, WalkToStation);
+const Habit openTheMap(Urge::Errand, secondsBetweenWalks, OpenTheMap);
+const Habit enterStation(Urge::Errand, 0, [] { return NeedsThePlayer() && Tap("Station/Missions"); });
 const Answer station("MissionPopup", MindTheRocket);
 
 } // namespace

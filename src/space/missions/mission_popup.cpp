@@ -158,8 +158,10 @@ void MissionPopup::PresentRewards(const MissionHaul& haul) {
         if (haul.Creature)
             lines.push_back(CreaturePrize::Line(haul.Creature->IdCreature, haul.Creature->IdPlanet));
         const Ref<TakeRewardsPopup> popup = TakeRewardsPopup::Open(std::move(lines));
-        if (station)
+        if (station) {
+            station->finishPanel->SetActive(false);
             popup->ClosedEvent.Add(station.Get(), [station] { station->OnViewListMissions(false); });
+        }
         return popup;
     };
     if (haul.Creature && NeedsPlanetPictures(haul.Creature->IdPlanet))
