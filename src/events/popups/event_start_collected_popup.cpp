@@ -1,6 +1,7 @@
 #include "events/popups/event_start_collected_popup.h"
 
 #include "events/core/event_assets_db.h"
+#include "events/field/quest_tracking.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 #include "field/income/money_box_view.h"
@@ -47,6 +48,5 @@ void EventStartCollectedPopup::OnPressNo() {
     data->ClearAmberBox();
     data->AddAmber(amber);
     RewardObjectsAnimation::PlayAfter(*this, RewardObjectsAnimation::TypeReward::Amber, data->GetTypeGameEvent());
-    // TODO(events): QuestsHelper::TrackProgress(CollectAmberMoneyBox, 1).
-    // TODO(new_year): then the same to NewYearFeaturesHelper::TrackProgress.
+    TrackEventQuests(QuestType::CollectAmberMoneyBox);
 }
