@@ -119,6 +119,10 @@ TEST_F(SpaceMapTest, AnEarnedPlanetIsGrantedOnceAndWelcomesOnlyOnArrival) {
 }
 
 TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
+    // On a new planet all cargo lands in the region on show, where it could appear twice.
+    OpenMap();
+    Scene::Find<PlanetsController>()->BuyPlanet(4);
+    FlyTo(4);
     OpenMap();
     std::set<int> hauls; // In creatures and boxes.
     for (int trade = 0; trade < 40 && hauls.size() < 4; ++trade) {
@@ -138,7 +142,7 @@ TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
     }
     EXPECT_EQ(hauls, (std::set{0, 1, 3, 5}));
     Play(1);
-    FlyTo(home);
+    FlyTo(4);
     ExpectFieldAsSaved();
 }
 
