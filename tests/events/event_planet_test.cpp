@@ -8,6 +8,8 @@
 #include "events/game_event_system.h"
 #include "events/hud/buy_egg_button.h"
 #include "events/planet/common_event_controller.h"
+#include "events/popups/event_notices.h"
+#include "events/rewards/end_season_popup.h"
 #include "events/saves/event_data_wrapper.h"
 #include "field/creatures/tap_drag_logic.h"
 #include "player_data/player_data.h"
@@ -159,6 +161,26 @@ TEST_F(OnEventPlanet, TheAmberBoxWaitsForPopupsAndPaysOnceEvenDuringAVideo) {
     planet->OpenAmberBox();
     planet->OpenAmberBox();
     EXPECT_EQ(data->Amber() - before, 1000 * data->AmberPerSecond());
+}
+
+TEST_F(OnEventPlanet, AnOlderSeasonIsSettledBeforeTheNewOneIsJoined) {
+    const auto older = data->GetUnrewardedSeason();
+    const int running = older->IdSeason--;
+    planet->OpenPlanet();
+    PopupController& popups = PopupSystem::Instance();
+    ASSERT_TRUE(PlayUntil([&] { return popups.IsPopupOpened<EndSeasonPopup>(); }));
+    Play(2);
+    EXPECT_FALSE(planet->IsPlanetShown());
+    popups.GetActivePopup<EndSeasonPopup>()->Close();
+    ASSERT_TRUE(PlayUntil([&] { return popups.IsPopupOpened<EventFirstOpenEventPlanetPopup>(); }));
+    Play(1);
+    popups.GetActivePopup<EventFirstOpenEventPlanetPopup>()->PressYes();
+    ASSERT_TRUE(PlayUntil([&] { return planet->IsPlanetShown(); }));
+
+    EXPECT_EQ(older->Score, 2400);
+    EXPECT_EQ(data->GetUnrewardedSeason()->IdSeason, running);
+    EXPECT_EQ(data->GetScoreInfo(), 0);
+    EXPECT_EQ(CreaturesOnField(), 0);
 }
 
 TEST_F(OnEventPlanet, EachEventReportsTwentyTwoPropertiesOfItsOwn) {
