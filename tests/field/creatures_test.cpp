@@ -1,3 +1,4 @@
+#include "engine/assets/content.h"
 #include "engine/core/names.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
@@ -12,6 +13,7 @@
 #include "field/money_panel/money_objects_pool.h"
 #include "field/mutagen/mutagen.h"
 #include "field/mutagen/mutagen_controller.h"
+#include "game_data/tables/improvements_db.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
@@ -20,6 +22,7 @@
 #include "support/player_fixture.h"
 #include "support/touch.h"
 
+#include <fstream>
 #include <set>
 
 namespace {
@@ -277,6 +280,24 @@ TEST_F(Creatures, TheMutagenComesOnlyOnAPlanetThatHasBoughtIt) {
         PlayFrames(2);
         EXPECT_EQ(Scene::Find<Mutagen>()->IsActive(), idPlanet == 0);
     }
+}
+
+TEST_F(Creatures, WithoutARowInTheUpgradeTableTheMutagenStaysIdle) {
+    const TemporaryFolder overlay;
+    std::filesystem::create_directories(overlay.Path() / "tables");
+    std::ofstream(overlay.Path() / "tables/ImprovementsDB.json") << R"({"AllImprovements": {"5": {"Type": "Null"}}})";
+    Content::Mount(overlay.Path());
+    Open("first_fork");
+    ASSERT_EQ(ImprovementsDB::GetLevelsOfImprovement(TypeImprovement::Mutagen), -1);
+    const auto& mutagen =
+        *Planet().PlanetProgressData().PlanetImprovementsData().GetImprovementData(TypeImprovement::Mutagen);
+    ASSERT_TRUE(mutagen.IsBoughtForUsing());
+    const int level = mutagen.Level();
+
+    MutagenController::TestSetTimerToZero();
+    Play(3);
+    EXPECT_FALSE(Scene::Find<Mutagen>()->IsActive());
+    EXPECT_EQ(mutagen.Level(), level);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // Checks the shipped tables and bundles against what the game's rules assume of them.
 #include "engine/assets/content.h"
 #include "engine/assets/table.h"
+#include "experiments/monetization/featuring_helper.h"
+#include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "game_data/tables/achievement_data_base.h"
 #include "game_data/tables/booster_data_base.h"
 #include "game_data/tables/buying_coins_data_base.h"
@@ -8,8 +10,10 @@
 #include "game_data/tables/improvements_db.h"
 #include "game_data/tables/planets_db.h"
 #include "platform/bundles/bundle.h"
+#include "support/game_fixture.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -205,4 +209,56 @@ TEST(Tables, ARaceFallsBackOnItsAncestors) {
     EXPECT_EQ((PlanetSprites{{{Simple, plain}, {Supers, super}}}).GetSprite(Survivors), super);
     EXPECT_EQ((PlanetSprites{{{Simple, plain}}}).GetSprite(Survivors), plain);
     EXPECT_FALSE((PlanetSprites{{{Simple, plain}}}).GetSprite(Bugs));
+}
+
+namespace {
+
+// The whole start-up, to show that no table is read before the experiments and the balance are settled.
+class TablesAtStart : public GameFixture {
+protected:
+    // What sets the variants apart; pictures cannot be written back.
+    static std::string Economy(const PlanetsDB& table) {
+        std::string text;
+        for (const PlanetData& planet : table.All())
+            text += fmt::format("{} {} {} {} {};", planet.StartCPS, planet.StartCRPrice, planet.PlanetPrice,
+                                planet.BaseBoughtCoef, planet.AllowedUpgrades.size());
+        return text;
+    }
+    static std::string Targets(const AchievementDataBase& table) {
+        std::string text;
+        for (const GroupAchievements& group : table.All)
+            text += fmt::format("{};", fmt::join(TargetsOf(table, group.TypeAchievement), ","));
+        return text;
+    }
+    static std::string Packs(const BuyingCoinsDataBase& table) {
+        std::string text;
+        for (const BuyingCoinsDBItem& pack : table.All)
+            text += fmt::format("{} {};", pack.Minuts, pack.Price);
+        return text;
+    }
+
+    static void ExpectVariant(const std::string& suffix) {
+        EXPECT_EQ(Economy(PlanetsDB::Current()), Economy(*Table::Load<PlanetsDB>("PlanetsDB" + suffix)));
+        EXPECT_EQ(Archive::Write(ImprovementsDB::Current()),
+                  Archive::Write(*Table::Load<ImprovementsDB>("ImprovementsDB" + suffix)));
+        const std::string exp = suffix.empty() ? "" : " Exp";
+        EXPECT_EQ(Targets(AchievementDataBase::Current()),
+                  Targets(*Table::Load<AchievementDataBase>("Achievement DataBase" + exp)));
+        EXPECT_EQ(Packs(BuyingCoinsDataBase::Current()),
+                  Packs(*Table::Load<BuyingCoinsDataBase>("Buying Coins/Buying Coins Database" + exp)));
+    }
+};
+
+} // namespace
+
+TEST_F(TablesAtStart, ANewPlayerGetsTheTablesOfTheExperimentsThatHeJoins) {
+    Start();
+    ASSERT_TRUE(FeaturingHelper::IsExperimentActive());
+    ExpectVariant("ExperimentFeaturing");
+}
+
+TEST_F(TablesAtStart, AnOlderPlayerKeepsTheClassicTables) {
+    Start("classic");
+    ASSERT_FALSE(RemoteUpgradeBalanceHelper::IsExperimentActive());
+    ExpectVariant("");
 }

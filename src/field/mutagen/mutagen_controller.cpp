@@ -65,7 +65,9 @@ void MutagenController::TestSetTimerToZero() {
 
 void MutagenController::TimerTillComplite() {
     const Ref<GameController> game = GameController::Instance();
-    if ((game && game->IsGamePaused()) || !improvementData->IsBoughtForUsing() || !improvementData->IsActive())
+    // Without a row in the upgrade table there is no wait to count down, so nothing is sent.
+    if ((game && game->IsGamePaused()) || !improvementData->IsBoughtForUsing() || !improvementData->IsActive() ||
+        fullTimer <= 0)
         return;
     timer = std::max(timer - Time::Delta(), 0.0f);
     if (mutagenProgress)

@@ -8,6 +8,8 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 
+#include <ranges>
+
 namespace {
 
 std::shared_ptr<const ImprovementsDB> LoadVariant() {
@@ -96,9 +98,11 @@ int ImprovementsDB::FindLevelByValue(TypeImprovement type, double value) {
     return 0;
 }
 
+// Unlike the levels, the threshold is read from the last row of the kind.
 int ImprovementsDB::GetNumberCreatureToOpen(TypeImprovement type) {
-    const ImprovementDBItem* row = FindRow(type);
-    return row ? row->NumberCreatureToOpen : 0;
+    const auto rows = GetAllImprovements() | std::views::reverse;
+    const auto row = std::ranges::find(rows, type, &ImprovementDBItem::Type);
+    return row != rows.end() ? row->NumberCreatureToOpen : 0;
 }
 
 bool ImprovementsDB::IsEnoughMoneyForBuySomething() {
