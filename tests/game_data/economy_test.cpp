@@ -76,6 +76,7 @@ TEST_F(Economy, EachClassicPlanetStartsFromTheFullIncomeOfTheOneBefore) {
     // A full planet earns 36 + 16 * 4 = 100 times its scale.
     for (const auto& [planet, income] : {std::pair{0, 1.0}, {1, 100}, {4, 1e8}, {5, 1}, {11, 1}, {12, 1e10}})
         EXPECT_EQ(Balance::GetCreatureIncome(planet, 3), income) << planet;
+    EXPECT_EQ(Balance::ScaleCreatureIncome(2, 2.5, 3), 25000);
 
     EXPECT_EQ(Balance::GetCreaturePrice(0, 2, 1), 560 * 9 * 1.5);
     EXPECT_EQ(Balance::GetCreaturePrice(1, 1, 2), 100 * 3 * 2.25);
@@ -94,6 +95,8 @@ TEST_F(Economy, UnderTheRemoteBalanceOnlyMainPlanetsFollowTheirOwnCurves) {
     StartFeaturing();
     EXPECT_EQ(Balance::GetCreatureIncome(0, 3), 5 * 64);
     EXPECT_EQ(Balance::GetCreatureIncome(5, 3), 1);
+    EXPECT_EQ(Balance::ScaleCreatureIncome(0, 2.5, 3), 5 * 64) << "The planet's own curve, whatever the creature earns";
+    EXPECT_EQ(Balance::ScaleCreatureIncome(5, 2.5, 3), 2.5);
     EXPECT_EQ(Balance::GetCreaturePrice(0, 2, 3), 100 * 9 * 8);
     EXPECT_EQ(Balance::GetCreaturePrice(5, 2, 3), 9 * 8);
     EXPECT_EQ(Balance::GetPlanetPrice(1), 12345);
