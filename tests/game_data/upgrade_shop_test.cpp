@@ -11,6 +11,8 @@
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
+#include <fstream>
+
 namespace {
 
 class UpgradeShop : public PlayerFixture {
@@ -31,6 +33,21 @@ protected:
     static ImprovementDataItemWrapper& Record(TypeImprovement type) {
         return *Planet().PlanetProgressData().PlanetImprovementsData().GetImprovementData(type);
     }
+};
+
+// A table that has lost the row of an upgrade which the player already owns.
+class UpgradeShopWithoutARow : public UpgradeShop {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(overlay.Path() / "tables");
+        std::ofstream(overlay.Path() / "tables/ImprovementsDB.json")
+            << R"({"AllImprovements": {"3": {"Type": "Null"}}})";
+        Content::Mount("tests/content/plain");
+        Content::Mount(overlay.Path());
+        Start("penniless");
+    }
+
+    TemporaryFolder overlay;
 };
 
 } // namespace
@@ -89,4 +106,13 @@ TEST_F(UpgradeShop, WordsEachEffect) {
                                                                                {XClickProbability, 10, "10%"}};
     for (const auto& [type, value, text] : lastLevels)
         EXPECT_EQ(UpgradeEffectText(type, value, std::nullopt), text);
+}
+
+TEST_F(UpgradeShopWithoutARow, HidesTheRowAndLeavesTheSavedLevelAlone) {
+    constexpr TypeImprovement type = TypeImprovement::MergeScale;
+    ASSERT_EQ(ImprovementsDB::GetLevelsOfImprovement(type), -1);
+    Record(type).HardSetLevel(2);
+    EXPECT_FALSE(OpenAtRow(type)->node->IsActive());
+    EXPECT_TRUE(FindActiveNode("CapsuleRegion3"));
+    EXPECT_EQ(Record(type).Level(), 2);
 }
