@@ -32,7 +32,9 @@ TEST(GameHelper, WritesAmountsInShortForm) {
     EXPECT_EQ(GameHelper::FormatPrice(1000, true), "1K");
     EXPECT_EQ(GameHelper::FormatPrice(1500, true), "1,5K");
 
-    for (const auto& [amount, shown] : {std::pair{999.9, 999.0}, {2500, 2000}, {3500, 4000}, {7.4e18, 7e18}})
+    // 2500.0001 thousands is 2.5 in single precision, and so goes down to the even neighbour.
+    for (const auto& [amount, shown] :
+         {std::pair{999.9, 999.0}, {2500, 2000}, {2500.0001, 2000}, {3500, 4000}, {7.4e18, 7e18}})
         EXPECT_DOUBLE_EQ(GameHelper::GetNumberAsFormatPrice(amount), shown);
 }
 
