@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "korrimat/analytics/amplitude_analytics.h"
 #include "korrimat/analytics/currency_converter.h"
@@ -8,6 +9,7 @@
 #include "korrimat/sdk_fixture.h"
 #include "korrimat/utils/www_loader.h"
 #include "platform/purchases/purchase_service.h"
+#include "platform/settings.h"
 #include "support/frames.h"
 
 namespace {
@@ -105,10 +107,16 @@ TEST_F(AnalyticsTest, APurchaseCountsInDollarsLessTheStoresShare) {
 }
 
 TEST_F(AnalyticsTest, PricesConvertToDollarsOrToZero) {
-    CurrencyConverter::Init();
-    EXPECT_EQ(CurrencyConverter::ConvertToUSD("USD", 3), 0);
-    PlayFrames(10);
+    std::string log;
+    {
+        const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+        CurrencyConverter::Init();
+        EXPECT_EQ(CurrencyConverter::ConvertToUSD("USD", 3), 0);
+        PlayFrames(10);
+    }
     EXPECT_DOUBLE_EQ(CurrencyConverter::ConvertToUSD("USD", 3), 3);
+    EXPECT_TRUE(Contains(log, "CurrencyConverter for date 2027-03-01"));
+    EXPECT_FALSE(Contains(log, Services::Settings().currencyAccessKey)) << "The access key is a secret";
 
     SetRates(R"({"rates": {"EUR": 1, "USD": 1.2, "GBP": 0.9, "NIL": 0, "ODD": "x"}})");
     SetRates("<html>");

@@ -7,6 +7,7 @@
 #include "korrimat/keys/token_information.h"
 #include "korrimat/sdk_fixture.h"
 #include "korrimat/utils/main_thread_dispatcher.h"
+#include "korrimat/utils/www_loader.h"
 #include "platform/device/device_service.h"
 #include "platform/device/notification_service.h"
 #include "platform/share/share_service.h"
@@ -90,6 +91,20 @@ TEST_F(SdkUtilitiesTest, DispatchedWorkMayQueueMoreForTheSameFrame) {
     std::thread([&] { dispatcher.Enqueue([&] { dispatcher.Enqueue(note); }); }).join();
     PlayFrames();
     EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST_F(SdkUtilitiesTest, AnErrorPageReachesTheCallerAsAFailureWithoutItsText) {
+    std::vector<WWWLoaderResult> results;
+    const Scope scope;
+    const auto keep = [&](const WWWLoaderResult& result) { results.push_back(result); };
+    WWWLoader::Load("/no-such-page", 5, {&scope, keep});
+    WWWLoader::Load("/currency/2027-03-01/?access_key=0&base=EUR", 5, {&scope, keep});
+    PlayFrames(10);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0].Status, WWWLoaderResultStatus::Fail);
+    EXPECT_EQ(results[0].Result, "");
+    EXPECT_EQ(results[1].Status, WWWLoaderResultStatus::Success);
+    EXPECT_TRUE(Contains(results[1].Result, R"("rates")"));
 }
 
 TEST(ConsoleHistoryTest, FoldsRepeatsAndDropsTheOldest) {

@@ -1,12 +1,16 @@
 #include "playtest/commands.h"
 
+#include "engine/assets/content.h"
+#include "engine/core/names.h"
 #include "engine/core/parse.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/screens.h"
 #include "engine/ui/text.h"
+#include "platform/analytics/analytics_service.h"
 #include "platform/services.h"
+#include "platform/storage/preference_store.h"
 #include "player_data/saving/plain_documents.h"
 #include "playtest/autoplay.h"
 #include "playtest/monkey.h"
@@ -96,23 +100,37 @@ void PrintTree() {
     PrintLine(tree.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
+// A save document, or else a plain preference that holds JSON, such as the consent answers.
 std::string Document(std::string_view key) {
-    const auto line = PlainDocuments::Line(key);
-    if (!line)
-        Fail("no document {} is stored", key);
-    return *line;
+    if (const auto line = PlainDocuments::Line(key))
+        return *line;
+    if (const std::string name(key); Services::Preferences().HasKey(name))
+        return Services::Preferences().GetString(name);
+    Fail("no document {} is stored", key);
 }
 
-void RequireStored(std::string_view key, std::string_view path, std::string_view comparison, std::string_view value) {
-    const Json found = Json::parse(Document(key)).at(Json::json_pointer(std::string(path)));
-    const Json wanted = Json::parse(value);
+void RequireComparison(const Json& found, std::string_view comparison, const Json& wanted, std::string_view what) {
     const std::map<std::string_view, bool> outcomes{{"==", found == wanted}, {"!=", found != wanted},
                                                     {"<", found < wanted},   {"<=", found <= wanted},
                                                     {">", found > wanted},   {">=", found >= wanted}};
     if (!outcomes.contains(comparison))
         Fail("{} is no comparison", comparison);
     if (!outcomes.at(comparison))
-        Fail("{} is {}", path, found.dump());
+        Fail("{} is {}", what, found.dump());
+}
+
+void RequireStored(std::string_view key, std::string_view path, std::string_view comparison, std::string_view value) {
+    const Json found = Json::parse(Document(key)).at(Json::json_pointer(std::string(path)));
+    RequireComparison(found, comparison, Json::parse(value), path);
+}
+
+// Counts the lines of the analytics file, over every run of this data folder, that went to one back end.
+void RequireReported(AnalyticsChannel channel, std::string_view comparison, double count) {
+    const std::string file = ReadFile(Services::DataFolder() / "analytics.jsonl").value_or("");
+    const std::string mark = fmt::format(R"("channel":"{}")", EnumName(channel));
+    const auto lines = std::ranges::count_if(
+        Split(file, '\n'), [&](std::string_view line) { return line.find(mark) != std::string_view::npos; });
+    RequireComparison(lines, comparison, count, fmt::format("what {} was told", EnumName(channel)));
 }
 
 void RestartOnceQuit(double longestSeconds) {
@@ -200,6 +218,12 @@ void Commands::Run(std::string_view line) {
          [](A a) {
              const std::array words{a.Word(), a.Word(), a.Word()};
              RequireStored(words[0], words[1], words[2], a.Rest());
+         }},
+        {"reported",
+         [](A a) {
+             const auto channel = a.Next<AnalyticsChannel>();
+             const std::string_view comparison = a.Word();
+             RequireReported(channel, comparison, a.Amount());
          }},
         {"shot", [this](A a) { Shot(a); }},
         {"service",

@@ -10,7 +10,9 @@ void WWWLoader::Load(const std::string& link, float breakTime, Callback<const WW
     WebClient& web = Services::Web();
     const Transfer<WebResponse> request = postData ? web.Post(link, *postData, timeout) : web.Get(link, timeout);
     request.Then(Application(), [callback = std::move(callback)](const WebResponse& response) {
-        using enum WWWLoaderResultStatus;
-        callback({response.Succeeded() ? Success : Fail, response.body});
+        // An error page is no answer, so none of it reaches the caller.
+        if (!response.Succeeded())
+            return callback({WWWLoaderResultStatus::Fail, ""});
+        callback({WWWLoaderResultStatus::Success, response.body});
     });
 }
