@@ -64,6 +64,19 @@ TEST_F(GameLoop, OnlyAMinuteAwayBeginsANewSession) {
     EXPECT_EQ(PlayerData::DataStatistic().GetNowSession(), 10);
 }
 
+// Both the check that waits for the true time and the game's going on hear the same answer.
+TEST_F(GameLoop, ATimeThatComesOnlyDuringPlayBeginsOneSession) {
+    Services::SetMode(Service::Web, ServiceMode::Silent);
+    Start("middle", [](SaveData& save) { save.LastSaveSynchronized -= 100; });
+    const int sessions = PlayerData::DataStatistic().GetNowSession();
+    const int returns = Document().AchievementData.AchievementReturnToTheGame;
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    ASSERT_TRUE(PlayUntil(SynchronizedTime::IsTimeSynced));
+    Play(1);
+    EXPECT_EQ(PlayerData::DataStatistic().GetNowSession(), sessions + 1);
+    EXPECT_EQ(Document().AchievementData.AchievementReturnToTheGame, returns + 1);
+}
+
 TEST_F(GameLoop, IncomeIsPaidOnceASecondUnlessPaused) {
     Start("middle");
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();

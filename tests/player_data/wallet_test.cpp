@@ -128,6 +128,10 @@ TEST_F(WalletTest, IncomeFollowsTheCreaturesAndTheBonusesOfTheCurrencyOnShow) {
     TimeController::Instance().CreateTimer(TypeTimer::DoubleCoinsTimer, 60, {0});
     EXPECT_DOUBLE_EQ(income, 2 * base);
     EXPECT_DOUBLE_EQ(income.GetCoinsPerSecondInPlanetWithoutBonus(0), base);
+    // A timer that has run out stays listed until its owner removes it, and doubles nothing.
+    Play(61);
+    ASSERT_TRUE(TimeController::Instance().GetTimer(TypeTimer::DoubleCoinsTimer)->IsDone());
+    EXPECT_DOUBLE_EQ(income, base);
 
     TravelTo(bugsPlanet);
     EXPECT_EQ(static_cast<double>(income), 0);

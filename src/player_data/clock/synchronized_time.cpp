@@ -15,6 +15,11 @@ constexpr char timePath[] = "/timestamp.php";
 constexpr double timeoutSeconds = 10;
 constexpr double retrySeconds = 1;
 
+// The engine's fixed-step time since the start, in single precision: the smoothed time is reckoned in it.
+double FixedTime() {
+    return static_cast<float>(Time::Fixed());
+}
+
 // 0 for anything but a whole number.
 int64_t ServerTimeIn(const WebResponse& response) {
     std::string_view text = Trim(response.body);
@@ -36,12 +41,12 @@ SynchronizedTime::~SynchronizedTime() {
 }
 
 double SynchronizedTime::InterpolatedCurrentTime() const {
-    return lastSuccessSyncExternalTime + (Time::Fixed() - gameTimeAtSync);
+    return lastSuccessSyncExternalTime + (FixedTime() - gameTimeAtSync);
 }
 
 void SynchronizedTime::SetSynchTime(double time) {
     lastSuccessSyncExternalTime = time;
-    gameTimeAtSync = Time::Fixed();
+    gameTimeAtSync = FixedTime();
 }
 
 void SynchronizedTime::StartFromLastSave() {
