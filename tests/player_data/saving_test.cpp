@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+#include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/screens.h"
 #include "game_data/tables/improvements_db.h"
@@ -70,6 +71,27 @@ TEST_F(Saving, EveryDocumentOfALateGameComesBackAsItWasWritten) {
     ASSERT_TRUE(PlayerData::GetSaveManager().SafeSave());
     for (size_t index = 0; index < written.size(); ++index)
         EXPECT_EQ(PlainDocuments::Line(documentKeys[index]), written[index]);
+}
+
+// A save is all four documents of one moment, or none of them: a disk that refuses the first write and takes the next
+// must not leave the history newer than the game.
+TEST_F(Saving, ASaveReachesTheDiskWholeOrNotAtAll) {
+    Start("late");
+    PlayerData::Save();
+    std::vector<std::string> saved;
+    for (const char* key : documentKeys)
+        saved.push_back(PlainDocuments::Line(key).value());
+
+    PlayerData::GetSaveManager().HistorySaveData.VersionsHistory.push_back({.Version = "9.9.9"});
+    const Log::Handler recovering([](LogLevel, const std::string& line) {
+        if (line.starts_with("Could not save"))
+            Services::SetMode(Service::Disk, ServiceMode::Ok);
+    });
+    Services::SetMode(Service::Disk, ServiceMode::Fail);
+    PlayerData::Save();
+    Stop();
+    for (size_t index = 0; index < saved.size(); ++index)
+        EXPECT_EQ(PlainDocuments::Line(documentKeys[index]), saved[index]) << documentKeys[index];
 }
 
 // Players' saves have this shape: keys may be added to it, but never renamed or given another default.
