@@ -132,6 +132,14 @@ TEST_F(Saving, ADocumentThatCannotBeReadStopsTheStartAndIsNeverOverwritten) {
         }
         Services::Preferences().SetString(SPlayerPrefs::GetEncryptKey(key), good);
     }
+
+    // A game kept in the binary form of the first versions can no longer be read either.
+    SaveController::DeleteKey("IsJson");
+    const std::string binary = SPlayerPrefs::Encrypt("AAECAwQFBgcICQ==");
+    Services::Preferences().SetString(SPlayerPrefs::GetEncryptKey("Data"), binary);
+    EXPECT_TRUE(LoadingEndsInAReport());
+    PlayerData::Save(true);
+    EXPECT_EQ(Stored("Data"), binary);
 }
 
 TEST_F(Saving, ASaveThatMakesNoSenseStopsTheStartAndIsNeverOverwritten) {
