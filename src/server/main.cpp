@@ -9,7 +9,7 @@
 
 namespace {
 
-// Nothing that the service answers takes a body.
+// Nothing that the service answers reads a body.
 constexpr size_t maxRequestBytes = 4096;
 
 // Port 0 takes any free one. Gives the port, or -1.
@@ -27,11 +27,14 @@ int Bind(httplib::Server& server, const std::string& host, int port) {
 int Serve(const WebService& service, const std::string& host, int port) {
     httplib::Server server;
     server.set_payload_max_length(maxRequestBytes);
-    server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
+    // A call may bring a form, which the service has no use for: it answers as it does inside the game.
+    const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
         const WebReply reply = service.Handle(request.path, std::time(nullptr));
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
-    });
+    };
+    server.Get(".*", answer);
+    server.Post(".*", answer);
 
     const int bound = Bind(server, host, port);
     if (bound < 0) {

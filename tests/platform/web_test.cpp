@@ -83,6 +83,22 @@ private:
     std::jthread thread;
 };
 
+// What the server answers to a request sent word for word: a client would tidy a ".." away before sending it.
+std::string RawAnswer(const std::string& url, const std::string& path) {
+    const auto port = static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)));
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string request = fmt::format("GET {} HTTP/1.0\r\n\r\n", path);
+    send(connection, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string answer;
+    std::array<char, 4096> bytes{};
+    for (ssize_t count = 0; (count = recv(connection, bytes.data(), bytes.size(), 0)) > 0;)
+        answer.append(bytes.data(), count);
+    close(connection);
+    return answer;
+}
+
 std::string SettingsFor(const std::string& url) {
     setenv("no_proxy", "127.0.0.1", true);
     return fmt::format(R"({{"service_url": "{}"}})", url);
@@ -136,6 +152,7 @@ TEST(Http, TheServerServesItsContentAndNothingElse) {
     const TestServices services(SettingsFor(server.url));
 
     const auto download = Services::Web().Get("/vn-assets/planets/big", 20);
+    const auto form = Services::Web().Post("/timestamp.php", {{"player", "fen"}}, 20);
     EXPECT_NEAR(std::stod(Fetch("/timestamp.php").body), std::time(nullptr), 30);
     EXPECT_TRUE(Fetch("/seasons/new_year").body.starts_with("new_year_season_1,20.12.2025 00:00:00,"));
 
@@ -147,8 +164,15 @@ TEST(Http, TheServerServesItsContentAndNothingElse) {
         EXPECT_EQ(response.status, 404) << path;
     }
 
-    while (!download.IsDone())
+    for (const char* path : {"/vn-assets/../secret", "/vn-assets/planets/../../secret", "/../secret"}) {
+        const std::string answer = RawAnswer(server.url, path);
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 404 ")) << path << ": " << answer;
+        EXPECT_EQ(answer.find("secret"), std::string::npos) << path;
+    }
+
+    while (!download.IsDone() || !form.IsDone())
         Engine::Step(0.001);
+    EXPECT_TRUE(form.Result().Succeeded());
     EXPECT_TRUE(download.Result().body == bundle);
     EXPECT_EQ(download.BytesExpected(), std::ssize(bundle));
 }
