@@ -5,6 +5,7 @@
 #include "support/touch.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -59,6 +60,11 @@ TEST_F(OutsideServices, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
     start();
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[0].receipt, delivered[1].receipt);
+    // As the analytics read it: a payload that is JSON text again, with the order and its signature.
+    using Json = nlohmann::json;
+    const Json payload = Json::parse(Json::parse(delivered[0].receipt).at("Payload").get<std::string>());
+    EXPECT_EQ(Json::parse(payload.at("json").get<std::string>()).at("productId"), id);
+    EXPECT_TRUE(payload.at("signature").is_string());
 
     Services::Purchases().Confirm(delivered[1]);
     start();
