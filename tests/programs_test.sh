@@ -25,4 +25,24 @@ refuses 'line 3: tap Gems: Gems is covered or disabled' 'restart\nuntil Sample\n
 refuses 'Card4 is not visible' 'until Sample\ntap Card4' "${sample[@]}"
 refuses 'layouts/screens/sdk.xml:3: Node has no attribute colour' 'wait 1' \
     "$bin/glimmerfen-playtest" --content tests/engine/broken
+
+# A second game on one data folder is refused while the first plays on; told to stop, the first saves and ends well,
+# which leaves its store in one file.
+data=$(mktemp -d)
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# Neither may hang the test.
+timeout -s KILL 60 "$bin/glimmerfen" --data-dir "$data" &
+game=$!
+for _ in $(seq 100); do
+    [[ -e $data/preferences.db ]] && break
+    sleep 0.1
+done
+refuses 'Glimmerfen is already running on the data folder' '' timeout 20 "$bin/glimmerfen" --data-dir "$data"
+kill -TERM $game
+if ! wait $game || [[ -e $data/preferences.db-wal ]]; then
+    echo "glimmerfen did not end in order on SIGTERM"
+    failures=$((failures + 1))
+fi
+rm -rf "$data"
+
 exit $((failures > 0))
