@@ -43,6 +43,24 @@ struct Quest {
 
     bool IsDone() const { return Progress >= static_cast<float>(N); }
     float GetProgress() const { return IsDone() ? 1 : Clamp01(Progress / static_cast<float>(N)); }
+    // Done, and its reward not yet taken.
+    bool IsDue() const { return IsDone() && !CollectedReward; }
+
+    // What the player reads. A quest that is done from the start would read 0/0; it reads 1/1.
+    int ShownTarget() const { return std::max(N, 1); }
+    int ShownProgress() const {
+        return IsDone() ? ShownTarget() : std::clamp(static_cast<int>(Progress), 0, ShownTarget());
+    }
+
+    // A deed of the quest's own kind, which only adds when it concerns the creature asked for. False when the quest
+    // takes no notice: it is done, or of another kind.
+    bool Count(QuestKind kind, int value, int data) {
+        if (IsDone() || kind != Type)
+            return false;
+        if (data == anyCreature || data == K)
+            Progress += static_cast<float>(value);
+        return true;
+    }
 
     void Fields(Archive& a) {
         a("Type", Type)("Level", Level)("N", N)("K", K)("Progress", Progress);

@@ -1,24 +1,22 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/owner.h"
 #include "events/quests/quests_model.h"
 
 class BasePopup;
 class EventDataWrapper;
 
 // The quests of the ordinary events. They start over with each season, and count nothing until they have been seen.
+// What the player does on a planet arrives through TrackEventQuests, which tells the New Year quests as well.
 class QuestsHelper {
 public:
-    // Tells both the ordinary and the New Year quests what the player has done: `QuestsHelper::Report(BuyEgg)`.
-    // Only GetCreature has `data`, the creature's id.
-    static void Report(QuestType type, int value = 1, int data = anyCreature);
-    // The same for the ordinary quests alone.
     static void TrackProgress(QuestType type, int value, int data);
     static inline Event<> OnQuestProgressChanged;
 
     static void StartNewSeasonQuests(EventDataWrapper& event);
 
-    // Made when it is first asked for. While the free chest waits, it is the pack's last.
+    // Made when it is first asked for. While the free chest waits, it is the pack's last. Null without saves.
     static std::shared_ptr<QuestData> GetCurrentQuest();
     // How many of the pack have been collected.
     static int GetPackProgress();
@@ -30,6 +28,9 @@ public:
     static void SetSeenQuests();
     static bool CanGetFreeLootbox();
     static void SetCanGetFreeLootbox(bool value);
+
+    // The event whose quests these are: that of the planet the player is on, else the running one.
+    static Ref<EventDataWrapper> GetEventData();
 
 private:
     static void ResetQuests();

@@ -2,7 +2,9 @@
 
 #include "events/core/game_event_db.h"
 #include "events/economy/event_balance.h"
+#include "events/field/quest_tracking.h"
 #include "events/game_event_system.h"
+#include "events/quests/quests_helper.h"
 #include "events/seasons/season_manager.h"
 #include "field/geometry/cats_life_zone.h"
 #include "game_data/economy/balance.h"
@@ -66,7 +68,7 @@ void EventDataWrapper::StartNewSeason(const SeasonInfo& seasonInfoData) {
     statistics.ClearSeasonData();
     statistics.AddSeasonsCount();
     AnnounceNewRun();
-    // TODO(events): QuestsHelper::StartNewSeasonQuests().
+    QuestsHelper::StartNewSeasonQuests(*this);
 }
 
 void EventDataWrapper::ResetPlanet() {
@@ -113,8 +115,7 @@ void EventDataWrapper::AddAmber(double amberAmount) {
         return;
     amber += amberAmount;
     OnAddAmbersEvent.Raise(amberAmount);
-    // TODO(events): QuestsHelper::TrackProgress(GainAmber, ToInt(amberAmount), -1).
-    // TODO(new_year): then the same to NewYearFeaturesHelper::TrackProgress.
+    TrackEventQuests(QuestType::GainAmber, ToInt(amberAmount));
 }
 
 bool EventDataWrapper::RemoveAmber(double amberAmount) {

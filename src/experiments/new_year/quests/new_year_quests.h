@@ -10,7 +10,7 @@ class BasePopup;
 class NewYearQuests {
 public:
     // Counts only once the quests have been seen and their day has come. What happens on the event's planet arrives
-    // through QuestsHelper::Report.
+    // through TrackEventQuests.
     static void TrackProgress(NewYearQuestType type, int value = 1, int data = anyCreature);
     static inline Event<> OnQuestProgressChanged;
 
