@@ -1,0 +1,335 @@
+#include "events/quests/quest_popup.h"
+
+#include "engine/core/names.h"
+#include "engine/text/format.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "events/core/event_assets_db.h"
+#include "events/core/game_event_db.h"
+#include "events/field/egg.h"
+#include "events/game_event_system.h"
+#include "events/hud/x4_click_popup.h"
+#include "events/planet/common_event_controller.h"
+#include "events/quests/quests_helper.h"
+#include "events/saves/event_data_wrapper.h"
+#include "game_data/game_helper.h"
+#include "korrimat/localization/localizator.h"
+#include "store/rewards/take_rewards_popup.h"
+#include "ui/main_screen/interstitial_break.h"
+#include "ui/popups/popup_system.h"
+
+REGISTER_POPUP(QuestPopup, "quests/quests");
+
+namespace {
+
+constexpr float progressSeconds = 0.8f;
+constexpr float starSeconds = 0.4f;
+constexpr float firstStarDelay = 0.8f;
+constexpr float nextStarDelay = 0.2f;
+constexpr float glowSwapSeconds = 0.5f;
+constexpr float dimmerAlpha = 0.85f;
+constexpr float dimmerSeconds = 0.8f;
+constexpr float chestDelay = 1;
+constexpr float chestSeconds = 1;
+
+Ref<CommonEventController> Planet(TypeGameEvent type) {
+    return GameEventSystem::GetGameEventController(type);
+}
+
+Sprite CreatureSprite(int id) {
+    const auto content = EventAssetsDB::Current();
+    if (!content || id < 0 || id >= content->Creatures.GetNumberOfCreatures())
+        return {};
+    return content->Creatures.Creatures[static_cast<size_t>(id)].Skin;
+}
+
+Sprite AmberStack() {
+    const auto content = EventAssetsDB::Current();
+    return content ? content->Coins->AmbersStack : Sprite{};
+}
+
+} // namespace
+
+void QuestPopup::Fields(Binder& b) {
+    BasePopup::Fields(b);
+    b("descriptionText", descriptionText)("progressBarPanel", progressBarPanel)("progressFill", progressFill);
+    b("progressText", progressText)("goButton", goButton)("collectButton", collectButton)("doneText", doneText);
+    b("resourcePanel", resourcePanel)("resourceImage", resourceImage)("resourceText", resourceText);
+    b("creaturePanel", creaturePanel)("creatureImage", creatureImage)("creatureName", creatureName);
+    b("packProgressText", packProgressText)("stars", stars)("glows", glows);
+    b("rewardBackground", rewardBackground)("chestContainer", chestContainer)("chestImage", chestImage);
+    b("chestLight", chestLight)("chestGlow", chestGlow)("rewardContainer", rewardContainer);
+    b("progressContainer", progressContainer)("closeButton", closeButton);
+    b("diamondSprite", diamondSprite)("bigDiamondSprite", bigDiamondSprite)("scoreSprite", scoreSprite);
+    b("colorStars", colorStars);
+    b.Action("GoToDoQuest", this, &QuestPopup::GoToDoQuest);
+    b.Action("CollectReward", this, &QuestPopup::CollectReward);
+    b.Action("OpenFreeLootbox", this, &QuestPopup::OpenFreeLootbox);
+}
+
+void QuestPopup::Initializing() {
+    InterstitialBreak::TakeIfDue();
+    RunFreeLootboxAnimation();
+    UpdateQuestInfo();
+    RunStartStarsAnimation();
+}
+
+void QuestPopup::OnOpenWindowComplete() {
+    BasePopup::OnOpenWindowComplete();
+    isOpened = true;
+    SetRewarding(isGettingReward);
+}
+
+// The close button and the back key alike; neither may take the window away from a reward on its way.
+void QuestPopup::PressNo() {
+    if (!isGettingReward)
+        BasePopup::PressNo();
+}
+
+void QuestPopup::OnPressNo() {
+    if (data && data->Type == QuestType::GetVAChest) {
+        if (const Ref<CommonEventController> planet = Planet(typeGameEvent))
+            planet->ShowVAChest();
+    }
+}
+
+void QuestPopup::GoToDoQuest() {
+    if (isGettingReward || !data)
+        return;
+    if (data->Type == QuestType::GetVAChest)
+        return PressNo();
+    if (data->Type == QuestType::GetX4ClickBonus)
+        ClosedEvent.Add(this, [](BasePopup&) { PopupSystem::Instance().OpenPopup<X4ClickPopup>(); });
+    Close();
+}
+
+void QuestPopup::SetRewarding(bool value) {
+    isGettingReward = value;
+    AvailabilityForBackPressing = isOpened && !value;
+}
+
+void QuestPopup::UpdateQuestInfo() {
+    data = QuestsHelper::GetCurrentQuest();
+    SetRewarding(false);
+    if (!data)
+        return;
+    const Ref<EventDataWrapper> event = QuestsHelper::GetEventData();
+    typeGameEvent = event->GetTypeGameEvent();
+    const GameEventDBItem* const row = GameEventDB::GetGameEvent(typeGameEvent);
+    prefix = row ? row->GetTranslationsPrefix() : "";
+
+    const std::string description = Localizator::Translate("Event_quest_" + EnumName(data->Type));
+    switch (data->Type) {
+    case QuestType::BuyEgg:
+        descriptionText->SetText(Format(description, Localizator::Translate(prefix + ".EggName"), data->N));
+        break;
+    case QuestType::GainAmber:
+        descriptionText->SetText(Format(description, GameHelper::FormatPrice(data->N)));
+        break;
+    case QuestType::GetCreature:
+        descriptionText->SetText(Format(description, Localizator::Translate(Format("{0}.Creature.Name.{1}", prefix,
+                                                                                   data->K))));
+        break;
+    default:
+        descriptionText->SetText(Format(description, data->N));
+        break;
+    }
+
+    const bool isAmber = data->Type == QuestType::GainAmber;
+    const auto number = [isAmber](int value) {
+        return isAmber ? GameHelper::FormatPrice(value) : Format("{0}", value);
+    };
+    progressText->SetText(number(data->ShownProgress()) + " / " + number(data->ShownTarget()));
+    Tween::KillAll(progressFill);
+    Tween::Fill(progressFill, data->GetProgress(), progressSeconds).Eased(Ease::InOutQuad);
+
+    ShowReward();
+    const bool done = data->IsDone();
+    goButton->SetActive(!done);
+    doneText->SetActive(done);
+
+    const int index = QuestsHelper::GetPackProgress();
+    packProgressText->SetText(index >= questsPerPack
+                                  ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
+                                  : Format(Localizator::Translate("Popup.Quests.Pack.Progress"), questsPerPack - index));
+    if (done)
+        data->SeenQuest = true;
+    QuestsHelper::SetSeenQuests();
+
+    const bool chestWaits = QuestsHelper::CanGetFreeLootbox();
+    rewardContainer->SetActive(chestWaits);
+    progressContainer->SetActive(!chestWaits);
+    closeButton->SetActive(!chestWaits);
+    collectButton->SetActive(!chestWaits && done);
+    progressBarPanel->SetActive(!chestWaits && !done);
+    if (chestWaits) {
+        resourcePanel->SetActive(false);
+        creaturePanel->SetActive(false);
+    }
+}
+
+void QuestPopup::ShowReward() {
+    const bool isCreature = data->TypeReward == QuestRewardType::Creature;
+    resourcePanel->SetActive(!isCreature);
+    creaturePanel->SetActive(isCreature);
+    switch (data->TypeReward) {
+    case QuestRewardType::Amber:
+        resourceImage->SetSprite(AmberStack());
+        resourceText->SetText(GameHelper::FormatPrice(data->RewardCount));
+        break;
+    case QuestRewardType::Diamond:
+        resourceImage->SetSprite(diamondSprite);
+        resourceText->SetText(Format("{0}", data->RewardCount));
+        break;
+    case QuestRewardType::Score:
+        resourceImage->SetSprite(scoreSprite);
+        resourceText->SetText(Format("{0}", data->RewardCount));
+        break;
+    case QuestRewardType::Creature: {
+        const int id = static_cast<int>(data->RewardCount);
+        creatureImage->SetSprite(CreatureSprite(id));
+        creatureName->SetText(Localizator::Translate(Format("{0}.Creature.Name.{1}", prefix, id)));
+        break;
+    }
+    }
+}
+
+void QuestPopup::CollectReward() {
+    if (isGettingReward || !data || !data->IsDue() || QuestsHelper::CanGetFreeLootbox())
+        return;
+    const QuestData quest = *data;
+    if (!QuestsHelper::CollectReward(*data, this))
+        return;
+    SetRewarding(true);
+
+    RewardItem item;
+    const std::string count = GameHelper::FormatPrice(quest.RewardCount);
+    switch (quest.TypeReward) {
+    case QuestRewardType::Amber:
+        item = {TypeReward::EventCoin, AmberStack(), count};
+        break;
+    case QuestRewardType::Diamond:
+        item = {TypeReward::Diamond, bigDiamondSprite, count};
+        break;
+    case QuestRewardType::Score:
+        item = {TypeReward::EventPoint, scoreSprite, count};
+        break;
+    case QuestRewardType::Creature: {
+        const int id = static_cast<int>(quest.RewardCount);
+        item = {TypeReward::Creature, CreatureSprite(id),
+                Localizator::Translate(Format("{0}.Creature.Name.{1}", prefix, id))};
+        break;
+    }
+    }
+    TakeRewardsPopup::Open({item})->ClosedEvent.Add(this, [this](BasePopup&) {
+        UpdateQuestInfo();
+        RunRewardStarsAnimation();
+    });
+}
+
+void QuestPopup::OpenFreeLootbox() {
+    if (isGettingReward || !QuestsHelper::CanGetFreeLootbox())
+        return;
+    SetRewarding(true);
+    rewardBackground->SetActive(true);
+    rewardBackground->color = Color::Black().WithAlpha(0);
+    Tween::Fade(rewardBackground, dimmerAlpha, dimmerSeconds).Eased(Ease::Linear);
+    chestImage->node->SetScale(Vec2(0));
+    Tween::Scale(chestImage->node, 1, chestSeconds)
+        .Delay(chestDelay)
+        .Eased(Ease::OutElastic)
+        .OnComplete(this, &QuestPopup::GiveChest);
+}
+
+// The chest holds an egg of the event, which hatches on its field.
+void QuestPopup::GiveChest() {
+    chestImage->node->SetScale(Vec2(0));
+    if (!QuestsHelper::CanGetFreeLootbox())
+        return ChestGiven();
+    QuestsHelper::SetCanGetFreeLootbox(false);
+    // TODO(events): VAChestEventPopup::SetData(typeGameEvent), GiveReward() and DisableWindow(), which draws the
+    // chest's prize from those of the video chest, in place of the egg.
+    const Ref<CommonEventController> planet = Planet(typeGameEvent);
+    if (planet)
+        planet->CreateAndGetEggForVAChest();
+    const auto content = EventAssetsDB::Current();
+    const Ref<TakeRewardsPopup> prize =
+        TakeRewardsPopup::Open({RewardItem{TypeReward::Other, content ? content->Bubble : Sprite{}, ""}});
+    prize->OpenedEvent.Add(this, [this] {
+        Tween::Fade(rewardBackground, 0, 0.3f).Eased(Ease::InOutCubic);
+    });
+    prize->ClosedEvent.Add(this, [this](BasePopup&) { ChestGiven(); });
+}
+
+void QuestPopup::ChestGiven() {
+    UpdateQuestInfo();
+    ResetAllAnimation();
+    RunFreeLootboxAnimation();
+    RunStartStarsAnimation();
+    rewardBackground->SetActive(false);
+}
+
+void QuestPopup::RunStartStarsAnimation() {
+    if (QuestsHelper::CanGetFreeLootbox()) {
+        for (size_t i = 0; i < stars.size(); ++i) {
+            stars[i]->color = colorStars;
+            glows[i]->SetActive(false);
+        }
+        return;
+    }
+    const int current = QuestsHelper::GetPackProgress();
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const int index = static_cast<int>(i);
+        Tween::KillAll(stars[i]);
+        stars[i]->color = colorStars.WithAlpha(0);
+        if (index < current) {
+            Tween::Fade(stars[i], colorStars.a, starSeconds)
+                .Delay(firstStarDelay + nextStarDelay * static_cast<float>(index))
+                .Eased(Ease::Linear);
+        }
+        if (i < glows.size()) {
+            glows[i]->SetActive(index == current);
+            glows[i]->SetAlpha(0);
+            if (index == current)
+                Tween::Fade(glows[i], 1, firstStarDelay);
+        }
+    }
+}
+
+void QuestPopup::RunRewardStarsAnimation() {
+    if (QuestsHelper::CanGetFreeLootbox())
+        return RunFreeLootboxAnimation();
+    const size_t current = static_cast<size_t>(QuestsHelper::GetPackProgress());
+    if (current == 0 || current > stars.size())
+        return RunStartStarsAnimation();
+    const size_t earned = current - 1;
+    Tween::Fade(stars[earned], colorStars.a, starSeconds).Eased(Ease::Linear);
+    if (current < glows.size()) {
+        glows[current]->SetActive(true);
+        glows[current]->SetAlpha(0);
+        Tween::Fade(glows[current], 1, glowSwapSeconds).Delay(starSeconds + glowSwapSeconds);
+    }
+    if (earned < glows.size())
+        Tween::Fade(glows[earned], 0, glowSwapSeconds).Delay(starSeconds);
+}
+
+void QuestPopup::RunFreeLootboxAnimation() {
+    Tween::KillAll(chestContainer);
+    chestContainer->SetScale(Vec2(1));
+    Tween::Scale(chestContainer, 1.1f, 1).Eased(Ease::InOutSine).Loops(Tween::forever, Loop::Yoyo);
+}
+
+void QuestPopup::ResetAllAnimation() {
+    for (const Ref<Image>& star : stars)
+        Tween::KillAll(star);
+    Tween::KillAll(chestContainer);
+    Tween::KillAll(chestGlow);
+    Tween::KillAll(chestLight);
+    chestGlow->SetAlpha(0);
+    chestLight->SetAlpha(0);
+}
+
+void QuestPopup::Disposing() {
+    ResetAllAnimation();
+}
