@@ -162,7 +162,8 @@ void QuestPopup::UpdateQuestInfo() {
     progressContainer->SetActive(!chestWaits);
     closeButton->SetActive(!chestWaits);
     collectButton->SetActive(!chestWaits && done);
-    progressBarPanel->SetActive(!chestWaits && !done);
+    // A quest of one deed needs no bar.
+    progressBarPanel->SetActive(!chestWaits && !done && data->N > 1);
     if (chestWaits) {
         resourcePanel->SetActive(false);
         creaturePanel->SetActive(false);
@@ -298,8 +299,13 @@ void QuestPopup::RunStartStarsAnimation() {
 }
 
 void QuestPopup::RunRewardStarsAnimation() {
-    if (QuestsHelper::CanGetFreeLootbox())
+    if (QuestsHelper::CanGetFreeLootbox()) {
+        for (const Ref<Image>& star : stars)
+            Tween::Fade(star, colorStars.a, starSeconds).Eased(Ease::Linear);
+        for (const Ref<Image>& glow : glows)
+            Tween::Fade(glow, 0, glowSwapSeconds);
         return RunFreeLootboxAnimation();
+    }
     const size_t current = static_cast<size_t>(QuestsHelper::GetPackProgress());
     if (current == 0 || current > stars.size())
         return RunStartStarsAnimation();
