@@ -124,16 +124,12 @@ void QuestPopup::UpdateQuestInfo() {
     case QuestType::BuyEgg:
         descriptionText->SetText(Format(description, Localizator::Translate(prefix + ".EggName"), data->N));
         break;
-    case QuestType::GainAmber:
-        descriptionText->SetText(Format(description, GameHelper::FormatPrice(data->N)));
-        break;
+    case QuestType::GainAmber: descriptionText->SetText(Format(description, GameHelper::FormatPrice(data->N))); break;
     case QuestType::GetCreature:
-        descriptionText->SetText(Format(description, Localizator::Translate(Format("{0}.Creature.Name.{1}", prefix,
-                                                                                   data->K))));
+        descriptionText->SetText(
+            Format(description, Localizator::Translate(Format("{0}.Creature.Name.{1}", prefix, data->K))));
         break;
-    default:
-        descriptionText->SetText(Format(description, data->N));
-        break;
+    default: descriptionText->SetText(Format(description, data->N)); break;
     }
 
     const bool isAmber = data->Type == QuestType::GainAmber;
@@ -150,9 +146,9 @@ void QuestPopup::UpdateQuestInfo() {
     doneText->SetActive(done);
 
     const int index = QuestsHelper::GetPackProgress();
-    packProgressText->SetText(index >= questsPerPack
-                                  ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
-                                  : Format(Localizator::Translate("Popup.Quests.Pack.Progress"), questsPerPack - index));
+    packProgressText->SetText(
+        index >= questsPerPack ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
+                               : Format(Localizator::Translate("Popup.Quests.Pack.Progress"), questsPerPack - index));
     if (done)
         data->SeenQuest = true;
     QuestsHelper::SetSeenQuests();
@@ -207,15 +203,9 @@ void QuestPopup::CollectReward() {
     RewardItem item;
     const std::string count = GameHelper::FormatPrice(quest.RewardCount);
     switch (quest.TypeReward) {
-    case QuestRewardType::Amber:
-        item = {TypeReward::EventCoin, AmberStack(), count};
-        break;
-    case QuestRewardType::Diamond:
-        item = {TypeReward::Diamond, bigDiamondSprite, count};
-        break;
-    case QuestRewardType::Score:
-        item = {TypeReward::EventPoint, scoreSprite, count};
-        break;
+    case QuestRewardType::Amber: item = {TypeReward::EventCoin, AmberStack(), count}; break;
+    case QuestRewardType::Diamond: item = {TypeReward::Diamond, bigDiamondSprite, count}; break;
+    case QuestRewardType::Score: item = {TypeReward::EventPoint, scoreSprite, count}; break;
     case QuestRewardType::Creature: {
         const int id = static_cast<int>(quest.RewardCount);
         item = {TypeReward::Creature, CreatureSprite(id),
@@ -257,9 +247,7 @@ void QuestPopup::GiveChest() {
     const auto content = EventAssetsDB::Current();
     const Ref<TakeRewardsPopup> prize =
         TakeRewardsPopup::Open({RewardItem{TypeReward::Other, content ? content->Bubble : Sprite{}, ""}});
-    prize->OpenedEvent.Add(this, [this] {
-        Tween::Fade(rewardBackground, 0, 0.3f).Eased(Ease::InOutCubic);
-    });
+    prize->OpenedEvent.Add(this, [this] { Tween::Fade(rewardBackground, 0, 0.3f).Eased(Ease::InOutCubic); });
     prize->ClosedEvent.Add(this, [this](BasePopup&) { ChestGiven(); });
 }
 

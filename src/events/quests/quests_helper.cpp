@@ -78,18 +78,14 @@ std::shared_ptr<QuestData> CreateNewQuest(QuestType type, EventDataWrapper& even
         quest->RewardCount = std::max(0.0, event.GetAmountCreaturesInCollection() + count);
         break;
     case QuestRewardType::Diamond:
-    case QuestRewardType::Score:
-        quest->RewardCount = count;
-        break;
+    case QuestRewardType::Score: quest->RewardCount = count; break;
     }
     return quest;
 }
 
 void PayReward(const QuestData& quest, EventDataWrapper& event, BasePopup* window) {
     switch (quest.TypeReward) {
-    case QuestRewardType::Amber:
-        event.AddAmber(quest.RewardCount);
-        break;
+    case QuestRewardType::Amber: event.AddAmber(quest.RewardCount); break;
     case QuestRewardType::Diamond:
         PlayerData::DataResources().AddMoney(quest.RewardCount, TypeMoney::Diamond, true);
         PlayerData::DataResources().AddDiamondsInSafe(quest.RewardCount);
@@ -101,9 +97,7 @@ void PayReward(const QuestData& quest, EventDataWrapper& event, BasePopup* windo
             window->ClosedEvent.Once(creature, [creature](BasePopup&) { creature->SetRewardEffect(); });
         break;
     }
-    case QuestRewardType::Score:
-        event.AddScore(quest.RewardCount);
-        break;
+    case QuestRewardType::Score: event.AddScore(quest.RewardCount); break;
     }
 }
 
