@@ -1,5 +1,6 @@
 #include "engine/input/input.h"
 #include "events/game_event_system.h"
+#include "events/hud/x4_click_popup.h"
 #include "events/planet/common_event_controller.h"
 #include "events/quests/quest_popup.h"
 #include "events/quests/quests_helper.h"
@@ -26,10 +27,12 @@ protected:
             Popups().CloseAll();
             return Popups().GetAmountActivePopups() == 0;
         });
-        QuestsHelper::SetCurrentQuestPassed();
         window = Popups().OpenPopup<QuestPopup>();
         ASSERT_TRUE(PlayUntil([&] { return window->IsAvailableForBackPressing(); }));
     }
+
+    // As if the player had just turned four-fold taps on.
+    static void Pass() { QuestsHelper::SetCurrentQuestPassed(); }
 
     static PopupController& Popups() { return PopupSystem::Instance(); }
     static void PressBack() {
@@ -43,7 +46,17 @@ protected:
     Ref<QuestPopup> window;
 };
 
+TEST_F(QuestWindow, LeadsTheWayToTheFourFoldTaps) {
+    window->CollectReward();
+    Play(1);
+    EXPECT_EQ(Collected(), 0) << "It was not done.";
+    window->GoToDoQuest();
+    EXPECT_TRUE(PlayUntil([] { return Popups().IsPopupOpened<X4ClickPopup>(); }));
+    EXPECT_FALSE(Popups().IsPopupOpened<QuestPopup>());
+}
+
 TEST_F(QuestWindow, PaysOnceHoweverOftenItIsTapped) {
+    Pass();
     const double score = data->GetScoreInfo();
     window->CollectReward();
     window->CollectReward();
@@ -62,6 +75,7 @@ TEST_F(QuestWindow, PaysOnceHoweverOftenItIsTapped) {
 }
 
 TEST_F(QuestWindow, TheChestIsGivenOnceAndHoldsTheWindowMeanwhile) {
+    Pass();
     window->CollectReward();
     Play(0.5);
     Popups().GetActivePopup<TakeRewardsPopup>()->PressYes();

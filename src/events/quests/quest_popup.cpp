@@ -70,6 +70,11 @@ void QuestPopup::Fields(Binder& b) {
 
 void QuestPopup::Initializing() {
     InterstitialBreak::TakeIfDue();
+    // Amber comes in while the player looks.
+    QuestsHelper::OnQuestProgressChanged.Add(this, [this] {
+        if (!isGettingReward)
+            UpdateQuestInfo();
+    });
     RunFreeLootboxAnimation();
     UpdateQuestInfo();
     RunStartStarsAnimation();
@@ -196,9 +201,9 @@ void QuestPopup::CollectReward() {
     if (isGettingReward || !data || !data->IsDue() || QuestsHelper::CanGetFreeLootbox())
         return;
     const QuestData quest = *data;
-    if (!QuestsHelper::CollectReward(*data, this))
-        return;
     SetRewarding(true);
+    if (!QuestsHelper::CollectReward(*data, this))
+        return SetRewarding(false);
 
     RewardItem item;
     const std::string count = GameHelper::FormatPrice(quest.RewardCount);

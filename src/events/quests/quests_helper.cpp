@@ -144,12 +144,9 @@ std::shared_ptr<QuestData> QuestsHelper::GetCurrentQuest() {
     auto& pack = model->CurrentPack;
     std::erase(pack, nullptr);
     int& index = model->CurrentQuestIndex;
-    if (pack.empty()) {
-        // A chest that waited for a pack which a damaged save lost is given up with it.
-        model->CanGetFreeLootbox = false;
-        index = 0;
+    // A chest stays earned even if a damaged save lost the pack that earned it.
+    if (pack.empty())
         GenerateNextQuest(*event);
-    }
     if (model->CanGetFreeLootbox)
         return pack.at(static_cast<size_t>(std::clamp(index - 1, 0, static_cast<int>(pack.size()) - 1)));
     if (index > QuestsModel::PackMaxQuestIndex) {
