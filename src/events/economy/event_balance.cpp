@@ -83,7 +83,11 @@ double Balance::GetPriceForEgg(int numberOfBought) {
 }
 
 double Balance::GetInappAmberCount(int numberOfEggs) {
-    const int nextEgg = GameEventSystem::GetCurrentGameEventData()->AmountOfBoughtEggs() + 1;
+    return GetInappAmberCount(*GameEventSystem::GetCurrentGameEventData(), numberOfEggs);
+}
+
+double Balance::GetInappAmberCount(const EventDataWrapper& event, int numberOfEggs) {
+    const int nextEgg = event.AmountOfBoughtEggs() + 1;
     double sum = 0;
     for (int egg = 0; egg <= numberOfEggs; ++egg)
         sum += GetPriceForEgg(nextEgg + egg);

@@ -1,5 +1,7 @@
 #pragma once
 
+class EventDataWrapper;
+
 enum class EventStoreItemType { Small = 0, Medium = 1, Large = 2 };
 
 namespace GameEvents {
@@ -24,6 +26,8 @@ public:
     static double GetPriceForEgg(int numberOfBought);
     // What the current event's next eggs would cost: that many, and one more for good measure.
     static double GetInappAmberCount(int numberOfEggs);
+    // The same for the eggs of that event.
+    static double GetInappAmberCount(const EventDataWrapper& event, int numberOfEggs);
 
     // The factors on score and on income after so many rebuilds of the planet, and what one adds to the latter.
     static double GetBonusAtomsForRestart(int amountRestarts);

@@ -10,11 +10,13 @@ class VAChestEventGameObject : public FlyingChest {
 public:
     // A second call does nothing.
     void Init(TypeGameEvent event);
-    // Does nothing within half a minute of the last flight's start.
+    // Does nothing within half a minute of the last flight's start, or before Init.
     void ShowChest();
 
 private:
     void OnCaught() override;
+    // The space map covers the field.
+    void CancelAnimatedChest();
 
     std::optional<TypeGameEvent> typeGameEvent;
     double lastTimeChestShown = 0;

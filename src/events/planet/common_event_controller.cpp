@@ -18,6 +18,8 @@
 #include "events/hud/buy_egg_button.h"
 #include "events/hud/progress_bars.h"
 #include "events/hud/score_info.h"
+#include "events/offers/event_offer_purchases_controller.h"
+#include "events/offers/va_chest_event_game_object.h"
 #include "events/planet/background_changer.h"
 #include "events/popups/event_new_creature_popup.h"
 #include "events/popups/event_notices.h"
@@ -66,6 +68,7 @@ void CommonEventController::Fields(Binder& b) {
     b("scoreInfo", scoreInfo)("scoreProgressBar", scoreProgressBar)("creatureProgressBar", creatureProgressBar);
     b("amberBoxIndicator", amberBoxIndicator)("compliteEvolutionChecker", compliteEvolutionChecker);
     b("blocker", blocker);
+    b("eventOfferPurchasesController", eventOfferPurchasesController)("vAChestEventGameObject", vAChestEventGameObject);
     b.Action("ClosePlanet", this, &CommonEventController::ClosePlanet);
     b.Action("ResetEvolution", this, &CommonEventController::ResetEvolution);
     b.Action("OpenWiki", this, &CommonEventController::OpenWiki);
@@ -102,7 +105,8 @@ void CommonEventController::StartEvent(Ref<EventDataWrapper> data, bool eventInP
 
 void CommonEventController::InitWidgets() {
     buyEggButton->Init(eventData, {this, &CommonEventController::BuyEgg}, {this, &CommonEventController::ShowVAChest});
-    // TODO(events): eventOfferPurchasesController->Init(eventData, actualSeason); vAChestEventGameObject->Init(type).
+    eventOfferPurchasesController->Init(eventData, actualSeason);
+    vAChestEventGameObject->Init(typeGameEvent);
     scoreProgressBar->Init(eventData);
     ambersInfo->Init(eventData);
     compliteEvolutionChecker->Init(eventData, actualSeason);
@@ -195,7 +199,7 @@ void CommonEventController::ShowPlanet() {
     SetActive(true);
     gameElementsController->LoadElements();
     eventData->GetStatiscticDataWrapper().AddEventOpenCount();
-    // TODO(events): eventOfferPurchasesController->CheckOffers().
+    eventOfferPurchasesController->CheckOffers();
     scoreProgressBar->UpdateValue();
     creatureProgressBar->UpdateValue();
     backgroundChanger->RefreshBackground();
@@ -254,7 +258,7 @@ AmbersInfo& CommonEventController::GetAmbersInfo() const {
 }
 
 void CommonEventController::ShowVAChest() {
-    // TODO(events): vAChestEventGameObject->ShowChest().
+    vAChestEventGameObject->ShowChest();
 }
 
 void CommonEventController::RefreshNewYearCapsuleIndicator() {

@@ -17,11 +17,13 @@ class CreatureProgressBar;
 class Egg;
 class EventAssetsDB;
 class EventDataWrapper;
+class EventOfferPurchasesController;
 class EventPool;
 class GameElementsController;
 class RewardSeasonManager;
 class ScoreInfo;
 class ScoreProgressBar;
+class VAChestEventGameObject;
 
 // The hub of one event's planet: it opens and closes the planet, pays its amber, sells its eggs and has its seasons
 // rewarded. Every event has one, made from the layout events/planet, whose node is active while the player is there.
@@ -107,6 +109,8 @@ private:
     Ref<CreatureProgressBar> creatureProgressBar;
     Ref<AmberBoxIndicator> amberBoxIndicator;
     Ref<CompliteEvolutionChecker> compliteEvolutionChecker;
+    Ref<EventOfferPurchasesController> eventOfferPurchasesController;
+    Ref<VAChestEventGameObject> vAChestEventGameObject;
     // Stops touches while the planet is being left.
     Ref<Node> blocker;
 

@@ -1,10 +1,13 @@
 #include "store/diamond_store/store_diamond_popup.h"
 
+#include "engine/scene/layout.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
+#include "events/seasons/season_manager.h"
+#include "events/store/event_store.h"
 #include "experiments/monetization/featuring_helper.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
@@ -83,13 +86,21 @@ void StoreDiamondPopup::InitCards() {
     }
 }
 
+// Amber is sold only to a player in the running season: one who has yet to join it would have it taken away on joining.
 void StoreDiamondPopup::AddEventSection() {
     const Ref<EventDataWrapper> event =
         GameEventSystem::HasActiveEvent() ? GameEventSystem::GetCurrentGameEventData() : nullptr;
     if (!event || !event->IsFirstTimeOfOpeninigEventPlanet() || event->IsEvolutionOnPlanetFinished())
         return;
-    // TODO(events): while its amber per second is above 0, spawn the amber section (see store/coins_shop for the look)
-    // under scroller->Content() as eventInappsContainer, and Init its EventStoreContainer with this and the event.
+    const auto joined = event->GetUnrewardedSeason();
+    const SeasonManager* const seasons = GameEventSystem::GetSeasonManager(event->GetTypeGameEvent());
+    const SeasonInfo* const running = seasons ? seasons->GetActualSeason() : nullptr;
+    if (!joined || !running || joined->IdSeason != running->Id || !(event->AmberPerSecond() > 0))
+        return;
+    const Ref<EventStoreContainer> section =
+        Layout("events/store_section").Spawn<EventStoreContainer>(scroller->Content());
+    eventInappsContainer = section->node;
+    section->Init(*this, event);
 }
 
 void StoreDiamondPopup::OpenToEventInapps() {

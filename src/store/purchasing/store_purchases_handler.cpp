@@ -53,14 +53,27 @@ void GrantMoney(const StoreItem& row) {
     PlayerData::DataResources().AddMoney(count, row.TypeMoney, false);
 }
 
-// The event's planet need not be on show: a purchase can arrive after a restart.
+Ref<EventDataWrapper> RunningEvent() {
+    return GameEventSystem::HasActiveEvent() ? GameEventSystem::GetCurrentGameEventData() : nullptr;
+}
+
+const AmberOffer* AmberOfferOf(std::string_view name) {
+    return name == Goods::firstEventOffer    ? &firstAmberOffer
+           : name == Goods::secondEventOffer ? &secondAmberOffer
+                                             : nullptr;
+}
+
+double AmberOf(const AmberOffer& offer, const EventDataWrapper& event) {
+    const bool isNewYear = event.GetTypeGameEvent() == TypeGameEvent::NewYear2020;
+    return isNewYear ? GameEvents::Balance::GetInappAmberCount(offer.newYearEggs) : offer.amber;
+}
+
+// The event's planet need not be on show: a purchase can arrive after the player has left it, or after a restart.
 void GrantAmber(const AmberOffer& offer) {
-    const Ref<EventDataWrapper> event =
-        GameEventSystem::HasActiveEvent() ? GameEventSystem::GetCurrentGameEventData() : nullptr;
+    const Ref<EventDataWrapper> event = RunningEvent();
     if (!event)
         return;
-    const bool isNewYear = event->GetTypeGameEvent() == TypeGameEvent::NewYear2020;
-    event->AddAmber(isNewYear ? GameEvents::Balance::GetInappAmberCount(offer.newYearEggs) : offer.amber);
+    event->AddAmber(AmberOf(offer, *event));
     (event->GetStatiscticDataWrapper().*offer.markBought)();
 }
 
@@ -92,10 +105,8 @@ void GrantExtras(const StoreItem& row) {
         wallet.GetDiamondFromSave();
     } else if (row.Name == Goods::freeDiamonds) {
         wallet.AddDiamondsInSafe(row.CountGoods);
-    } else if (row.Name == Goods::firstEventOffer) {
-        GrantAmber(firstAmberOffer);
-    } else if (row.Name == Goods::secondEventOffer) {
-        GrantAmber(secondAmberOffer);
+    } else if (const AmberOffer* const offer = AmberOfferOf(row.Name)) {
+        GrantAmber(*offer);
     } else if (row.Name == Goods::planet) {
         GrantPlanet();
     }
@@ -119,6 +130,12 @@ void StorePurchasesHandler::PurchaseCompliteHandler(std::string_view id) {
         GrantExtras(*row);
         GrantMoney(*row);
     }
+}
+
+double StorePurchasesHandler::EventOfferAmber(std::string_view name) {
+    const AmberOffer* const offer = AmberOfferOf(name);
+    const Ref<EventDataWrapper> event = RunningEvent();
+    return offer && event ? AmberOf(*offer, *event) : 0;
 }
 
 bool RestorePurchasesScript::RestorePurchase(std::string_view id) {

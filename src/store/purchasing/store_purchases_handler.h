@@ -9,6 +9,8 @@ namespace StorePurchasesHandler {
 bool CanGrant(std::string_view id);
 // Does nothing for an id that the catalogue lacks.
 void PurchaseCompliteHandler(std::string_view id);
+// The amber that the running event's offer of that name would give now; 0 for any other name, or with no event.
+double EventOfferAmber(std::string_view name);
 
 } // namespace StorePurchasesHandler
 
