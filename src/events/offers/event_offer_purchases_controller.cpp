@@ -93,12 +93,14 @@ void EventOfferPurchasesController::ShowEventPictures() {
     tabPictures.at(static_cast<size_t>(EventOffer::Second))->SetSprite(assets->Coins->SecondOfferIcon);
 }
 
-// True when the offer is still to be made and its trigger is to be waited for.
+// True when the offer is still to be made and its trigger is to be waited for. One that was bought is not made again,
+// even if its timer has gone.
 bool EventOfferPurchasesController::CheckOffer(EventOffer offer) {
     if (!IsWindowOpen(offer))
         return false;
-    if (const auto timer = GetTimer(offer)) {
-        if (!timer->IsDone() && !IsBought(offer))
+    const auto timer = GetTimer(offer);
+    if (timer || IsBought(offer)) {
+        if (timer && !timer->IsDone() && !IsBought(offer))
             Tab(offer).ShowButton();
         else
             Tab(offer).HideButton();
@@ -123,7 +125,7 @@ void EventOfferPurchasesController::AmberSpentSecondOffer() {
 template <class Popup>
 void EventOfferPurchasesController::QueuePopup(EventOffer offer) {
     PopupSystem::Instance().GetLonelyPopupsManager().OpenLonelyPopup<Popup>(
-        this, [this, offer] { return !GetTimer(offer) && IsWindowOpen(offer); },
+        this, [this, offer] { return !GetTimer(offer) && !IsBought(offer) && IsWindowOpen(offer); },
         [this, offer](Popup&) { StartOffer(offer); }, secondsBeforePopup);
 }
 
