@@ -127,7 +127,7 @@ void QuestPopup::UpdateQuestInfo() {
     const std::string description = Localizator::Translate("Event_quest_" + EnumName(data->Type));
     switch (data->Type) {
     case QuestType::BuyEgg:
-        descriptionText->SetText(Format(description, Localizator::Translate(prefix + ".EggName"), data->N));
+        descriptionText->SetText(Format(description, Localizator::Translate(prefix + ".Eggs"), data->N));
         break;
     case QuestType::GainAmber: descriptionText->SetText(Format(description, GameHelper::FormatPrice(data->N))); break;
     case QuestType::GetCreature:
