@@ -1,11 +1,13 @@
 #include "engine/input/input.h"
 #include "events/game_event_system.h"
 #include "events/hud/x4_click_popup.h"
+#include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
 #include "events/quests/quest_popup.h"
 #include "events/quests/quests_helper.h"
 #include "events/saves/event_data_wrapper.h"
 #include "player_data/player_data.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
@@ -40,6 +42,17 @@ protected:
         Play(0.2);
     }
     static int Collected() { return PlayerData::DataStatistic().PlayerStatisticData().EventQuestsCompleted; }
+    // Everything that a chest's prize may add to: amber, diamonds or an egg.
+    std::tuple<double, uint64_t, size_t> Riches() const {
+        return {data->Amber(), PlayerData::DataResources().Diamonds(), data->GetEggs().size()};
+    }
+    // How many kinds of riches have grown since `before`. Amber flows in by itself too, but a prize of it is worth
+    // most of an egg.
+    int PrizesSince(const std::tuple<double, uint64_t, size_t>& before) const {
+        const auto [amber, diamonds, eggs] = Riches();
+        const double amberPrize = std::get<0>(before) + VAChestEventPopup::EggPrice(*data) / 2;
+        return (amber > amberPrize) + (diamonds > std::get<1>(before)) + (eggs > std::get<2>(before));
+    }
 
     Ref<CommonEventController> planet;
     Ref<EventDataWrapper> data;
@@ -81,7 +94,7 @@ TEST_F(QuestWindow, TheChestIsGivenOnceAndHoldsTheWindowMeanwhile) {
     Popups().GetActivePopup<TakeRewardsPopup>()->PressYes();
     ASSERT_TRUE(PlayUntil([&] { return !window->IsGettingReward(); }));
 
-    const int items = data->GetAmountGameItems();
+    const auto riches = Riches();
     window->OpenFreeLootbox();
     Play(0.5);
     PressBack();
@@ -89,16 +102,17 @@ TEST_F(QuestWindow, TheChestIsGivenOnceAndHoldsTheWindowMeanwhile) {
     window->OpenFreeLootbox();
     ASSERT_TRUE(PlayUntil([] { return Popups().IsPopupOpened<TakeRewardsPopup>(); }));
     EXPECT_FALSE(window->IsClosing()) << "The window went while the chest opened.";
-    EXPECT_EQ(data->GetAmountGameItems(), items + 1);
+    EXPECT_EQ(PrizesSince(riches), 1);
     EXPECT_FALSE(QuestsHelper::CanGetFreeLootbox());
 
     Play(1);
     Popups().GetActivePopup<TakeRewardsPopup>()->PressYes();
     ASSERT_TRUE(PlayUntil([&] { return !window->IsGettingReward(); }));
+    const auto paid = Riches();
     window->OpenFreeLootbox();
     Play(3);
     EXPECT_FALSE(Popups().IsPopupOpened<TakeRewardsPopup>()) << "A second chest from the same pack.";
-    EXPECT_EQ(data->GetAmountGameItems(), items + 1);
+    EXPECT_EQ(PrizesSince(paid), 0);
     EXPECT_EQ(QuestsHelper::GetPackProgress(), 0);
 
     PressBack();

@@ -10,6 +10,7 @@
 #include "events/field/egg.h"
 #include "events/game_event_system.h"
 #include "events/hud/x4_click_popup.h"
+#include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
 #include "events/quests/quests_helper.h"
 #include "events/saves/event_data_wrapper.h"
@@ -238,22 +239,18 @@ void QuestPopup::OpenFreeLootbox() {
         .OnComplete(this, &QuestPopup::GiveChest);
 }
 
-// The chest holds an egg of the event, which hatches on its field.
+// The chest holds one of the video chest's prizes, drawn and paid by that chest's popup, of which only the prize shows.
 void QuestPopup::GiveChest() {
     chestImage->node->SetScale(Vec2(0));
     if (!QuestsHelper::CanGetFreeLootbox())
         return ChestGiven();
     QuestsHelper::SetCanGetFreeLootbox(false);
-    // TODO(events): VAChestEventPopup::SetData(typeGameEvent), GiveReward() and DisableWindow(), which draws the
-    // chest's prize from those of the video chest, in place of the egg.
-    const Ref<CommonEventController> planet = Planet(typeGameEvent);
-    if (planet)
-        planet->CreateAndGetEggForVAChest();
-    const auto content = EventAssetsDB::Current();
-    const Ref<TakeRewardsPopup> prize =
-        TakeRewardsPopup::Open({RewardItem{TypeReward::Other, content ? content->Bubble : Sprite{}, ""}});
-    prize->OpenedEvent.Add(this, [this] { Tween::Fade(rewardBackground, 0, 0.3f).Eased(Ease::InOutCubic); });
-    prize->ClosedEvent.Add(this, [this](BasePopup&) { ChestGiven(); });
+    const Ref<VAChestEventPopup> chest = PopupSystem::Instance().OpenPopup<VAChestEventPopup>();
+    chest->SetData(typeGameEvent);
+    chest->DisableWindow();
+    chest->GiveReward();
+    Tween::Fade(rewardBackground, 0, 0.3f).Eased(Ease::InOutCubic);
+    chest->ClosedEvent.Add(this, [this](BasePopup&) { ChestGiven(); });
 }
 
 void QuestPopup::ChestGiven() {
