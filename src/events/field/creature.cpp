@@ -5,6 +5,7 @@
 #include "events/field/event_pool.h"
 #include "events/field/quest_tracking.h"
 #include "events/field/x4_click_bonus.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "field/creatures/cat_ai.h"
 #include "field/creatures/cats_rendering_logic.h"
 #include "field/creatures/tap_drag_logic.h"
@@ -35,7 +36,7 @@ void Creature::Fields(Binder& b) {
 void Creature::Init(EventPool& pool) {
     amberGeneratorLogic.emplace(&pool);
     creatureRenderingLogic->ChangedPositionEvent.Add(this, &Creature::SavePosition);
-    // TODO(new_year): RefreshSkin on NewYearFeaturesHelper::OnDayFinished.
+    NewYearFeaturesHelper::OnDayFinished.Add(this, &Creature::RefreshSkin);
 }
 
 void Creature::BecomeNewCreature(std::shared_ptr<GameEvents::CreatureItem> creatureItem, bool withPlaySound) {
@@ -64,8 +65,9 @@ void Creature::RefreshSkin() {
     if (!creatureAI || !assets)
         return;
     const EventCreatureDBItem& row = assets->Creatures[id];
-    // TODO(new_year): where the row has Skins, the one at NewYearFeaturesHelper::GetCreatureSkinIndex(id).
-    creatureRenderingLogic->SetCatSprite(row.Skin);
+    // A creature with a festive look wears it once the day that brings it is over.
+    const int skin = NewYearFeaturesHelper::GetCreatureSkinIndex(id);
+    creatureRenderingLogic->SetCatSprite(skin < std::ssize(row.Skins) ? row.Skins[skin] : row.Skin);
 }
 
 void Creature::StartAI() {

@@ -5,6 +5,7 @@
 #include "events/field/event_pool.h"
 #include "events/field/quest_tracking.h"
 #include "events/saves/event_data_wrapper.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "field/creatures/merge_cloud.h"
 #include "field/geometry/cats_life_zone.h"
 
@@ -60,8 +61,9 @@ void GameElementsController::OpenEggHandler(const Egg& egg) {
 }
 
 int GameElementsController::IdCreatureFromEgg() const {
-    // TODO(new_year): 1 when IsNewYear() and the upgrade LevelUpBuyingCreature is bought.
-    return 0;
+    const bool isLevelledUp =
+        IsNewYear() && NewYearFeaturesHelper::GetUpgradeData(NewYearUpgradeType::LevelUpBuyingCreature).IsBought;
+    return isLevelledUp ? 1 : 0;
 }
 
 Ref<Creature> GameElementsController::CreateCreature(int id, std::optional<Vec2> position, bool isAfterMerge) {

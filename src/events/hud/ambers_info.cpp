@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "events/saves/event_data_wrapper.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "field/money_panel/money_information_panel.h"
 #include "game_data/game_helper.h"
 #include "player_data/player_data.h"
@@ -57,11 +58,12 @@ void AmbersInfo::RefreshTopbar(bool isOpenPlanet) {
         return;
     PlayerData::DataResources().AddMoneyEvent.Add(&whileOpen, [this] { RefreshDiamonds(); });
     PlayerData::DataResources().RemoveMoneyEvent.Add(&whileOpen, [this] { RefreshDiamonds(); });
-    // TODO(new_year): RefreshSpecialCurrency on NewYearFeaturesHelper::OnSpecialCurrencyCountChanged, for whileOpen;
-    // and let the counter swell only until SpecialCurrencyWasPressed.
-    Tween::Scale(specialCurrencyContainer, specialCurrencySwell, specialCurrencySwellSeconds)
-        .Loops(Tween::forever, Loop::Yoyo)
-        .EndsWith(&whileOpen);
+    NewYearFeaturesHelper::OnSpecialCurrencyCountChanged.Add(&whileOpen, [this] { RefreshSpecialCurrency(); });
+    if (!NewYearFeaturesHelper::SpecialCurrencyWasPressed()) {
+        Tween::Scale(specialCurrencyContainer, specialCurrencySwell, specialCurrencySwellSeconds)
+            .Loops(Tween::forever, Loop::Yoyo)
+            .EndsWith(&whileOpen);
+    }
     RefreshSpecialCurrency();
     RefreshDiamonds();
     RefreshDiamondShopNotification();
@@ -97,12 +99,11 @@ void AmbersInfo::OpenDiamondStorePopup() {
 }
 
 void AmbersInfo::RefreshSpecialCurrency() {
-    // TODO(new_year): NewYearFeaturesHelper::SpecialCurrencyCount.
-    specialCurrencyText->SetText(GameHelper::FormatPrice(0));
+    specialCurrencyText->SetText(GameHelper::FormatPrice(NewYearFeaturesHelper::SpecialCurrencyCount()));
 }
 
 void AmbersInfo::SpecialCurrencyButtonPress() {
-    // TODO(new_year): set NewYearFeaturesHelper's SpecialCurrencyWasPressed.
+    NewYearFeaturesHelper::SetSpecialCurrencyWasPressed(true);
     Tween::KillAll(specialCurrencyContainer);
     specialCurrencyContainer->SetScale(1);
 }

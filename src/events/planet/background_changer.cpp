@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "events/core/event_assets_db.h"
+#include "experiments/new_year/new_year_features_helper.h"
 
 REGISTER_COMPONENT(BackgroundChanger);
 
@@ -12,8 +13,7 @@ namespace {
 constexpr float transitionSeconds = 1;
 
 int LocationSkinIndex() {
-    // TODO(new_year): NewYearFeaturesHelper::GetLocationSkinIndex().
-    return 0;
+    return NewYearFeaturesHelper::GetLocationSkinIndex();
 }
 
 } // namespace
@@ -24,7 +24,8 @@ void BackgroundChanger::Fields(Binder& b) {
 
 void BackgroundChanger::Init(bool isNewYearEvent) {
     isNewYear = isNewYearEvent;
-    // TODO(new_year): when isNewYear, CheckBackground on NewYearFeaturesHelper::OnQuestProgressChanged.
+    if (isNewYear)
+        NewYearFeaturesHelper::OnQuestProgressChanged.Add(this, &BackgroundChanger::CheckBackground);
 }
 
 void BackgroundChanger::RefreshBackground() {

@@ -28,6 +28,11 @@
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_manager.h"
 #include "events/wiki/event_wiki_popup.h"
+#include "experiments/new_year/generator/capsule_generator_indicator.h"
+#include "experiments/new_year/new_year_features_helper.h"
+#include "experiments/new_year/popups/new_year_new_creature_popup.h"
+#include "experiments/new_year/popups/new_year_notices.h"
+#include "experiments/new_year/shop/magic_snow_timer.h"
 #include "field/income/start_collect_failed_popup.h"
 #include "game_data/download/downloading_assets_popup.h"
 #include "player_data/clock/time_controller.h"
@@ -69,6 +74,7 @@ void CommonEventController::Fields(Binder& b) {
     b("amberBoxIndicator", amberBoxIndicator)("compliteEvolutionChecker", compliteEvolutionChecker);
     b("blocker", blocker);
     b("eventOfferPurchasesController", eventOfferPurchasesController)("vAChestEventGameObject", vAChestEventGameObject);
+    b("capsuleGeneratorIndicator", capsuleGeneratorIndicator)("magicSnowTimer", magicSnowTimer);
     b.Action("ClosePlanet", this, &CommonEventController::ClosePlanet);
     b.Action("ResetEvolution", this, &CommonEventController::ResetEvolution);
     b.Action("OpenWiki", this, &CommonEventController::OpenWiki);
@@ -111,7 +117,8 @@ void CommonEventController::InitWidgets() {
     ambersInfo->Init(eventData);
     compliteEvolutionChecker->Init(eventData, actualSeason);
     backgroundChanger->Init(IsNewYear());
-    // TODO(new_year): capsuleGeneratorIndicator->Init(eventData, GetNewYearEgg); magicSnowTimer->Init(eventData).
+    capsuleGeneratorIndicator->Init(eventData, {this, &CommonEventController::GetNewYearEgg});
+    magicSnowTimer->Init(eventData);
     creatureProgressBar->Init(eventData);
     scoreInfo->Init(eventData);
 }
@@ -141,8 +148,10 @@ void CommonEventController::OpenNewCreature(int id) {
     const double amberCount = eventData->AmberPerSecond() * GameEvents::Balance::GetNewCreatureAmberBonusMultiplier();
     eventData->AddAmber(amberCount);
     ++PlayerData::DataStatistic().PlayerStatisticData().CurrentGameEventProgress;
-    // TODO(new_year): when IsNewYear(), NewYearNewCreaturePopup with SetCreature(id, amberCount) instead.
-    Popups().OpenPopup<EventNewCreaturePopup>()->SetCreature(typeGameEvent, id, amberCount);
+    if (IsNewYear())
+        Popups().OpenPopup<NewYearNewCreaturePopup>()->SetCreature(id, amberCount);
+    else
+        Popups().OpenPopup<EventNewCreaturePopup>()->SetCreature(typeGameEvent, id, amberCount);
     TrackEventQuests(QuestType::GetNewCreature);
 }
 
@@ -204,7 +213,7 @@ void CommonEventController::ShowPlanet() {
     creatureProgressBar->UpdateValue();
     backgroundChanger->RefreshBackground();
     RefreshAmberBoxIndicator();
-    // TODO(new_year): NewYearFeaturesHelper::CalculateSpecialCurrencyCompensation().
+    NewYearFeaturesHelper::CalculateSpecialCurrencyCompensation();
     ambersInfo->RefreshTopbar(true);
     if (IsNewYear())
         MainMusicController::PlayNewYear();
@@ -262,7 +271,7 @@ void CommonEventController::ShowVAChest() {
 }
 
 void CommonEventController::RefreshNewYearCapsuleIndicator() {
-    // TODO(new_year): capsuleGeneratorIndicator->RefreshIndicatorVisible().
+    capsuleGeneratorIndicator->RefreshIndicatorVisible();
 }
 
 double CommonEventController::AmberInBox() const {
@@ -284,7 +293,8 @@ void CommonEventController::OpenAmberBox() {
     eventData->AddAmberInAmberBox(AmberInBox());
     if (AmberInBox() <= 0) {
         EmptyAmberBox();
-        // TODO(new_year): when IsNewYear(), open NewYearMoneyBoxEmptyPopup.
+        if (IsNewYear())
+            Popups().OpenPopup<NewYearMoneyBoxEmptyPopup>();
     } else if (PlayerData::IsRewardShowing || eventData->GetTimeOfWorkingAmberBox() < shortestAnnouncedAbsence) {
         PayAmberBoxQuietly();
     } else {

@@ -11,6 +11,7 @@ class AmbersInfo;
 class BackgroundChanger;
 class Bundle;
 class BuyEggButton;
+class CapsuleGeneratorIndicator;
 class CompliteEvolutionChecker;
 class Creature;
 class CreatureProgressBar;
@@ -20,6 +21,7 @@ class EventDataWrapper;
 class EventOfferPurchasesController;
 class EventPool;
 class GameElementsController;
+class MagicSnowTimer;
 class RewardSeasonManager;
 class ScoreInfo;
 class ScoreProgressBar;
@@ -111,6 +113,8 @@ private:
     Ref<CompliteEvolutionChecker> compliteEvolutionChecker;
     Ref<EventOfferPurchasesController> eventOfferPurchasesController;
     Ref<VAChestEventGameObject> vAChestEventGameObject;
+    Ref<CapsuleGeneratorIndicator> capsuleGeneratorIndicator;
+    Ref<MagicSnowTimer> magicSnowTimer;
     // Stops touches while the planet is being left.
     Ref<Node> blocker;
 

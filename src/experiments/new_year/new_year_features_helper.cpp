@@ -4,6 +4,7 @@
 #include "events/saves/event_data_wrapper.h"
 #include "experiments/core/experiment_model.h"
 #include "experiments/new_year/popups/new_year_notices.h"
+#include "experiments/new_year/shop/rewind_time_upgrade_popup.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
@@ -45,7 +46,7 @@ void RewindTime() {
     const Ref<EventDataWrapper> data = NewYearFeaturesHelper::EventData();
     const double amount = data->AmberPerSecond() * NewYearFeaturesHelper::rewoundSeconds;
     data->AddAmber(amount);
-    // TODO(feature): show the hourglass popup (RewindTimeUpgradePopup) with the amount paid.
+    PopupSystem::Instance().OpenPopup<RewindTimeUpgradePopup>()->SetData(amount);
     ++Statistics().NewYearEventRewindTimeBought;
 }
 

@@ -5,7 +5,7 @@
 
 class EventDataWrapper;
 
-// The one way to all that runs beside the New Year event: its special currency (the player knows it as candy canes),
+// The one way to all that runs beside the New Year event: its special currency (the player knows it as snowflakes),
 // the upgrades and boosters which that buys, and the calendar of quest days with their lootboxes and skins.
 class NewYearFeaturesHelper : public NewYearQuests {
 public:

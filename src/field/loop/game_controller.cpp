@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "engine/scene/binder.h"
+#include "experiments/new_year/drops/special_currency_controller.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "experiments/sinks/new_currency_sinks_helper.h"
 #include "field/boxes/creature_pack_box_controller.h"
@@ -106,7 +107,7 @@ GameController::~GameController() = default;
 void GameController::Fields(Binder& b) {
     b("catController", catController)("capsuleController", capsuleController);
     b("capsuleSpawnController", capsuleSpawnController)("storeBoxController", storeBoxController);
-    b("creaturePackBoxController", creaturePackBoxController);
+    b("creaturePackBoxController", creaturePackBoxController)("specialCurrencyController", specialCurrencyController);
 }
 
 void GameController::Init() {
@@ -164,7 +165,7 @@ void GameController::WireField() {
     CreateGameItemsLogic* const items = createGameItemsLogic.get();
     capsuleController->Init();
     capsuleController->CapsuleOpenedEvent.Add(items, &CreateGameItemsLogic::CreateCatFromCapsule);
-    // TODO(new_year): SpecialCurrencyController::Init.
+    specialCurrencyController->Init();
     storeBoxController->Init();
     storeBoxController->StoreBoxOpenedEvent.Add(items, &CreateGameItemsLogic::CreateCatFromStoreBox);
     creaturePackBoxController->BoxOpenedEvent.Add(items, &CreateGameItemsLogic::CreateCatFromCreaturePackBox);

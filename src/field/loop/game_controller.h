@@ -15,6 +15,7 @@ class CreateGameItemsLogic;
 class CreaturePackBoxController;
 class GiveBackLostMoneyManager;
 class MoneyBoxCheck;
+class SpecialCurrencyController;
 class StoreBoxesController;
 
 // The main screen's game loop, and the hub of the planet's field: it wires the field's controllers together, pays the
@@ -63,6 +64,9 @@ public:
     void CreateMissedCapsules();
     void RefreshBubbleIndicator(int planetIndex, int regionIndex);
 
+    // The New Year currency's drops.
+    Ref<::SpecialCurrencyController> SpecialCurrencyController() const { return specialCurrencyController; }
+
 private:
     void StartGame();
     void WireField();
@@ -79,6 +83,7 @@ private:
     Ref<CapsuleController> capsuleController;
     Ref<CapsuleSpawnController> capsuleSpawnController;
     Ref<CreaturePackBoxController> creaturePackBoxController;
+    Ref<::SpecialCurrencyController> specialCurrencyController;
 
     std::unique_ptr<CreateGameItemsLogic> createGameItemsLogic;
     std::unique_ptr<ChangeRegionLogic> changeRegionLogic;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "events/game_event_system.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "field/currency_change_controller.h"
 #include "game_data/game_helper.h"
@@ -66,9 +67,8 @@ struct SpecialCurrency {
 };
 
 SpecialCurrency ReadSpecialCurrency() {
-    // TODO(new_year): from NewYearFeaturesHelper: IsPlayerJoinedToEvent, SpecialCurrencyWasPressed and
-    // SpecialCurrencyCount.
-    return {};
+    return {NewYearFeaturesHelper::IsPlayerJoinedToEvent(), NewYearFeaturesHelper::SpecialCurrencyWasPressed(),
+            NewYearFeaturesHelper::SpecialCurrencyCount()};
 }
 
 } // namespace
@@ -194,7 +194,8 @@ void MoneyInformationPanel::RefreshVisibleSpecialCurrencyIndicator() {
 
 void MoneyInformationPanel::ActivateSpecialCurrencyIndicator() {
     SetActiveSpecialCurrencyContainer(true);
-    // TODO(new_year): RefreshSpecialCurrency on NewYearFeaturesHelper::OnSpecialCurrencyCountChanged.
+    NewYearFeaturesHelper::OnSpecialCurrencyCountChanged.Remove(this, &MoneyInformationPanel::RefreshSpecialCurrency);
+    NewYearFeaturesHelper::OnSpecialCurrencyCountChanged.Add(this, &MoneyInformationPanel::RefreshSpecialCurrency);
     RefreshSpecialCurrency();
 }
 
@@ -212,7 +213,7 @@ void MoneyInformationPanel::SetActiveSpecialCurrencyContainer(bool state) {
 }
 
 void MoneyInformationPanel::SpecialCurrencyButtonPress() {
-    // TODO(new_year): set NewYearFeaturesHelper's SpecialCurrencyWasPressed.
+    NewYearFeaturesHelper::SetSpecialCurrencyWasPressed(true);
     StopSpecialCurrencyPulse();
 }
 

@@ -1,6 +1,7 @@
 #include "field/regions/change_region_logic.h"
 
 #include "engine/tween/tween.h"
+#include "experiments/new_year/drops/special_currency_controller.h"
 #include "field/boxes/creature_pack_box_controller.h"
 #include "field/boxes/store_boxes_controller.h"
 #include "field/capsules/capsule_controller.h"
@@ -145,7 +146,7 @@ void ChangeRegionLogic::HideObjects(bool withFade) {
     creaturePackBoxController->HideStoreBox(seconds);
     MutagenController::HideMutagen();
     capsuleController->HideCapsules(withFade ? capsuleFadeSeconds : 0);
-    // TODO(new_year): hide the objects of SpecialCurrencyController, over the same time as the capsules.
+    GameController::Instance()->SpecialCurrencyController()->HideCurrencyObjects(withFade ? capsuleFadeSeconds : 0);
 }
 
 void ChangeRegionLogic::ShowObjects(int idRegion) {
@@ -155,7 +156,7 @@ void ChangeRegionLogic::ShowObjects(int idRegion) {
     createGameItemsLogic->LoadCreatedCapsulesAtRegion(idRegion);
     if (idRegion == 0)
         MutagenController::ShowMutagen();
-    // TODO(new_year): SpecialCurrencyController::LoadCreatedObjectsAtRegion(idRegion).
+    GameController::Instance()->SpecialCurrencyController()->LoadCreatedObjectsAtRegion(idRegion);
 }
 
 void ChangeRegionLogic::CheckIndicators(int idRegion) {
