@@ -47,14 +47,15 @@ void NewYearNewCreaturePopup::Initializing() {
 void NewYearNewCreaturePopup::SetCreature(int creatureId, double amberCount) {
     id = creatureId;
     SoundController::Play2D(openNewCreatureSound);
-    const auto assets = EventAssetsDB::Current();
-    const int count = assets->Creatures.GetNumberOfCreatures();
-    newCreatureImage->SetSprite(assets->Creatures[id].Skin);
     newCreatureText->SetText(Localizator::Translate("NewYear2020.Creature.Name." + std::to_string(id)));
     amberRewardText->SetText("+" + GameHelper::FormatPrice(amberCount));
-    for (int slot = 0; slot < std::ssize(creatures); ++slot) {
-        if (slot < count)
-            creatures[slot]->SetNewItem(assets->Creatures[slot].Skin, id >= slot, id == slot);
+    // The pictures come with the planet's content, which a creature given while away may find missing.
+    if (const auto assets = EventAssetsDB::Current()) {
+        const auto& chain = assets->Creatures;
+        if (id < chain.GetNumberOfCreatures())
+            newCreatureImage->SetSprite(chain[id].Skin);
+        for (int slot = 0; slot < std::min(std::ssize(creatures), std::ptrdiff_t{chain.GetNumberOfCreatures()}); ++slot)
+            creatures[slot]->SetNewItem(chain[slot].Skin, id >= slot, id == slot);
     }
     const int last = std::max(1, static_cast<int>(creatures.size()) - 1);
     scrollView->SetHorizontalPosition(std::clamp(static_cast<float>(id) / static_cast<float>(last), 0.0f, 1.0f));
