@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "events/saves/event_data_wrapper.h"
 #include "experiments/new_year/new_year_features_helper.h"
+#include "experiments/new_year/popups/new_year_share_popups.h"
 #include "field/money_panel/money_information_panel.h"
 #include "game_data/game_helper.h"
 #include "player_data/player_data.h"
@@ -106,4 +107,5 @@ void AmbersInfo::SpecialCurrencyButtonPress() {
     NewYearFeaturesHelper::SetSpecialCurrencyWasPressed(true);
     Tween::KillAll(specialCurrencyContainer);
     specialCurrencyContainer->SetScale(1);
+    PopupSystem::Instance().OpenPopup<NewYearInfoPopup>();
 }
