@@ -4,6 +4,7 @@
 #include "engine/scene/binder.h"
 #include "events/game_event_system.h"
 #include "experiments/core/experiment_model.h"
+#include "experiments/experiments_system.h"
 #include "experiments/new_year/new_year_features_helper.h"
 #include "field/geometry/cats_life_zone.h"
 #include "field/items/current_field.h"
@@ -16,7 +17,8 @@ REGISTER_COMPONENT(SpecialCurrencyController);
 
 namespace {
 
-constexpr ExperimentModel<NewYearFeaturesModel> model("NewYearFeatures");
+constexpr std::string_view modelName = "NewYearFeatures";
+constexpr ExperimentModel<NewYearFeaturesModel> model(modelName);
 
 bool IsSeasonRunning() {
     return GameEventSystem::IsGameEventInProgress(TypeGameEvent::NewYear2020);
@@ -95,8 +97,8 @@ void SpecialCurrencyController::GenerateSpecialCurrency() {
     const Ref<PlanetItemWrapper> planet = PlayerData::DataPlanets().GetPlanet(dropPlanetId);
     if (!planet)
         return;
-    const auto region =
-        AddDrop(*model.operator->(), dropPlanetId, planet->PlanetProgressData().GetNumberOpenedRegions());
+    NewYearFeaturesModel& data = *ExperimentsSystem::GetExperimentData<NewYearFeaturesModel>(modelName);
+    const auto region = AddDrop(data, dropPlanetId, planet->PlanetProgressData().GetNumberOpenedRegions());
     const bool isOnShow = PlayerData::DataPlanets().GetIdCurrentPlanet() == dropPlanetId &&
                           region == CurrentField::Region() && !CurrentField::IsChangingRegion();
     if (isOnShow)
