@@ -5,6 +5,8 @@
 #include "experiments/new_year/drops/special_currency_controller.h"
 #include "experiments/new_year/generator/capsule_generator_indicator.h"
 #include "experiments/new_year/new_year_features_helper.h"
+#include "experiments/new_year/popups/new_year_notices.h"
+#include "experiments/new_year/shop/new_year_upgrade_shop_popup.h"
 #include "experiments/new_year/shop/rewind_time_upgrade_popup.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
@@ -83,7 +85,7 @@ TEST_F(NewYearDrops, MagicSnowStartsItsFullTimeOverAndCountsEachTime) {
     EXPECT_FALSE(Helper::IsBoosterActive(NewYearBoosterType::RewindTime));
 }
 
-class NewYearRewind : public GameFixture {
+class NewYearShop : public GameFixture {
 protected:
     void SetUp() override {
         date = christmas;
@@ -111,7 +113,7 @@ protected:
     Ref<EventDataWrapper> data;
 };
 
-TEST_F(NewYearRewind, PaysTwoHoursOnceForEachPurchaseAndThePopupsOnlyShowIt) {
+TEST_F(NewYearShop, PaysTwoHoursOnceForEachPurchaseAndThePopupsOnlyShowIt) {
     const double twoHours = data->AmberPerSecond() * 2 * 60 * 60;
     // The income runs on meanwhile, a few seconds' worth.
     const double slack = data->AmberPerSecond() * 10;
@@ -123,6 +125,27 @@ TEST_F(NewYearRewind, PaysTwoHoursOnceForEachPurchaseAndThePopupsOnlyShowIt) {
     EXPECT_DOUBLE_EQ(Rewind(), twoHours);
     EXPECT_NEAR(data->Amber() - before, twoHours, slack);
     EXPECT_EQ(PlayerData::DataStatistic().PlayerStatisticData().NewYearEventRewindTimeBought, 2);
+}
+
+// The shop's rows are tried as their buttons would; the price is 175 snowflakes.
+TEST_F(NewYearShop, AnUpgradeIsBoughtWithExactlyItsPriceAndNotWithOneLess) {
+    PopupController& popups = PopupSystem::Instance();
+    const Ref<NewYearUpgradeShopPopup> shop = popups.OpenPopup<NewYearUpgradeShopPopup>();
+    const Ref<NewYearUpgradeItem> generator = shop->node->Find("CreatureCapsuleGenerator")->Get<NewYearUpgradeItem>();
+    const auto isBought = [] { return Helper::GetUpgradeData(NewYearUpgradeType::CreatureCapsuleGenerator).IsBought; };
+
+    Model().SpecialCurrencyCount = 174;
+    generator->BuyUpgrade();
+    EXPECT_FALSE(isBought());
+    EXPECT_EQ(Helper::SpecialCurrencyCount(), 174);
+    EXPECT_TRUE(popups.IsPopupOpened<NewYearNoSpecialCurrencyPopup>());
+
+    Model().SpecialCurrencyCount = 175;
+    generator->BuyUpgrade();
+    generator->BuyUpgrade();
+    EXPECT_TRUE(isBought());
+    EXPECT_EQ(Helper::SpecialCurrencyCount(), 0);
+    EXPECT_EQ(PlayerData::DataStatistic().PlayerStatisticData().NewYearEventCapsuleGeneratorBought, 1);
 }
 
 } // namespace
