@@ -33,8 +33,9 @@ export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 # Neither may hang the test.
 timeout -s KILL 60 "$bin/glimmerfen" --data-dir "$data" &
 game=$!
-for _ in $(seq 100); do
-    [[ -e $data/preferences.db ]] && break
+# The games service's file comes once the services are up, and with them the game's own answer to a signal.
+for _ in $(seq 200); do
+    [[ -e $data/games.db ]] && break
     sleep 0.1
 done
 refuses 'Glimmerfen is already running on the data folder' '' timeout 20 "$bin/glimmerfen" --data-dir "$data"
@@ -45,4 +46,11 @@ if ! wait $game || [[ -e $data/preferences.db-wal ]]; then
 fi
 rm -rf "$data"
 
+# Only tree and document write to standard output, each one JSON line.
+mapfile -t lines < <(printf 'until Sample\ntree\nwait 1\ndocument Data\n' | "${sample[@]}" --save tests/saves/middle)
+if ((${#lines[@]} != 2)) || [[ ${lines[0]} != '{"screen":'*'"path":"Sample/Canvas/'*'}' ]] ||
+    [[ ${lines[1]} != '{"version": 6,'*'}' ]]; then
+    echo "tree and document should have printed a line each, but printed: ${lines[*]}"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))
