@@ -110,6 +110,27 @@ TEST(Scene, ANodeMayBeDestroyedFromInsideItsOwnEventTweenOrRoutine) {
     EXPECT_EQ(story, "one two ");
 }
 
+TEST(Scene, TheBackgroundAndQuittingReachOnlyActiveComponentsInTheirOrder) {
+    struct Sleeper : Witness {
+        void OnFocus(bool hasFocus) override { Note(hasFocus ? "focus" : "blur"); }
+        void OnPause(bool paused) override { Note(paused ? "pause" : "resume"); }
+        void OnQuit() override { Note("quit"); }
+    };
+    Node::Create("awake")->Add<Sleeper>();
+    const auto asleep = Node::Create("asleep");
+    asleep->SetActive(false);
+    asleep->Add<Sleeper>();
+    PlayFrames();
+    TakeStory();
+
+    Engine::EnterBackground();
+    Engine::EnterBackground();
+    Engine::LeaveBackground(5);
+    EXPECT_EQ(TakeStory(), "awake.blur awake.pause awake.resume awake.focus ");
+    Engine::Shutdown();
+    EXPECT_EQ(TakeStory(), "awake.blur awake.pause awake.quit awake.disable awake.destroy ");
+}
+
 TEST(Scene, ACopyTakesFieldsAndItsReferencesFollowIt) {
     const auto outside = Node::Create("outside");
     const auto root = Node::Create("root");
@@ -154,6 +175,28 @@ TEST(Routine, EndsWhenStoppedFromInsideOrDeactivatedButNotWhenDisabled) {
     EXPECT_EQ(run([&] { worker->StopRoutines(); }), "one two ");
     EXPECT_EQ(run([&] { worker->SetActive(false), worker->SetActive(true); }), "one two ");
     EXPECT_EQ(run([&] { worker->SetEnabled(false); }), "one two three ");
+}
+
+Routine Timed(std::string name) {
+    Tell(name + ".first");
+    co_await Seconds(1);
+    Tell(name + ".game");
+    co_await RealSeconds(1);
+    Tell(name + ".real");
+}
+
+TEST(Routine, RunsItsFirstStepAtOnceAndWaitsOnTheGameOrTheRealClock) {
+    Time::SetScale(0.5);
+    const RoutineHandle stopped = Routines::Start(Application(), Timed("a"));
+    Routines::Start(Application(), Timed("b"));
+    EXPECT_EQ(TakeStory(), "a.first b.first ");
+    stopped.Stop();
+    PlaySeconds(1.5);
+    EXPECT_EQ(TakeStory(), "") << "One game second takes two real ones";
+    PlaySeconds(1);
+    EXPECT_EQ(TakeStory(), "b.game ");
+    PlaySeconds(1);
+    EXPECT_EQ(TakeStory(), "b.real ");
 }
 
 Routine Failing() {
