@@ -53,4 +53,12 @@ if ((${#lines[@]} != 2)) || [[ ${lines[0]} != '{"screen":'*'"path":"Sample/Canva
     echo "tree and document should have printed a line each, but printed: ${lines[*]}"
     failures=$((failures + 1))
 fi
+
+# The same seed, date and script play the same game, and another seed another.
+run() { printf 'autoplay 120\ntree\ndocument Data\n' | "$bin/glimmerfen-playtest" "$@"; }
+first=$(run --seed 7)
+if [[ $(run --seed 7) != "$first" || $(run --seed 8) == "$first" ]]; then
+    echo "Two runs with the same seed should have been alike, and unlike one with another seed"
+    failures=$((failures + 1))
+fi
 exit $((failures > 0))
