@@ -1,6 +1,8 @@
 #include "engine/render/device.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
@@ -131,6 +133,33 @@ TEST_F(Drawing, NeighboursOfOneTextureShareADrawCall) {
     Renderer::Record(painter);
     EXPECT_EQ(painter.DrawCalls(), 2);
     EXPECT_EQ(painter.Triangles(), 8);
+}
+
+TEST_F(Drawing, TheWorldGoesByLayerThenOrderThenTheSmallerZInFrontAndTheInterfaceOverAll) {
+    struct Case {
+        const char* name;
+        const char* layer;
+        int order;
+        float z;
+    };
+    AddImage(canvas);
+    // In the order of their making, which is the last word.
+    for (const Case& each : {Case{"front", "Effects", -5, 9},
+                             {"nearer", "Default", 1, -1},
+                             {"farther", "Default", 1, 0},
+                             {"later", "Default", 1, 0},
+                             {"low", "Default", 0, -9},
+                             {"back", "Background", 9, -9}}) {
+        const Ref<SpriteRenderer> sprite = Node::Create(each.name)->Add<SpriteRenderer>();
+        sprite->sprite = Sprite("red");
+        sprite->sorting = {SortingLayer(each.layer), each.order};
+        sprite->node->SetZ(each.z);
+    }
+    DrawList list;
+    std::vector<std::string> order;
+    for (const DrawList::Item& item : list.Build())
+        order.push_back(item.node->Name());
+    EXPECT_EQ(order, (std::vector<std::string>{"back", "low", "farther", "later", "nearer", "front", "Image"}));
 }
 
 TEST_F(Drawing, AnImageTakesTheSidesThatItLacksFromItsSprite) {
