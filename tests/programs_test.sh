@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Each kind of mistake ends a program with a non-zero status and a message that names it.
+# Each kind of mistake ends a program with a non-zero status and a message of one line that names it.
 set -u
 bin=$1
 failures=0
@@ -9,7 +9,7 @@ refuses() {
     shift 2
     if said=$(printf '%b\n' "$script" | "$@" 2>&1); then
         said="(success) $said"
-    elif [[ $said == *"$wanted"* ]]; then
+    elif [[ $said == *"$wanted"* && $said != *$'\n'* ]]; then
         return
     fi
     echo "$* should have refused with \"$wanted\", but said: $said"

@@ -105,7 +105,8 @@ void RunLine(Commands& commands, std::string_view line, const Options& options) 
 std::optional<Restart> Play(Options& options) {
     const bool isFirst = options.restarts == 0;
     const uint64_t seed = options.seed + static_cast<uint64_t>(options.restarts) * 1'000'003;
-    Log::SetTerminalLevel(options.verbose ? LogLevel::Info : LogLevel::Fault);
+    // Without --verbose a fault shows only in the message that ends the run.
+    Log::SetTerminalLevel(options.verbose ? std::optional(LogLevel::Info) : std::nullopt);
     Random() = RandomGenerator(seed);
     Display::FitInto(options.size);
     for (const fs::path& folder : options.content)

@@ -1,16 +1,52 @@
 #include "playtest/player.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/scroll_view.h"
+
+#include <fmt/format.h>
+
+#include <mutex>
 
 namespace {
 
 constexpr int framesPerSecond = 60;
 // How often a waiting player looks.
 constexpr double glanceSeconds = 0.05;
+
+// The faults since the last look, kept for the message that ends the run. Any thread may log one.
+class FaultLines {
+public:
+    FaultLines() : listener([this](LogLevel level, const std::string& line) { Add(level, line); }) {}
+
+    std::vector<std::string> Take() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(lines, {});
+    }
+
+private:
+    void Add(LogLevel level, const std::string& line) {
+        if (level != LogLevel::Fault)
+            return;
+        const std::scoped_lock lock(mutex);
+        lines.push_back(ReplaceAll(line, "\n", " "));
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    const Log::Handler listener;
+};
+
+// Never destroyed, for a fault that statics log as the process ends.
+FaultLines& Faults() {
+    static FaultLines* const faults = new FaultLines;
+    return *faults;
+}
+// Listening from the start, before the game is made.
+FaultLines& faultsFromTheStart = Faults();
 
 void PlayFrame() {
     if (Engine::WantsToQuit())
@@ -97,8 +133,9 @@ void Player::Type(const std::string& text) {
 }
 
 void Player::ThrowIfFaulted() {
+    const std::vector<std::string> lines = Faults().Take();
     if (Log::TakeFaultCount() > 0)
-        throw std::runtime_error("the game logged a fault");
+        throw std::runtime_error(fmt::format("the game logged a fault: {}", fmt::join(lines, "; ")));
 }
 
 bool Player::ScrollTo(Ref<Node> node) {

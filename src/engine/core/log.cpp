@@ -11,7 +11,7 @@ namespace {
 struct State {
     std::recursive_mutex mutex;
     std::vector<const Log::Handler*> handlers;
-    LogLevel terminalLevel = LogLevel::Warning;
+    std::optional<LogLevel> terminalLevel = LogLevel::Warning;
     bool enabled = true;
     int faults = 0;
 };
@@ -31,7 +31,7 @@ void Log::Write(LogLevel level, const std::string& line) {
         ++log.faults;
     else if (!log.enabled)
         return;
-    if (level >= log.terminalLevel)
+    if (log.terminalLevel && level >= *log.terminalLevel)
         std::fprintf(stderr, "%s: %s\n", EnumName(level).c_str(), line.c_str());
     for (size_t index = 0; index < log.handlers.size(); ++index)
         log.handlers[index]->function(level, line);
@@ -42,7 +42,7 @@ void Log::SetEnabled(bool enabled) {
     TheLog().enabled = enabled;
 }
 
-void Log::SetTerminalLevel(LogLevel lowest) {
+void Log::SetTerminalLevel(std::optional<LogLevel> lowest) {
     const std::scoped_lock lock(TheLog().mutex);
     TheLog().terminalLevel = lowest;
 }

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 
 // A fault is a mistake of ours, such as an exception that reached the frame loop or a missing sprite. The game goes
@@ -34,8 +35,8 @@ void Fault(fmt::format_string<Args...> format, Args&&... args) {
 
 // While the log is off only faults get through, to the terminal and to the handlers alike.
 void SetEnabled(bool enabled);
-// Lines below this level are not printed to the terminal. Handlers still get them.
-void SetTerminalLevel(LogLevel lowest);
+// Lines below this level are not printed to the terminal, and with none nothing is. Handlers still get them.
+void SetTerminalLevel(std::optional<LogLevel> lowest);
 
 // A handler is called on the thread that wrote the line, for as long as it is kept.
 class Handler {
