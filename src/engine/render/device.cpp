@@ -6,6 +6,13 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+// The sanitizer keeps its own list of the dynamic TLS of libraries loaded later, such as the OpenGL driver. With this
+// C library an entry of that list can point nowhere, and the leak check then crashes. Our own TLS is static, and is
+// still searched.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace {
