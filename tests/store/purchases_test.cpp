@@ -98,8 +98,9 @@ protected:
     }
 
     // Starts as after a run that was closed when the money had been taken, but before the shop was told any more.
-    void StartOwing(const std::string& id, const std::string& save = "middle") {
-        Launch(save);
+    void StartOwing(const std::string& id, const std::string& save = "middle",
+                    const std::function<void(SaveData&)>& edit = nullptr) {
+        Launch(save, edit);
         Services::Purchases().ClearTransactionLog();
         ShopLog().Run("INSERT INTO purchases VALUES('old receipt', ?, 0, 0)", {id});
         ASSERT_TRUE(PlayUntil(MainGameController::IsGameActive));
@@ -184,6 +185,20 @@ TEST_F(Purchases, TheShopIsToldOnlyWhenASaveHasBeenWritten) {
     EXPECT_EQ(Gained(), (Holdings{{"diamonds", 40}}));
 }
 
+// A receipt proves a payment: it belongs in the save, and not in a log that a player may send us.
+TEST_F(Purchases, TheLogNamesTheProductAndKeepsItsReceipt) {
+    StartShopping();
+    // The main screen silences the log, and this is what it would say.
+    Log::SetEnabled(true);
+    std::string log;
+    const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+    CheckOut(IdOf("diamonds.1"), "Buy");
+    ASSERT_FALSE(delivered.receipt.empty());
+    EXPECT_NE(log.find(delivered.id), std::string::npos);
+    EXPECT_EQ(log.find(delivered.receipt), std::string::npos);
+    EXPECT_EQ(log.find("orderId"), std::string::npos);
+}
+
 TEST_F(Purchases, RestoringWhatIsThereAlreadySaysSo) {
     StartShopping();
     StoreController::Instance().RestorePurchases();
@@ -218,6 +233,22 @@ TEST_F(Purchases, APlanetThatIsOwnedIsNotAddedAgain) {
     StoreController::Instance().BuyComplite(IdOf("halloweenplanet"));
     StoreController::Instance().BuyComplite(IdOf("halloweenplanet"));
     EXPECT_EQ(Gained(), (Holdings{{"planets", 1}}));
+}
+
+// Only the removal of ads is restored before the first save: anything else waits for that save, and the shop with it.
+TEST_F(Purchases, WhatArrivesBeforeTheFirstSaveWaitsForIt) {
+    PlayerData::CanSaving = false;
+    StartOwing(IdOf("diamonds.1"), "middle", [](SaveData& save) { save.SaveCount = 0; });
+    ASSERT_EQ(PlayerData::GetCountSaves(), 0u);
+    const uint32_t diamonds = PlayerData::DataResources().Diamonds();
+    EXPECT_EQ(Pending(), 1u);
+
+    PlayerData::CanSaving = true;
+    PlayerData::Save();
+    Play(1);
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), diamonds + StoreItems::GetByNameKey("diamonds.1")->CountGoods);
+    EXPECT_EQ(Document().ResourcesData.Receipts.size(), 1u);
+    EXPECT_EQ(Pending(), 0u);
 }
 
 TEST_F(Purchases, ANewPlayerGetsTheStarterOfferBackAtOnceAndOnce) {

@@ -58,6 +58,8 @@ std::string FirstOfferPurchasePopup::OldPrice(double price, std::string_view pri
         return {};
     if (priceText.ends_with(currencyCode))
         priceText.remove_suffix(currencyCode.size());
+    if (priceText.empty())
+        return {};
     std::string sign(priceText);
     std::erase_if(sign, [](char letter) { return IsDigit(letter) || letter == '.' || letter == ',' || letter == ' '; });
     return Format(IsDigit(priceText.front()) ? "{0:0.00}{1}" : "{1}{0:0.00}", price / shareOfOldPrice, sign);
