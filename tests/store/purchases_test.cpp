@@ -153,6 +153,13 @@ TEST_P(EveryProduct, ArrivesAfterARestart) {
     EXPECT_EQ(Pending(), 0u);
 }
 
+// The goods were saved, but the game closed before the shop heard of it, so the shop delivers the purchase again.
+TEST_P(EveryProduct, IsNotGivenAgainAfterARestartThatTheShopMissed) {
+    StartOwing(Id(), "middle", [](SaveData& save) { save.ResourcesData.Receipts.push_back("old receipt"); });
+    EXPECT_EQ(Gained(), Holdings());
+    EXPECT_EQ(Pending(), 0u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Store, EveryProduct, testing::ValuesIn(everyProduct));
 
 TEST_F(Purchases, EveryPaidRowHasAPriceAndATest) {
