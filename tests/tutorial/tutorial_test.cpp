@@ -1,5 +1,6 @@
 #include "field/capsules/gold_bubble_indicator.h"
 #include "field/creatures/cat_controller.h"
+#include "field/income/start_collect_popup.h"
 #include "field/loop/game_controller.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
@@ -80,6 +81,18 @@ TEST_F(Tutorial, LessonsThatAreOverduePassAtStartUpAndLeaveANormalGame) {
     EXPECT_EQ(Document().ProgressData.PassedTutorialScenarios, passed);
     EXPECT_TRUE(TutorialController::Instance()->CanStartNormalGame());
     ExpectPlayable();
+}
+
+// Lessons that pass at the start save the game as they go; the time away is still the player's.
+TEST_F(Tutorial, LessonsThatPassAtStartUpLeaveTheAbsenceToTheMoneyBox) {
+    constexpr double away = 1800;
+    Start("middle", [&](SaveData& save) {
+        save.ProgressData.PassedTutorialScenarios = {RateUs, TapTeaching};
+        save.LastSaveSynchronized = date - away;
+    });
+    ASSERT_TRUE(PlayUntil([] { return PopupSystem::Instance().IsPopupOpened<StartCollectPopup>(); }));
+    EXPECT_EQ(Running(), None);
+    EXPECT_NEAR(PlayerData::DataResources().MoneyBox()->GetTimeOfWorkingMoneyBox(), away, 5);
 }
 
 TEST_F(Tutorial, ALessonThatBeginsBehindOneThatPassedAtOnceCountsAsRunning) {
