@@ -150,6 +150,8 @@ TEST_F(Tutorial, TheNarratorSaysEachThingOnceAndIsHeardOutBeforeHeLeaves) {
                                                   : Narrator().ShowStep(step, nullptr, count);
         };
         show();
+        PlayFrames(1);
+        EXPECT_TRUE(FindActiveNode("Narrator")) << "The delay only keeps it from being dismissed.";
         Play(1.5);
         TapNode("Narrator");
         EXPECT_TRUE(Narrator().IsActive());
