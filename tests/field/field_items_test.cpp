@@ -1,3 +1,4 @@
+#include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "field/boxes/store_box.h"
 #include "field/capsules/auto_burst_bubble_controller.h"
@@ -13,6 +14,8 @@
 #include "support/touch.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
+
+#include <fstream>
 
 namespace {
 
@@ -209,6 +212,19 @@ TEST_F(FieldItems, AutoBurstObeysItsSwitchAndBelongsToItsPlanet) {
     PlayerData::DataPlanets().CreatePlanet(1);
     PlayerData::DataPlanets().SetCurrentPlanet(1);
     EXPECT_FALSE(FindActiveNode("AutoBurstSwitch"));
+}
+
+TEST_F(FieldItems, WithoutARowInTheUpgradeTableTheAutoBurstWaits) {
+    const TemporaryFolder overlay;
+    std::filesystem::create_directories(overlay.Path() / "tables");
+    std::ofstream(overlay.Path() / "tables/ImprovementsDB.json") << R"({"AllImprovements": {"4": {"Type": "Null"}}})";
+    Content::Mount(overlay.Path());
+    StartEmpty([](PlanetItem& planet) { planet.PlanetResourceData.Capsules = {{1}, {2}, {3}}; });
+    Upgrade(TypeImprovement::AutoBurstBubble).SetAsBought();
+    GoTo(1);
+    Play(2);
+    EXPECT_EQ(Bursts(), 0);
+    EXPECT_EQ(Saved().GetCountCapsules(), 3);
 }
 
 TEST_F(FieldItems, OnlyASwipeThatBeganWhileAllowedChangesTheRegion) {

@@ -87,6 +87,11 @@ void AutoBurstBubbleController::TimerTillBurstBubble() {
         Refresh();
     if (GameController::Instance()->IsGamePaused() || !Upgrade().IsBoughtForUsing() || !Upgrade().IsActive())
         return;
+    // Without a row in the upgrade table there is no interval to count down, and nothing is burst until one comes.
+    if (fullTimer <= 0)
+        ReloadTimer();
+    if (fullTimer <= 0)
+        return;
     timer -= Time::Delta();
     autoBurstBubbleFillStatus->SetFill(timer > 0 ? 1 - timer / fullTimer : 1);
     if (timer <= 0 && StartBurstBubbble())
