@@ -1,10 +1,14 @@
+#include "experiments/roulette/transfer_roulette_helper.h"
 #include "field/capsules/gold_bubble_indicator.h"
 #include "field/creatures/cat_controller.h"
 #include "field/income/start_collect_popup.h"
 #include "field/loop/game_controller.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
+#include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/wrappers/planet_progress_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/game_fixture.h"
@@ -16,6 +20,7 @@
 #include "tutorial/tutorial_hand.h"
 #include "ui/dialogs/quit_popup.h"
 #include "ui/dialogs/rate_us_popups.h"
+#include "ui/discovery/new_creature_is_opened_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/main_screen/main_menu_buttons_controller.h"
@@ -213,6 +218,35 @@ TEST_F(Tutorial, TheCreatureHintComesWithItsTimerAndLeavesAtATouch) {
     Play(5);
     EXPECT_FALSE(Hand().IsActive());
     EXPECT_EQ(Document().StatisticData.StartTapCreatureContextTutor, 1);
+}
+
+TEST_F(Tutorial, AWheelThatTheNarratorNeedNotIntroduceIsOpenAtOnce) {
+    Start("middle", [](SaveData& save) { save.ProgressData.IsStepShown.assign(15, true); });
+    ASSERT_TRUE(TransferRouletteHelper::IsExperimentActive());
+    ASSERT_FALSE(TransferRouletteHelper::IsOpen());
+    Narrator().ShowRouletteMessage(NarrativeStep::RouletteInGame);
+    EXPECT_FALSE(Narrator().IsActive());
+    EXPECT_TRUE(TransferRouletteHelper::IsOpen());
+}
+
+TEST_F(Tutorial, NoInterstitialBreaksIntoALesson) {
+    // The rating is asked at once, and a discovery that brings an interstitial comes on top of it.
+    Start("middle", [](SaveData& save) {
+        save.ProgressData.PassedTutorialScenarios = {Merge, BuyCat};
+        auto history = SaveController::LoadPrefData<HistorySaveData>(Constants::PrefsPlayersHistorySaveKey).value();
+        history.VersionsHistory[0].ActiveExperiments = {"NewCurrencySinks"};
+        SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, history);
+    });
+    const int watched = Document().StatisticData.ValueOfWatchedInterstitial;
+    PlayerData::DataPlanets().GetPlanet(0)->PlanetProgressData().OpenedNewCreatureEvent.Raise(5);
+    Play(1);
+    PopupSystem::Instance().GetActivePopup<NewCreatureIsOpenedPopup>()->Close();
+    Play(1);
+    ASSERT_EQ(Running(), RateUs);
+    PopupSystem::Instance().GetActivePopup<RateUsRatePopup>()->Close();
+    Play(1);
+    EXPECT_EQ(Running(), None);
+    EXPECT_EQ(Document().StatisticData.ValueOfWatchedInterstitial, watched);
 }
 
 } // namespace
