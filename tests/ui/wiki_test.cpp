@@ -7,6 +7,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "support/player_fixture.h"
 #include "support/touch.h"
+#include "ui/dialogs/rate_us_popups.h"
 #include "ui/discovery/new_age_popup.h"
 #include "ui/discovery/new_creature_is_opened_popup.h"
 #include "ui/popups/popup_system.h"
@@ -150,4 +151,27 @@ TEST_F(Discovery, EachAgeHasItsPicture) {
         EXPECT_EQ(FindActiveNode("Shine")->Parent()->SiblingIndex(), region);
         CloseAndWait(*popup);
     }
+}
+
+TEST_F(Discovery, APopupThatIsGoneHearsNoMore) {
+    Start("late");
+    PlayerData::DataPlanets().SetCurrentPlanet(5);
+    ResourcesManager::LoadNewPlanetResources(5);
+    Play(5);
+
+    // The card is still being drawn when the popup goes.
+    const auto creature = Open<NewCreatureIsOpenedPopup>();
+    creature->SetData(8);
+    PlayFrames();
+    creature->node->Destroy();
+
+    // The age strip pulses for ever, the keeper waves, the stars are about to grow and "Not now" to show.
+    const auto age = Open<NewAgePopup>();
+    age->SetAgeInfo(2);
+    const auto rate = Open<RateUsRatePopup>();
+    Play(0.6);
+    age->node->Destroy();
+    rate->node->Destroy();
+    Play(3);
+    EXPECT_FALSE(creature || age || rate);
 }
