@@ -5,6 +5,7 @@
 #include "korrimat/localization/localizator.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "store/sharing/share_manager.h"
 #include "support/player_fixture.h"
 #include "support/touch.h"
 #include "ui/dialogs/rate_us_popups.h"
@@ -159,11 +160,13 @@ TEST_F(Discovery, APopupThatIsGoneHearsNoMore) {
     ResourcesManager::LoadNewPlanetResources(5);
     Play(5);
 
-    // The card is still being drawn when the popup goes.
+    // Cards are drawn for others too once this one has had its own.
     const auto creature = Open<NewCreatureIsOpenedPopup>();
     creature->SetData(8);
-    PlayFrames();
+    Play(1);
     creature->node->Destroy();
+    Play(0.1);
+    ShareManager::CreateCartOfCreature(9);
 
     // The age strip pulses for ever, the keeper waves, the stars are about to grow and "Not now" to show.
     const auto age = Open<NewAgePopup>();
