@@ -1,6 +1,9 @@
+#include <cmath>
+
 #include "engine/core/random.h"
 #include "engine/render/pixels.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text.h"
 #include "experiments/double_coins/double_coins_popup.h"
 #include "experiments/double_coins/double_coins_popup_experiment.h"
 #include "experiments/double_coins/double_money_manager.h"
@@ -255,6 +258,48 @@ TEST_F(Boosters, TheWheelStaysUntilItsDoubleCoinsAreHandedOver) {
     Back();
     Back();
     EXPECT_FALSE(wheel);
+}
+
+TEST_F(Boosters, EverySpinTurnsForwardAndPaysThePrizeUnderThePointer) {
+    Start("middle");
+    PopupSystem::Instance().OpenPopup<RouletteInGamePopup>();
+    const Ref<RouletteInGamePopup> wheel = Await<RouletteInGamePopup>();
+    const Ref<Node> disc = wheel->node->Find("Disc");
+    const auto picture = [&](int sector) { return disc->Child(sector)->Find("SectorPicture"); };
+    const auto amount = [&](int sector) { return disc->Child(sector)->Find("SectorAmount")->Get<Text>()->GetText(); };
+    disc->SetRotation(0);
+    const Vec2 pointer = picture(0)->WorldPosition();
+    // As a wheel may stand after many turns.
+    disc->SetRotation(400);
+    TransferRouletteHelper::HadFirstSpin();
+
+    for (int spin = 0; spin < 6; ++spin) {
+        const float start = std::fmod(std::fmod(disc->Rotation(), 360.0f) + 360, 360.0f);
+        wheel->SpinPaid();
+        float turned = 0;
+        float last = disc->Rotation();
+        PlayUntil(
+            [&] {
+                EXPECT_LE(disc->Rotation(), last + 0.01f) << "Backwards in spin " << spin;
+                turned += last - disc->Rotation();
+                last = disc->Rotation();
+                return false;
+            },
+            6.5);
+        int sector = 0;
+        while (sector < WheelPrize::sectorCount && glm::distance(picture(sector)->WorldPosition(), pointer) > 1)
+            ++sector;
+        ASSERT_LT(sector, WheelPrize::sectorCount) << "No prize under the pointer after spin " << spin;
+        EXPECT_NEAR(turned, start + 720 + 36 * sector, 0.1) << spin;
+        const WheelPrize prize = WheelPrize::OfSector(sector);
+        if (prize.Kind() == TypeReward::Coin || prize.Kind() == TypeReward::Diamond) {
+            EXPECT_EQ(wheel->node->Find("Prize")->Find("Words")->Get<Text>()->GetText(), "+" + amount(sector));
+        }
+        ASSERT_TRUE(PlayUntil([&] { return !wheel->node->Find("Prize")->IsActiveInTree(); }, 5));
+        if (const Ref<DoubleCoinsPopup> booster = Await<DoubleCoinsPopup>(0.5))
+            booster->Close();
+        Play(1);
+    }
 }
 
 TEST_F(Boosters, OnlyARealShareIsPaid) {

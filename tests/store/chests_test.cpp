@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "field/creatures/cat.h"
 #include "field/loop/game_controller.h"
@@ -10,6 +11,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/ads/rewarded_video.h"
 #include "store/chests/creature_chest_controller.h"
 #include "store/chests/creature_chest_popup.h"
 #include "store/chests/reward_store_loot_box.h"
@@ -191,6 +193,14 @@ TEST_F(Chests, APrizeOnAnotherPlanetIsSavedAndShownOnceWhetherOrNotItsPicturesLo
 TEST_F(Chests, TheStoreChargesForEachCreatureAndRaisesItsPrice) {
     StartPaused("classic");
     const Ref<CatShopElem> row = Open<CreatureStorePopup>()->GetShopElements().at(6);
+    // Asking for a video that is no longer there holds up nothing.
+    Services::SetMode(Service::Ads, ServiceMode::Fail);
+    RewardedVideo::Play(TypeAdWarning::Mission, nullptr);
+    Play(2);
+    ASSERT_FALSE(RewardedVideo::IsReady());
+    ASSERT_FALSE(PlayerData::IsRewardShowing);
+    row->TryBuyEvent.Raise(*row, TypeMoney::Free);
+
     const double price = row->GetCoinsPrice();
     const double coins = Wallet().Coins();
     row->TryBuyEvent.Raise(*row, TypeMoney::Coin);
@@ -203,6 +213,24 @@ TEST_F(Chests, TheStoreChargesForEachCreatureAndRaisesItsPrice) {
     Wallet().RemoveMoney(Wallet().Coins(), TypeMoney::Coin);
     row->TryBuyEvent.Raise(*row, TypeMoney::Coin);
     EXPECT_EQ(Field().GetCountStoreBoxesByRegion(1), 2);
+}
+
+TEST_F(Chests, TheStoreOpensAtTheEndOfItsListAndThenWhereItWasLeft) {
+    StartPaused("middle");
+    const auto list = [] {
+        return PopupSystem::Instance().GetActivePopup<CreatureStorePopup>()->node->GetInChildren<ScrollView>();
+    };
+    Open<CreatureStorePopup>();
+    ASSERT_TRUE(list()->HasMoreBelow() || list()->NormalizedPosition().y < 0.01f);
+    EXPECT_NEAR(list()->NormalizedPosition().y, 0, 0.01);
+    list()->SetVerticalPosition(0.6f);
+    Play(0.5);
+    Back();
+    Play(1);
+    ASSERT_EQ(Popups(), 0);
+
+    Open<CreatureStorePopup>();
+    EXPECT_NEAR(list()->NormalizedPosition().y, 0.6, 0.02);
 }
 
 TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {
