@@ -18,6 +18,7 @@
 #include "store/chests/va_chest_popup.h"
 #include "store/creature_store/cat_shop_elem.h"
 #include "store/creature_store/creature_store_popup.h"
+#include "store/creature_store/no_room_popup.h"
 #include "store/creature_store/upgrade_creature_controller.h"
 #include "store/rewards/creature_prize.h"
 #include "store/rewards/take_rewards_popup.h"
@@ -231,6 +232,32 @@ TEST_F(Chests, TheStoreOpensAtTheEndOfItsListAndThenWhereItWasLeft) {
 
     Open<CreatureStorePopup>();
     EXPECT_NEAR(list()->NormalizedPosition().y, 0.6, 0.02);
+}
+
+TEST_F(Chests, NoRoomLeadsToTheFullRegionButNotToAnEventsField) {
+    StartPaused("middle");
+    const auto open = [](int idRegion) {
+        const Ref<NoRoomPopup> popup = PopupSystem::Instance().OpenPopup<NoRoomPopup>();
+        popup->Init(CreaturePrize::Line(0).RewardSprite, idRegion);
+        Play(1);
+        return popup;
+    };
+    const auto info = [](const Ref<NoRoomPopup>& popup) {
+        return popup->node->Find("Message")->Get<Text>()->GetText();
+    };
+
+    Ref<NoRoomPopup> popup = open(NoRoomPopup::eventField);
+    EXPECT_FALSE(popup->node->Find("GoToRegion")->IsActiveInTree());
+    EXPECT_NE(info(popup).find("16"), std::string::npos);
+    Back();
+    EXPECT_EQ(Popups(), 0);
+
+    popup = open(1);
+    EXPECT_NE(info(popup).find("2"), std::string::npos);
+    TapNode("GoToRegion");
+    Play(3);
+    EXPECT_EQ(Popups(), 0);
+    EXPECT_EQ(PlayerData::DataPlanets().GetCurrentPlanet()->GetIdCurrentRegion(), 1);
 }
 
 TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {
