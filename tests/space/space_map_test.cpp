@@ -1,6 +1,9 @@
 #include "space/map/space_map.h"
 
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/scroll_view.h"
 #include "events/game_event_system.h"
 #include "events/popups/event_notices.h"
 #include "events/saves/event_data_wrapper.h"
@@ -9,14 +12,20 @@
 #include "field/creatures/cat.h"
 #include "field/creatures/cat_controller.h"
 #include "field/loop/game_controller.h"
+#include "game_data/bundles/asset_bundle_loading_controller.h"
 #include "game_data/economy/balance.h"
+#include "game_data/tables/planets_db.h"
+#include "player_data/clock/timer_object.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "space/missions/mission_popup.h"
+#include "space/planets/planet_button.h"
 #include "space/planets/planets_controller.h"
 #include "space/store_ship/space_store_ship_popup.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
+#include "support/touch.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/popups/popup_system.h"
 
@@ -106,6 +115,8 @@ TEST_F(SpaceMapTest, AnEarnedPlanetIsGrantedOnceAndWelcomesOnlyOnArrival) {
     OpenMap();
     Scene::Find<SpaceMap>()->RefreshPlanets();
     EXPECT_EQ(Planets().GetNumberOfPlanets(), owned + 1);
+    EXPECT_EQ(Scene::ScreenRoot().GetAllInChildren<PlanetButton>().size(), PlanetsDB::Current().All().size());
+    EXPECT_TRUE(FindActiveNode("Planet6"));
 
     FlyTo(0);
     EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<EventFirstSeenNewPlanetPopup>());
@@ -143,6 +154,80 @@ TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
     EXPECT_EQ(hauls, (std::set{0, 1, 3, 5}));
     Play(1);
     FlyTo(4);
+    ExpectFieldAsSaved();
+}
+
+TEST_F(SpaceMapTest, TheMapOpensOverWhicheverPlanetThePlayerIsOn) {
+    for (int id = 0; id < static_cast<int>(PlanetsDB::Current().All().size()); ++id) {
+        if (!Planets().IsPlanetCreated(id))
+            Planets().CreatePlanet(id);
+        OpenMap();
+        FlyTo(id);
+        OpenMap();
+        Play(1);
+        const Vec2 middle = Scene::Find<ScrollView>()->node->WorldPosition();
+        const Vec2 planet = Scene::Find<PlanetsController>()->GetPlanetPosition(id);
+        EXPECT_LT(glm::distance(planet, middle), 1) << "planet " << id;
+    }
+}
+
+TEST_F(SpaceMapTest, TheWheelAndThePinchZoomWithinLimits) {
+    OpenMap();
+    const Ref<Node> chart = FindActiveNode("Chart");
+    const float start = chart->Scale().x;
+    const Vec2 middle = Display::Size() / 2.0f;
+    const float unit = Display::PixelsPerCanvasUnit();
+
+    // Two fingers that part by 200 units zoom in by 0.2.
+    Input::Press(0, middle + Vec2(-100, 300) * unit);
+    Input::Press(1, middle + Vec2(100, 300) * unit);
+    PlayFrames(2);
+    for (int step = 1; step <= 10; ++step) {
+        Input::Move(0, middle + Vec2(-100 - 10 * step, 300) * unit);
+        Input::Move(1, middle + Vec2(100 + 10 * step, 300) * unit);
+        PlayFrames(1);
+    }
+    Input::Release(0, middle + Vec2(-200, 300) * unit);
+    Input::Release(1, middle + Vec2(200, 300) * unit);
+    Play(1);
+    EXPECT_NEAR(chart->Scale().x, start + 0.2f, 0.01f);
+    EXPECT_FALSE(PopupSystem::Instance().GetAmountActivePopups()) << "a pinch is no tap";
+
+    const struct {
+        float notches;
+        float scale;
+    } turns[] = {{-1, (start + 0.2f) / 1.15f}, {-20, 0.4f}, {40, 1.3f}};
+    for (const auto& [notches, scale] : turns) {
+        Input::TurnWheel(middle, notches);
+        Play(1);
+        EXPECT_NEAR(chart->Scale().x, scale, 0.01f) << notches << " notches";
+    }
+}
+
+TEST_F(SpaceMapTest, AMissionsCreatureBorrowsItsPlanetsPicturesOnlyWhileItIsShown) {
+    // Away from the newest planet, whose creature the rare mission brings.
+    OpenMap();
+    FlyTo(0);
+    OpenMap();
+    const AssetBundleLoadingController& bundles = AssetBundleLoadingController::Instance();
+    const std::string& scenery = PlanetsDB::Current().GetPlanetByID(home).PlanetAssetsLink;
+    ASSERT_FALSE(bundles.IsInUse(scenery));
+
+    ASSERT_TRUE(Missions::Start(Missions::Offers().back()));
+    Missions::Shorten(Missions::Timer()->GetFullTime() + 1);
+    const Ref<MissionPopup> station = PopupSystem::Instance().OpenPopup<MissionPopup>();
+    Play(1);
+    station->TakeRewards();
+    ASSERT_TRUE(PlayUntil([] { return PopupSystem::Instance().IsPopupOpened<TakeRewardsPopup>(); }));
+    EXPECT_TRUE(bundles.IsInUse(scenery));
+    Play(1);
+    PopupSystem::Instance().GetActivePopup<TakeRewardsPopup>()->PressNo();
+    Play(1);
+    EXPECT_FALSE(bundles.IsInUse(scenery));
+
+    station->PressNo();
+    Play(1);
+    FlyTo(home);
     ExpectFieldAsSaved();
 }
 
