@@ -26,6 +26,7 @@
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
+#include "ui/dialogs/no_internet_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/popups/popup_system.h"
 
@@ -154,6 +155,30 @@ TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
     EXPECT_EQ(hauls, (std::set{0, 1, 3, 5}));
     Play(1);
     FlyTo(4);
+    ExpectFieldAsSaved();
+}
+
+TEST_F(SpaceMapTest, WithoutTheWebTheShipStillDeliversOnADownloadedPlanet) {
+    OpenMap();
+    FlyTo(bugs);
+    OpenMap();
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    PopupController& popups = PopupSystem::Instance();
+    bool gotCreature = false;
+    for (int trade = 0; trade < 40 && !gotCreature; ++trade) {
+        const auto popup = popups.OpenPopup<SpaceStoreShipPopup>();
+        Play(1);
+        const int items = SavedCreatures() + Field().GetCountStoreBox();
+        popup->Buy();
+        ASSERT_TRUE(PlayUntil([&] { return popups.IsPopupOpened<TakeRewardsPopup>(); }, 60));
+        gotCreature = SavedCreatures() + Field().GetCountStoreBox() == items + 1;
+        Play(1.5);
+        popups.CloseAll();
+        Play(1);
+    }
+    EXPECT_TRUE(gotCreature);
+    EXPECT_FALSE(popups.IsPopupOpened<NoInternetPopup>());
+    FlyTo(home);
     ExpectFieldAsSaved();
 }
 

@@ -30,6 +30,7 @@ public:
 
     // Trips, to an owned planet or to the running event's. Both are ignored during a zoom or another trip.
     void SelectPlanet(int id);
+    void HardOpenPlanet(int id) { SelectPlanet(id); }
     void SelectEventPlanet(TypeGameEvent gameEvent);
     // To whichever event the map shows, if any.
     void SelectShownEventPlanet();

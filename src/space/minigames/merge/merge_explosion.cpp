@@ -25,7 +25,7 @@ void MergeExplosion::Explode() {
     Tween::KillAll(this);
     Tween::Sequence(this)
         .Insert(waveStart, Tween::Tint(explosionImage, *explosionColor, 0.1f).Eased(Ease::InOutQuad))
-        .Insert(waveStart, Tween::Scale(explosionImage->node, waveScale, 0.6f))
+        .Insert(waveStart, Tween::Scale(explosionImage->node, waveScale, 0.6f).Eased(Ease::OutQuad))
         .Insert(fadeStart, Tween::Tint(explosionImage, Color{0, 0, 0, 0}, 0.3f).Eased(Ease::InOutQuad))
         .OnComplete(this, [this] { SetBurning(false); });
 }
