@@ -130,6 +130,16 @@ TEST_F(SpaceMapTest, AnEarnedPlanetIsGrantedOnceAndWelcomesOnlyOnArrival) {
     EXPECT_GT(Wallet().CoinsPerSecond(), 0);
 }
 
+TEST(SpaceStoreShip, TheRollFallsIntoTheCargosShares) {
+    using Cargo = SpaceStoreShipPopup::Cargo;
+    const std::pair<float, Cargo> rolls[] = {
+        {0, Cargo::SmallChest},    {0.05f, Cargo::BigChest},   {0.1f, Cargo::BigChest}, {0.11f, Cargo::ManyCoins},
+        {0.29f, Cargo::ManyCoins}, {0.31f, Cargo::Coins},      {0.54f, Cargo::Coins},   {0.56f, Cargo::Creature},
+        {0.84f, Cargo::Creature},  {0.86f, Cargo::SmallChest}, {1, Cargo::SmallChest}};
+    for (const auto& [roll, cargo] : rolls)
+        EXPECT_EQ(SpaceStoreShipPopup::CargoOf(roll), cargo) << roll;
+}
+
 TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
     // On a new planet all cargo lands in the region on show, where it could appear twice.
     OpenMap();
