@@ -48,5 +48,5 @@ void EventStartCollectedPopup::OnPressNo() {
     data->ClearAmberBox();
     data->AddAmber(amber);
     RewardObjectsAnimation::PlayAfter(*this, RewardObjectsAnimation::TypeReward::Amber, data->GetTypeGameEvent());
-    TrackEventQuests(QuestType::CollectAmberMoneyBox);
+    TrackEventQuests(data->GetTypeGameEvent(), QuestType::CollectAmberMoneyBox);
 }

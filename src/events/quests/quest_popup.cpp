@@ -12,6 +12,7 @@
 #include "events/hud/x4_click_popup.h"
 #include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
+#include "events/quests/quest_rules.h"
 #include "events/quests/quests_helper.h"
 #include "events/saves/event_data_wrapper.h"
 #include "game_data/game_helper.h"
@@ -125,24 +126,9 @@ void QuestPopup::UpdateQuestInfo() {
     const GameEventDBItem* const row = GameEventDB::GetGameEvent(typeGameEvent);
     prefix = row ? row->GetTranslationsPrefix() : "";
 
-    const std::string description = Localizator::Translate("Event_quest_" + EnumName(data->Type));
-    switch (data->Type) {
-    case QuestType::BuyEgg:
-        descriptionText->SetText(Format(description, Localizator::Translate(prefix + ".Eggs"), data->N));
-        break;
-    case QuestType::GainAmber: descriptionText->SetText(Format(description, GameHelper::FormatPrice(data->N))); break;
-    case QuestType::GetCreature:
-        descriptionText->SetText(
-            Format(description, Localizator::Translate(Format("{0}.Creature.Name.{1}", prefix, data->K))));
-        break;
-    default: descriptionText->SetText(Format(description, data->N)); break;
-    }
-
-    const bool isAmber = data->Type == QuestType::GainAmber;
-    const auto number = [isAmber](int value) {
-        return isAmber ? GameHelper::FormatPrice(value) : Format("{0}", value);
-    };
-    progressText->SetText(number(data->ShownProgress()) + " / " + number(data->ShownTarget()));
+    descriptionText->SetText(QuestRules::Describe(
+        data->Type, data->N, data->K, Localizator::Translate("Event_quest_" + EnumName(data->Type)), prefix));
+    progressText->SetText(QuestRules::DescribeProgress(data->Type, data->ShownProgress(), data->ShownTarget()));
     Tween::KillAll(progressFill);
     Tween::Fill(progressFill, data->GetProgress(), progressSeconds).Eased(Ease::InOutQuad);
 

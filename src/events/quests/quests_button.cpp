@@ -5,6 +5,8 @@
 #include "events/planet/common_event_controller.h"
 #include "events/quests/quest_popup.h"
 #include "events/quests/quests_helper.h"
+#include "experiments/new_year/new_year_features_helper.h"
+#include "experiments/new_year/quests/new_year_quest_popup.h"
 #include "ui/main_screen/main_menu_button.h"
 #include "ui/popups/popup_system.h"
 
@@ -24,14 +26,34 @@ void QuestsButton::Fields(Binder& b) {
     b.Action("OpenQuests", this, &QuestsButton::OpenQuests);
 }
 
-bool QuestsButton::IsUsed() const {
+bool QuestsButton::IsNewYear() const {
     const Ref<CommonEventController> planet = node->GetInParents<CommonEventController>();
-    const TypeGameEvent type = planet ? planet->GetTypeGameEvent() : GameEventSystem::GetCurrentEvent();
-    return type != TypeGameEvent::NewYear2020 && QuestsHelper::GetCurrentQuest();
+    return (planet ? planet->GetTypeGameEvent() : GameEventSystem::GetCurrentEvent()) == TypeGameEvent::NewYear2020;
+}
+
+// The New Year's quests are there before the first is made: it is made when their window first opens.
+bool QuestsButton::IsUsed() const {
+    return IsNewYear() || QuestsHelper::GetCurrentQuest();
+}
+
+QuestsButton::OnHand QuestsButton::Read() const {
+    const auto read = [](const auto& quest, bool chestWaits, bool hasSeen) {
+        OnHand shown{.hasSeenQuests = hasSeen};
+        shown.progress = chestWaits ? 1 : quest ? quest->GetProgress() : 0;
+        shown.ready = chestWaits || (quest && quest->IsDue());
+        shown.seenReady = quest && quest->SeenQuest;
+        return shown;
+    };
+    if (IsNewYear()) {
+        return read(NewYearFeaturesHelper::GetCurrentQuest(), NewYearFeaturesHelper::CanGetFreeLootbox(),
+                    NewYearFeaturesHelper::HasSeenQuests());
+    }
+    return read(QuestsHelper::GetCurrentQuest(), QuestsHelper::CanGetFreeLootbox(), QuestsHelper::HasSeenQuests());
 }
 
 void QuestsButton::OnStart() {
     QuestsHelper::OnQuestProgressChanged.Add(this, &QuestsButton::Refresh);
+    NewYearFeaturesHelper::OnQuestProgressChanged.Add(this, &QuestsButton::Refresh);
 }
 
 // Each visit to the planet: the button comes in with a bounce for as long as the quests are news.
@@ -43,7 +65,7 @@ void QuestsButton::OnEnable() {
     animationContainer->SetActive(true);
     shownProgress = -1;
     Refresh();
-    if (!QuestsHelper::HasSeenQuests() && GameEventSystem::AnyEventsControllerIsActive()) {
+    if (!Read().hasSeenQuests && GameEventSystem::AnyEventsControllerIsActive()) {
         Tween::KillAll(animationContainer);
         animationContainer->SetScale(Vec2(0));
         Tween::Scale(animationContainer, 1, popInSeconds).Eased(Ease::OutBounce);
@@ -60,8 +82,7 @@ void QuestsButton::Refresh() {
 void QuestsButton::UpdateProgress() {
     if (isRefreshing)
         return;
-    const auto quest = QuestsHelper::GetCurrentQuest();
-    const float progress = QuestsHelper::CanGetFreeLootbox() ? 1 : quest->GetProgress();
+    const float progress = Read().progress;
     if (progress == shownProgress)
         return;
     shownProgress = progress;
@@ -74,8 +95,7 @@ void QuestsButton::UpdateProgress() {
     progressGlow->SetAlpha(0);
     glowing = Tween::Fade(progressGlow, 1, fillSeconds).Loops(2, Loop::Yoyo).OnComplete(this, [this] {
         isRefreshing = false;
-        const auto now = QuestsHelper::GetCurrentQuest();
-        const float latest = QuestsHelper::CanGetFreeLootbox() || !now ? 1 : now->GetProgress();
+        const float latest = Read().progress;
         if (latest != shownProgress)
             return UpdateProgress();
         if (latest >= 1)
@@ -84,22 +104,24 @@ void QuestsButton::UpdateProgress() {
 }
 
 void QuestsButton::RefreshButtonState() {
-    const auto quest = QuestsHelper::GetCurrentQuest();
-    const bool ready = QuestsHelper::CanGetFreeLootbox() || quest->IsDue();
-    if (!QuestsHelper::HasSeenQuests()) {
+    const OnHand shown = Read();
+    if (!shown.hasSeenQuests) {
         menuButton->SetNotificationState(PriorityNotification::Glow, "!");
         buttonImage->SetSprite(importantSprite);
     } else {
         menuButton->SetNotificationState(PriorityNotification::Off);
-        buttonImage->SetSprite(ready ? readySprite : defaultSprite);
+        buttonImage->SetSprite(shown.ready ? readySprite : defaultSprite);
     }
-    notificationIcon->SetActive(ready && !quest->SeenQuest);
+    notificationIcon->SetActive(shown.ready && !shown.seenReady);
 }
 
 void QuestsButton::OpenQuests() {
     if (!IsUsed())
         return;
-    PopupSystem::Instance().OpenPopup<QuestPopup>();
+    if (IsNewYear())
+        PopupSystem::Instance().OpenPopup<NewYearQuestPopup>();
+    else
+        PopupSystem::Instance().OpenPopup<QuestPopup>();
     RefreshButtonState();
     notificationIcon->SetActive(false);
 }

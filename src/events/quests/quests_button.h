@@ -8,7 +8,7 @@ class Image;
 class MainMenuButton;
 
 // The quests' button on an event's planet: it fills as the quest on hand goes, shines until the quests have been
-// seen, and opens them. The New Year has quests of its own, and no use for it.
+// seen, and opens them. On the New Year's planet it serves the New Year's quests, and opens their calendar.
 class QuestsButton : public Component {
 public:
     void Fields(Binder& b) override;
@@ -19,7 +19,17 @@ private:
     void OnStart() override;
     void OnEnable() override;
 
+    // What the button shows of either kind of quests.
+    struct OnHand {
+        float progress = 0;
+        bool ready = false; // done and not collected, or the chest waits
+        bool seenReady = false;
+        bool hasSeenQuests = false;
+    };
+
+    bool IsNewYear() const;
     bool IsUsed() const;
+    OnHand Read() const;
     void Refresh();
     void UpdateProgress();
     void RefreshButtonState();

@@ -1,102 +1,36 @@
 #include "events/quests/quests_helper.h"
 
-#include "engine/core/random.h"
-#include "events/field/creature.h"
+#include "events/quests/quest_rules.h"
+
 #include "events/game_event_system.h"
 #include "events/planet/common_event_controller.h"
 #include "events/saves/event_data_wrapper.h"
 #include "experiments/core/experiment_model.h"
 #include "player_data/player_data.h"
-#include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "ui/popups/base_popup.h"
-
-#include <cmath>
 
 namespace {
 
 using enum QuestType;
 
 constexpr ExperimentModel<QuestsModel> model{Experiment::HalloweenQuests};
-// A random creature quest asks for one of the first few creatures, which every run of the chain passes.
-constexpr int highestAskedCreature = 4;
-// Past this creature, a quest to open a new one would be a long wait.
-constexpr int lastCreatureForNewCreatureQuest = 3;
-// The amber box turns up as a quest only for a player who has stayed a while.
-constexpr int questsBeforeAmberBoxQuest = 5;
+// Without a second creature in the collection, a creature quest asks for none.
+constexpr int fewCreaturesAsk = 0;
+constexpr int kindCount = static_cast<int>(BuyEgg) + 1;
 
-// For this run only.
-int countCompletedQuestsPerSession = 0;
-QuestType lastQuestType = TapCreatures;
-
-bool IsAboutCreatures(QuestType type) {
-    return type == GetCreature || type == MergeCreatures || type == CollectCreatures || type == GetNewCreature ||
-           type == BuyEgg;
-}
-
-QuestType GetRandomAvailableQuestType(const EventDataWrapper& event) {
-    std::vector<QuestType> types;
-    for (int value = 0; value <= static_cast<int>(BuyEgg); ++value) {
-        const auto type = static_cast<QuestType>(value);
-        if (model->CurrentQuestIndex > 0 && IsAboutCreatures(lastQuestType) && IsAboutCreatures(type))
-            continue;
-        if (type == CollectAmberMoneyBox && countCompletedQuestsPerSession <= questsBeforeAmberBoxQuest)
-            continue;
-        if (type == GetNewCreature && event.GetLastIdOpenedCreature() > lastCreatureForNewCreatureQuest)
-            continue;
-        if (type != lastQuestType)
-            types.push_back(type);
-    }
-    return types[static_cast<size_t>(Random().Int(0, static_cast<int>(types.size())))];
-}
-
-int DrawAskedCreature(const EventDataWrapper& event) {
-    const int highest = std::min(event.GetAmountCreaturesInCollection() - 1, highestAskedCreature);
-    if (highest >= 2)
-        return Random().Int(1, highest);
-    return highest == 1 ? 1 : 0;
-}
+QuestRules::Run<QuestType> run;
 
 std::shared_ptr<QuestData> CreateNewQuest(QuestType type, EventDataWrapper& event) {
-    lastQuestType = type;
-    const int level = model->PackLevel;
-    auto quest = std::make_shared<QuestData>(
-        QuestData{.Type = type, .Level = level, .TypeReward = QuestsModel::TypeRewards(type)});
-
-    const double amberPerSecond = event.AmberPerSecond();
-    const double target = std::ceil(QuestsModel::TypeValues(type, level));
-    quest->N = ToInt(type == GainAmber ? target * amberPerSecond : target);
-    if (type == GetCreature)
-        quest->K = DrawAskedCreature(event);
-
-    const double count = QuestsModel::CountRewards(type, level);
-    switch (quest->TypeReward) {
-    case QuestRewardType::Amber:
-        quest->RewardCount = amberPerSecond * count == 0 ? count : amberPerSecond * count;
-        break;
-    case QuestRewardType::Creature:
-        quest->RewardCount = std::max(0.0, event.GetAmountCreaturesInCollection() + count);
-        break;
-    case QuestRewardType::Diamond:
-    case QuestRewardType::Score: quest->RewardCount = count; break;
-    }
-    return quest;
+    run.lastKind = type;
+    return QuestRules::Make<QuestsModel, QuestData>(type, model->PackLevel, event, fewCreaturesAsk);
 }
 
 void PayReward(const QuestData& quest, EventDataWrapper& event, BasePopup* window) {
     switch (quest.TypeReward) {
     case QuestRewardType::Amber: event.AddAmber(quest.RewardCount); break;
-    case QuestRewardType::Diamond:
-        PlayerData::DataResources().AddMoney(quest.RewardCount, TypeMoney::Diamond, true);
-        PlayerData::DataResources().AddDiamondsInSafe(quest.RewardCount);
-        break;
-    case QuestRewardType::Creature: {
-        const Ref<CommonEventController> planet = GameEventSystem::GetGameEventController(event.GetTypeGameEvent());
-        const Ref<Creature> creature = planet ? planet->CreateCreature(static_cast<int>(quest.RewardCount)) : nullptr;
-        if (creature && window)
-            window->ClosedEvent.Once(creature, [creature](BasePopup&) { creature->SetRewardEffect(); });
-        break;
-    }
+    case QuestRewardType::Diamond: QuestRules::PayDiamonds(quest.RewardCount); break;
+    case QuestRewardType::Creature: QuestRules::PayCreature(event, static_cast<int>(quest.RewardCount), window); break;
     case QuestRewardType::Score: event.AddScore(quest.RewardCount); break;
     }
 }
@@ -131,7 +65,7 @@ void QuestsHelper::GenerateNextQuest(EventDataWrapper& event) {
         type = model->TutorialQuestsTypes.at(static_cast<size_t>(std::clamp(model->CurrentQuestIndex, 0, 5)));
     } else {
         model->PackLevel = Random().Int(0, questLevels);
-        type = GetRandomAvailableQuestType(event);
+        type = QuestRules::DrawKind(kindCount, run, model->CurrentQuestIndex, event);
     }
     model->CurrentPack.push_back(CreateNewQuest(type, event));
     OnQuestProgressChanged.Raise();
@@ -195,7 +129,7 @@ bool QuestsHelper::CollectReward(QuestData& quest, BasePopup* window) {
     }
     quest.CollectedReward = true;
     ++model->CurrentQuestIndex;
-    ++countCompletedQuestsPerSession;
+    ++run.collected;
     ++PlayerData::DataStatistic().PlayerStatisticData().EventQuestsCompleted;
     OnQuestProgressChanged.Raise();
     PlayerData::Save(true);

@@ -115,7 +115,7 @@ void EventDataWrapper::AddAmber(double amberAmount) {
         return;
     amber += amberAmount;
     OnAddAmbersEvent.Raise(amberAmount);
-    TrackEventQuests(QuestType::GainAmber, ToInt(amberAmount));
+    TrackEventQuests(GetTypeGameEvent(), QuestType::GainAmber, ToInt(amberAmount));
 }
 
 bool EventDataWrapper::RemoveAmber(double amberAmount) {
