@@ -60,11 +60,14 @@ protected:
 };
 
 TEST_F(NewYearQuestWindow, ASkipCostsItsPriceUnlessTheQuestGotDoneMeanwhile) {
+    // A latecomer has been given snowflakes as well.
+    const double snowflakes = Helper::SpecialCurrencyCount();
+    ASSERT_GE(snowflakes, 100);
     const Ref<NewYearSkipQuestPopup> skip = OpenSkip();
     ASSERT_TRUE(skip);
     Helper::TrackProgress(NewYearQuestType::TapCreatures, 500);
     skip->SkipForNewYearCurrency();
-    EXPECT_EQ(Helper::SpecialCurrencyCount(), 100) << "A quest done by itself was paid for.";
+    EXPECT_EQ(Helper::SpecialCurrencyCount(), snowflakes) << "A quest done by itself was paid for.";
     EXPECT_TRUE(PlayUntil([] { return !Popups().IsPopupOpened<NewYearSkipQuestPopup>(); }));
 
     window->TakeReward();
@@ -76,7 +79,7 @@ TEST_F(NewYearQuestWindow, ASkipCostsItsPriceUnlessTheQuestGotDoneMeanwhile) {
     ASSERT_EQ(amber->Type, NewYearQuestType::GainAmber);
     const float price = Helper::GetQuestSkipPrice(*amber);
     OpenSkip()->SkipForNewYearCurrency();
-    EXPECT_EQ(Helper::SpecialCurrencyCount(), 100 - price);
+    EXPECT_EQ(Helper::SpecialCurrencyCount(), snowflakes - price);
     EXPECT_TRUE(amber->IsDue());
     EXPECT_TRUE(PlayUntil([] { return !Popups().IsPopupOpened<NewYearSkipQuestPopup>(); }));
     EXPECT_FALSE(OpenSkip()) << "A done quest offers no skip.";
