@@ -118,6 +118,12 @@ void NewYearQuestCell::PressTake() {
 }
 
 void NewYearQuestCell::SetState(CellState state) {
+    // A quest that comes on hand fills its bar from empty; later news of it moves the bar on from where it is.
+    if (state == CellState::Opened && shownState != CellState::Opened) {
+        Tween::KillAll(progressFill);
+        progressFill->SetFillAmount(0);
+    }
+    shownState = state;
     frameLocked->SetActive(state == CellState::Locked);
     frameOpened->SetActive(state == CellState::Opened);
     frameComplete->SetActive(state == CellState::Complete);
@@ -138,9 +144,6 @@ void NewYearQuestCell::SetProgressText(const std::string& text) {
 
 void NewYearQuestCell::SetProgressValue(float value, float seconds) {
     Tween::KillAll(progressFill);
-    if (seconds <= 0)
-        return progressFill->SetFillAmount(value);
-    progressFill->SetFillAmount(0);
     Tween::Fill(progressFill, Clamp01(value), seconds).Eased(Ease::InOutQuad);
 }
 
@@ -251,7 +254,7 @@ void NewYearQuestPopup::PressNo() {
 }
 
 void NewYearQuestPopup::OnPressNo() {
-    if (data && data->Type == NewYearQuestType::GetVAChest && !data->IsDone()) {
+    if (data && data->Type == NewYearQuestType::GetVAChest) {
         if (const Ref<CommonEventController> planet = GameEventSystem::GetGameEventController(newYear))
             planet->ShowVAChest();
     }

@@ -21,7 +21,7 @@ public:
     void SetIsComplete(bool complete);
     void SetQuestDescription(const std::string& text);
     void SetProgressText(const std::string& text);
-    void SetProgressValue(float value, float seconds = 0);
+    void SetProgressValue(float value, float seconds);
     // Keeps the picture it has without a sprite.
     void SetReward(const std::string& text, const Sprite& sprite = {});
 
@@ -42,6 +42,8 @@ private:
     Ref<Image> rewardImage;
     Ref<Node> skipButton;
     Ref<Node> takeButton;
+
+    CellState shownState = CellState::Locked;
 };
 
 // A day of the calendar: the one to play now shines, those played show a tick, and the rest wait behind a ribbon.
