@@ -5,6 +5,7 @@
 #include "events/planet/common_event_controller.h"
 #include "events/quests/quest_popup.h"
 #include "events/quests/quests_helper.h"
+#include "events/saves/event_data_wrapper.h"
 #include "experiments/new_year/new_year_features_helper.h"
 #include "experiments/new_year/quests/new_year_quest_popup.h"
 #include "ui/main_screen/main_menu_button.h"
@@ -65,11 +66,45 @@ void QuestsButton::OnEnable() {
     animationContainer->SetActive(true);
     shownProgress = -1;
     Refresh();
-    if (!Read().hasSeenQuests && GameEventSystem::AnyEventsControllerIsActive()) {
-        Tween::KillAll(animationContainer);
-        animationContainer->SetScale(Vec2(0));
-        Tween::Scale(animationContainer, 1, popInSeconds).Eased(Ease::OutBounce);
-    }
+    if (Read().hasSeenQuests || !GameEventSystem::AnyEventsControllerIsActive())
+        return;
+    Tween::KillAll(animationContainer);
+    animationContainer->SetScale(Vec2(0));
+    waiting.End();
+    if (!IsNewYear() || HasCreaturesForNewYearQuests())
+        return PopIn();
+    // The New Year's quests wait for the planet's second creature, and then for the popups that it brings to go.
+    if (const Ref<EventDataWrapper> data = NewYearFeaturesHelper::EventData())
+        data->OnNewEvolutionOfCreaturesEvent.Add(&waiting, [this] { PopInWhenClear(); });
+}
+
+void QuestsButton::OnDisable() {
+    waiting.End();
+}
+
+bool QuestsButton::HasCreaturesForNewYearQuests() {
+    const Ref<EventDataWrapper> data = NewYearFeaturesHelper::EventData();
+    return data && data->GetAmountCreaturesInCollection() > 1;
+}
+
+void QuestsButton::PopInWhenClear() {
+    if (!HasCreaturesForNewYearQuests())
+        return;
+    waiting.End();
+    if (PopupSystem::Instance().GetAmountActivePopups() == 0)
+        return PopIn();
+    PopupSystem::Instance().OnAmountActivePopupsChangingEvent.Add(&waiting, [this] {
+        if (PopupSystem::Instance().GetAmountActivePopups() == 0) {
+            waiting.End();
+            PopIn();
+        }
+    });
+}
+
+void QuestsButton::PopIn() {
+    Tween::KillAll(animationContainer);
+    animationContainer->SetScale(Vec2(0));
+    Tween::Scale(animationContainer, 1, popInSeconds).Eased(Ease::OutBounce);
 }
 
 void QuestsButton::Refresh() {

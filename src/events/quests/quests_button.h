@@ -18,6 +18,7 @@ public:
 private:
     void OnStart() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     // What the button shows of either kind of quests.
     struct OnHand {
@@ -28,6 +29,9 @@ private:
     };
 
     bool IsNewYear() const;
+    static bool HasCreaturesForNewYearQuests();
+    void PopInWhenClear();
+    void PopIn();
     bool IsUsed() const;
     OnHand Read() const;
     void Refresh();
@@ -47,4 +51,5 @@ private:
     bool isRefreshing = false;
     float shownProgress = -1;
     Tween glowing;
+    Scope waiting;
 };
