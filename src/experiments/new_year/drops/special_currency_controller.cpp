@@ -6,6 +6,7 @@
 #include "experiments/core/experiment_model.h"
 #include "experiments/experiments_system.h"
 #include "experiments/new_year/new_year_features_helper.h"
+#include "experiments/new_year/quests/new_year_quests.h"
 #include "field/geometry/cats_life_zone.h"
 #include "field/items/current_field.h"
 #include "player_data/clock/time_controller.h"
@@ -178,8 +179,8 @@ void SpecialCurrencyController::DestroyCurrencyObject(Ref<SpecialCurrencyObject>
 void SpecialCurrencyController::OpenCurrencyObject(Ref<SpecialCurrencyObject> drop) {
     DestroyCurrencyObject(drop);
     CurrencyObjectOpened(PlayerData::DataPlanets().GetIdCurrentPlanet(), CurrentField::Region());
-    // TODO(new_year): NewYearFeaturesHelper::TrackProgress(NewYearQuestType::CollectEventScore, 1, -1), the one
-    // quest that the main field feeds.
+    // The one quest that the main field feeds.
+    NewYearQuests::TrackProgress(NewYearQuestType::CollectEventScore, 1, -1);
 }
 
 void SpecialCurrencyController::CurrencyObjectOpened(int planetId, int regionId) {
