@@ -426,8 +426,8 @@ std::pair<Sprite, std::string> NewYearQuestPopup::DescribeLootbox(int dayIndex) 
     const auto [type, count] = Helper::GetLootboxReward(dayIndex);
     switch (type) {
     case SpecialCurrency: return {specialCurrencySprite, "+" + GameHelper::FormatPrice(count)};
-    case MagicSnowBoost: return {magicSnowSprite, Localizator::Translate("NewYearQuests.MagicSnow")};
-    case RewindTimeBoost: return {rewindTimeSprite, Localizator::Translate("NewYearQuests.RewindTime")};
+    case MagicSnowBoost: return {magicSnowSprite, Localizator::Translate("MagicSnow_name")};
+    case RewindTimeBoost: return {rewindTimeSprite, Localizator::Translate("RewindTime_name")};
     case LocationSkin: {
         const auto content = EventAssetsDB::Current();
         const Sprite festive = content && content->Backgrounds.size() > 1 ? content->Backgrounds[1] : Sprite{};
