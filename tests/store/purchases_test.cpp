@@ -235,6 +235,20 @@ TEST_F(Purchases, ARefusedOrCancelledOfferEndsAndLeavesNoBonusBehind) {
     EXPECT_EQ(Gained(), (Holdings{{"diamonds", 280}}));
 }
 
+// The thanks show the goods flying in, which are in the wallet already; diamonds spent meanwhile do not come back.
+TEST_F(Purchases, TheThanksForAPurchaseGiveNothingMore) {
+    StartShopping();
+    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    for (const uint32_t left : {0u, 40u}) {
+        CheckOut(IdOf("diamonds.1"), "Buy");
+        ASSERT_TRUE(FindActiveNode("TakeRewardsPopup"));
+        wallet.RemoveMoney(wallet.Diamonds() - left, TypeMoney::Diamond, false);
+        TapNode("Take");
+        Play(1);
+        EXPECT_EQ(wallet.Diamonds(), left);
+    }
+}
+
 TEST_F(Purchases, APlanetThatIsOwnedIsNotAddedAgain) {
     StartShopping();
     StoreController::Instance().BuyComplite(IdOf("halloweenplanet"));
