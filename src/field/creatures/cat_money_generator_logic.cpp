@@ -34,6 +34,8 @@ constexpr int winningDraw = 99;
 constexpr double quietAfterCriticalSeconds = 120;
 
 constexpr float labelLift = 0.1f;
+// The word of a critical tap rides above the coins it multiplied, so that neither hides the other.
+constexpr float comboLift = 0.55f;
 
 Ref<ImprovementDataItemWrapper> Upgrade(TypeImprovement type) {
     return PlayerData::DataPlanets()
@@ -65,7 +67,7 @@ void ShowCriticalTap(CoinObjectScript& label, Vec2 point, double coins, float po
     label.Show(point, Gain(coins), CurrentBoost());
     label.SetX25ClickEffect();
     const Ref<CoinObjectScript> combo = MoneyObjectsPool::GetComboObject();
-    combo->Show(point, Format("x{0}", power), TypeMoneyBoost::X1);
+    combo->Show(point + Vec2(0, comboLift), Format("x{0}", power), TypeMoneyBoost::X1);
     combo->SetX25ClickEffect();
 }
 
