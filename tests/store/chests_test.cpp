@@ -297,6 +297,9 @@ TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {
     Back();
     EXPECT_EQ(Popups(), 0);
     EXPECT_EQ(counts(), std::pair(fives - 1, sixes + 1));
+    Play(1.5);
+    EXPECT_FALSE(cat->node->IsActive()) << "It has left for the next region";
+    EXPECT_EQ(cat->GetTypeAI(), TypeAI::None);
 }
 
 } // namespace
