@@ -43,18 +43,21 @@ for _ in $(seq 50); do
 done
 export DISPLAY=:$(cat "$folder/display")
 
-"$bin/glimmerfen" --data-dir "$folder/data" --size 720x1280 > "$folder/game.log" 2>&1 &
+# The tests' own habit of drawing nowhere must not reach the game.
+env -u SDL_VIDEODRIVER "$bin/glimmerfen" --data-dir "$folder/data" --size 720x1280 > "$folder/game.log" 2>&1 &
 game_pid=$!
 window=
-for _ in $(seq 100); do
+for _ in $(seq 600); do
     window=$(xdotool search --pid "$game_pid" 2> /dev/null | head -1)
     [[ -n $window ]] && break
+    kill -0 "$game_pid" 2> /dev/null || fail "the game ended at once: $(tail -5 "$folder/game.log")"
     sleep 0.1
 done
-[[ -n $window ]] || fail "the game opened no window"
+[[ -n $window ]] || fail "the game opened no window: $(tail -5 "$folder/game.log")"
 
-# Until the field is up the clicks land on the loading screen; the first on the field merges.
-for _ in $(seq 40); do
+# Until the field is up the clicks land on the loading screen, which may take long on a busy machine. The first on the
+# field merges.
+for _ in $(seq 120); do
     xdotool mousemove --window "$window" "$x" "$y" click 1
     sleep 0.25
 done
