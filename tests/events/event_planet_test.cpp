@@ -1,4 +1,6 @@
 #include "engine/core/names.h"
+#include "engine/ui/image.h"
+#include "events/core/event_assets_db.h"
 #include "events/core/game_event_db.h"
 #include "events/economy/event_balance.h"
 #include "events/field/creature.h"
@@ -11,6 +13,9 @@
 #include "events/popups/event_notices.h"
 #include "events/rewards/end_season_popup.h"
 #include "events/saves/event_data_wrapper.h"
+#include "events/seasons/season_manager.h"
+#include "experiments/experiments_system.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "field/creatures/tap_drag_logic.h"
 #include "player_data/player_data.h"
 #include "store/creature_store/no_room_popup.h"
@@ -192,6 +197,27 @@ TEST_F(OnEventPlanet, EachEventReportsTwentyTwoPropertiesOfItsOwn) {
     };
     EXPECT_EQ(progress(TypeGameEvent::Avian), 4);
     EXPECT_EQ(progress(TypeGameEvent::Ocean), -1);
+}
+
+// Christmas, with the winter scenery won before the planet was first opened in this run.
+TEST_F(GameFixture, TheNewYearSceneryWaitsForThePlanetsPictures) {
+    date = 1798286400;
+    Start("late");
+    ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
+    const auto planet = GameEventSystem::GetGameEventController(TypeGameEvent::NewYear2020);
+    GameEventSystem::GetGameEventData(TypeGameEvent::NewYear2020)
+        ->StartNewSeason(*GameEventSystem::GetSeasonManager(TypeGameEvent::NewYear2020)->GetActualSeason());
+    using Skin = NewYearFeaturesHelper::TypeSkin;
+    ExperimentsSystem::GetExperimentData<NewYearFeaturesModel>("NewYearFeatures")->CurrentDayIndex =
+        NewYearFeaturesHelper::GetUnlockSkinDay(Skin::Location, 1) + 1;
+    ASSERT_EQ(NewYearFeaturesHelper::GetLocationSkinIndex(), 1);
+
+    // Snowflakes earned away from the planet move the quests on.
+    NewYearFeaturesHelper::OnQuestProgressChanged.Raise();
+    planet->OpenPlanet();
+    ASSERT_TRUE(PlayUntil([&] { return planet->IsPlanetShown(); }));
+    EXPECT_EQ(planet->node->Find("EventScenery")->Find("Shown")->Get<Image>()->GetSprite(),
+              EventAssetsDB::Current()->Backgrounds.at(1));
 }
 
 } // namespace
