@@ -202,7 +202,7 @@ bool GameEventSystem::AnyEventsControllerIsActive() {
 
 void GameEventSystem::AddGameEventParamentrsToAmplitude(AnalyticsProperties& properties) {
     for (const TypeGameEvent type : GetAvailableGameEvents())
-        AddEventAnalytics(type, properties);
+        GameEvents::AnalyticsManager::Instance().AddGameEventParamentrsToAmplitude(type, properties);
 }
 
 double GameEventSystem::GetGlobalScore() {

@@ -4,6 +4,8 @@
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 
+namespace GameEvents {
+
 namespace {
 
 using Statistics = EventStatisticDataWrapper;
@@ -23,9 +25,13 @@ constexpr std::pair<const char*, int (Statistics::*)(bool) const> counters[] = {
 
 } // namespace
 
-void AddEventAnalytics(TypeGameEvent type, AnalyticsProperties& properties) {
-    const Statistics& statistics = GameEventSystem::GetGameEventData(type)->GetStatiscticDataWrapper();
-    const std::string prefix = GameEventDB::GetGameEvent(type)->GetAnalyticPrefix() + "_event_";
+EventAnalytics::EventAnalytics(TypeGameEvent type)
+    : typeGameEvent(type), analyticsPrefix(GameEventDB::GetGameEvent(type)->GetAnalyticPrefix()) {}
+
+// The statistics are looked up at each call: the saves may have been read again since.
+void EventAnalytics::AddGameEventParamentrsToAmplitude(AnalyticsProperties& properties) const {
+    const Statistics& statistics = GameEventSystem::GetGameEventData(typeGameEvent)->GetStatiscticDataWrapper();
+    const std::string prefix = analyticsPrefix + "_event_";
     properties[prefix + "progress"] = int64_t{statistics.GetEventProgress(false)};
     properties[prefix + "time_after_complete"] = statistics.GetEventTimeAfterComplete(false);
     for (const bool allSeasons : {false, true}) {
@@ -35,3 +41,22 @@ void AddEventAnalytics(TypeGameEvent type, AnalyticsProperties& properties) {
         properties[prefix + "spent_diamonds" + suffix] = statistics.GetSpentDiamonds(allSeasons);
     }
 }
+
+AnalyticsManager& AnalyticsManager::Instance() {
+    static AnalyticsManager instance;
+    return instance;
+}
+
+AnalyticsManager::AnalyticsManager() {
+    for (const TypeGameEvent type : GameEventSystem::GetAvailableGameEvents())
+        eventsAnalytics.emplace_back(type);
+}
+
+void AnalyticsManager::AddGameEventParamentrsToAmplitude(TypeGameEvent type, AnalyticsProperties& properties) const {
+    for (const EventAnalytics& analytics : eventsAnalytics) {
+        if (analytics.GetTypeGameEvent() == type)
+            analytics.AddGameEventParamentrsToAmplitude(properties);
+    }
+}
+
+} // namespace GameEvents
