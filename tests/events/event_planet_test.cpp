@@ -1,5 +1,6 @@
 #include "engine/core/names.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "events/core/event_assets_db.h"
 #include "events/core/game_event_db.h"
 #include "events/economy/event_balance.h"
@@ -186,6 +187,22 @@ TEST_F(OnEventPlanet, AnOlderSeasonIsSettledBeforeTheNewOneIsJoined) {
     EXPECT_EQ(data->GetUnrewardedSeason()->IdSeason, running);
     EXPECT_EQ(data->GetScoreInfo(), 0);
     EXPECT_EQ(CreaturesOnField(), 0);
+}
+
+TEST_F(OnEventPlanet, ASeasonsResultOverThePlanetLeavesItsPicturesAndIsReadWithoutTheWeb) {
+    Open();
+    const auto shown = EventAssetsDB::Current();
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    const Ref<EndSeasonPopup> result = PopupSystem::Instance().OpenPopup<EndSeasonPopup>();
+    result->SetData({.DiamondsReward = 10, .PlayerRank = 4, .Score = 2400}, data);
+    Play(3);
+    EXPECT_NE(result->node->Find("Message")->Get<Text>()->GetText(), "");
+    EXPECT_NE(result->node->Find("Score")->Get<Text>()->GetText().find("2400"), std::string::npos);
+    ClosePopups();
+
+    EXPECT_EQ(EventAssetsDB::Current(), shown);
+    EXPECT_TRUE(planet->IsPlanetShown());
+    EXPECT_TRUE(planet->CreateCreature(1));
 }
 
 TEST_F(OnEventPlanet, EachEventReportsTwentyTwoPropertiesOfItsOwn) {
