@@ -46,9 +46,11 @@ export DISPLAY=:$(cat "$folder/display")
 # The tests' own habit of drawing nowhere must not reach the game.
 env -u SDL_VIDEODRIVER "$bin/glimmerfen" --data-dir "$folder/data" --size 720x1280 > "$folder/game.log" 2>&1 &
 game_pid=$!
+# The game's visible window: a driver may make and drop others while it starts.
+find_window() { xdotool search --onlyvisible --pid "$game_pid" 2> /dev/null | tail -1; }
 window=
 for _ in $(seq 600); do
-    window=$(xdotool search --pid "$game_pid" 2> /dev/null | head -1)
+    window=$(find_window)
     [[ -n $window ]] && break
     kill -0 "$game_pid" 2> /dev/null || fail "the game ended at once: $(tail -5 "$folder/game.log")"
     sleep 0.1
@@ -58,7 +60,7 @@ done
 # Until the field is up the clicks land on the loading screen, which may take long on a busy machine. The first on the
 # field merges.
 for _ in $(seq 120); do
-    xdotool mousemove --window "$window" "$x" "$y" click 1
+    xdotool mousemove --window "$window" "$x" "$y" click 1 2> /dev/null || window=$(find_window)
     sleep 0.25
 done
 
