@@ -5,6 +5,7 @@
 #include "field/creatures/cat_ai.h"
 #include "field/creatures/cat_controller.h"
 #include "field/creatures/cat_money_generator_logic.h"
+#include "field/creatures/cats_rendering_logic.h"
 #include "field/creatures/merge_cloud.h"
 #include "field/creatures/spark.h"
 #include "field/currency_change_controller.h"
@@ -120,6 +121,29 @@ TEST_F(Creatures, AMergeThatIsCutShortHarmsNoLaterCreature) {
     Play(1);
     EXPECT_EQ(cats->GetAllActiveCats(), std::vector{result});
     EXPECT_EQ(SavedIds(0), "2");
+}
+
+// Places are saved in world units, and a narrow display shows less of the world's width than a wide one.
+TEST_F(Creatures, ACreatureSavedAtAWideDisplaysEdgeComesBackWholeOnANarrowerOne) {
+    Open("middle");
+    for (const Vec2& window : {Vec2(540, 1260), Vec2(720, 1280), Vec2(960, 1280)}) {
+        SCOPED_TRACE(window.x);
+        Display::FitInto(window);
+        Scene::Find<CatsLifeZone>()->Init();
+        for (const int id : {0, 3, 5}) {
+            for (const float x : {-3.2f, 0.5f, 3.2f}) {
+                const Ref<Cat> cat = Put(id, {x, -2});
+                const Rect picture = cat->node->Get<CatsRenderingLogic>()->PictureBounds();
+                EXPECT_GE(picture.min.x, Camera::View().min.x) << id << " at " << x;
+                EXPECT_LE(picture.max.x, Camera::View().max.x) << id << " at " << x;
+                // One that is whole where it was saved stays there.
+                if (x == 0.5f) {
+                    EXPECT_FLOAT_EQ(cat->GetPosition().x, x);
+                }
+            }
+        }
+    }
+    Display::FitInto(Display::referenceSize);
 }
 
 TEST_F(Creatures, ADragStaysInTheFieldAndItsDropIsOneTapAlsoAfterRebinding) {

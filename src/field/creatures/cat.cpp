@@ -114,14 +114,20 @@ void Cat::Dress() {
     if (isLastCatInUniverse)
         scale = (RaceTree::IsEventRace(race) ? giantScale : scale) * (atHome ? 1 : teleportShrink);
     node->SetScale(scale);
-    const MyVector3& saved = savesCreatureItem->Position;
-    node->SetPosition(CatsLifeZone::GetPosition3D({saved.x, saved.y}, EntityOrder::Cat));
 
     catsRenderingLogic->SetEnabled(true);
     catsRenderingLogic->ShowCat(race, GetId());
     catsRenderingLogic->SetCatSprite(CreaturesDB::GetSpriteOfCreature(GetId(), race));
     catsRenderingLogic->SetVisibleShadow(!isLastCatInUniverse);
     catsRenderingLogic->SetVisibleText(isLastCatInUniverse && atHome);
+
+    // The place was saved on some display, perhaps a wider one than this: the creature comes back whole on this one.
+    const MyVector3& saved = savesCreatureItem->Position;
+    Vec3 place = CatsLifeZone::GetPosition3D({saved.x, saved.y}, EntityOrder::Cat);
+    node->SetPosition(place);
+    const Rect picture = catsRenderingLogic->PictureBounds();
+    place.x += CatsLifeZone::GetCorrectXOnDisplay(picture.Center().x, picture.Size().x / 2) - picture.Center().x;
+    node->SetPosition(place);
 }
 
 void Cat::StartLiving() {

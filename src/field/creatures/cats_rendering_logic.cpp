@@ -102,6 +102,10 @@ void CatsRenderingLogic::SetCatSprite(const Sprite& sprite) {
     }
 }
 
+Rect CatsRenderingLogic::PictureBounds() const {
+    return catSprite->Bounds();
+}
+
 void CatsRenderingLogic::SetVisibleShadow(bool value) {
     shadowSprite->SetActive(value);
 }

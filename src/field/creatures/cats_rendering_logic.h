@@ -22,6 +22,8 @@ public:
     // The shadow, the effects and the node's hit area take their size from the picture.
     const Sprite& CatSprite() const;
     void SetCatSprite(const Sprite& sprite);
+    // Where the picture lies in the world.
+    Rect PictureBounds() const;
     void SetVisibleShadow(bool value);
     void SetVisibleText(bool value);
     void SetLevelText(std::string text);

@@ -99,6 +99,13 @@ float CatsLifeZone::GetCorrectY(float y, float minY, float maxY) {
     return std::max(std::min(y, maxY), minY);
 }
 
+float CatsLifeZone::GetCorrectXOnDisplay(float x, float halfWidth) {
+    const Rect view = Camera::View();
+    const float lowest = view.min.x + halfWidth;
+    const float highest = view.max.x - halfWidth;
+    return lowest > highest ? view.Center().x : std::clamp(x, lowest, highest);
+}
+
 float CatsLifeZone::GetRandomX() {
     return Lerp(catBox.Center().x, Random().Float(catBox.min.x, catBox.max.x), randomReach.x);
 }

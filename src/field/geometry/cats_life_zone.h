@@ -44,6 +44,8 @@ public:
     static Vec2 GetCorrectVector2(Vec2 point, Vec2 rangeY);
     static float GetCorrectX(float x);
     static float GetCorrectY(float y, float minY, float maxY);
+    // Moves x, the middle of something that wide, until all of it is on the display; or to the middle if it cannot be.
+    static float GetCorrectXOnDisplay(float x, float halfWidth);
 
     // Random points, which keep away from the edges.
     static float GetRandomX();
