@@ -6,6 +6,7 @@
 #include "support/touch.h"
 #include "ui/effects/progress_bar.h"
 #include "ui/effects/tooltip.h"
+#include "ui/widgets/extentions.h"
 #include "ui/widgets/important_ui_element.h"
 #include "ui/widgets/money_changing_info.h"
 
@@ -101,4 +102,17 @@ TEST_F(SharedEffects, AGainFloatsAwayAndIsDestroyed) {
     EXPECT_NEAR(gain->AnchoredPosition().y, 140, 0.5);
     PlaySeconds(0.15);
     EXPECT_FALSE(gain);
+}
+
+TEST(Extentions, CopiesChangeOneThingAndATurnKeepsWhatItsAxisLacks) {
+    EXPECT_EQ(Extentions::ToV2_xy(Vec3(1, 2, 3)), Vec2(1, 2));
+    EXPECT_EQ(Extentions::ToV3_xy0(Vec2(1, 2)), Vec3(1, 2, 0));
+    EXPECT_EQ(Extentions::SetZ(Extentions::SetX(Vec3(1, 2, 3), 7), 9), Vec3(7, 2, 9));
+    EXPECT_EQ(Extentions::SetRGB(Color(0, 0, 0, 0.5f), {1, 0.5f, 0.25f}), Color(1, 0.5f, 0.25f, 0.5f));
+
+    const glm::quat turned = QuaternionExtension::RotateAround(glm::quat(1, 0.3f, 0.4f, 0), 90, {0, 0, 1});
+    EXPECT_FLOAT_EQ(turned.x, 0.3f);
+    EXPECT_FLOAT_EQ(turned.y, 0.4f);
+    EXPECT_NEAR(turned.z, std::sin(glm::radians(45.0f)), 1e-6);
+    EXPECT_NEAR(turned.w, std::cos(glm::radians(45.0f)), 1e-6);
 }

@@ -32,7 +32,7 @@ inline Vec3 ToV3_xy0(Vec2 vector) {
 }
 
 inline Vec2 ToV2_xy(Vec3 vector) {
-    return vector;
+    return Vec2(vector);
 }
 
 } // namespace Extentions
