@@ -123,11 +123,8 @@ void Cat::Dress() {
 
     // The place was saved on some display, perhaps a wider one than this: the creature comes back whole on this one.
     const MyVector3& saved = savesCreatureItem->Position;
-    Vec3 place = CatsLifeZone::GetPosition3D({saved.x, saved.y}, EntityOrder::Cat);
-    node->SetPosition(place);
-    const Rect picture = catsRenderingLogic->PictureBounds();
-    place.x += CatsLifeZone::GetCorrectXOnDisplay(picture.Center().x, picture.Size().x / 2) - picture.Center().x;
-    node->SetPosition(place);
+    node->SetPosition(CatsLifeZone::GetPosition3D({saved.x, saved.y}, EntityOrder::Cat));
+    catsRenderingLogic->KeepWholeOnDisplay();
 }
 
 void Cat::StartLiving() {

@@ -106,6 +106,13 @@ Rect CatsRenderingLogic::PictureBounds() const {
     return catSprite->Bounds();
 }
 
+void CatsRenderingLogic::KeepWholeOnDisplay() {
+    const Rect picture = PictureBounds();
+    const float middle = picture.Center().x;
+    const float shift = CatsLifeZone::GetCorrectXOnDisplay(middle, picture.Size().x / 2) - middle;
+    node->SetPosition(Vec3(node->Position() + Vec2(shift, 0), node->Z()));
+}
+
 void CatsRenderingLogic::SetVisibleShadow(bool value) {
     shadowSprite->SetActive(value);
 }

@@ -24,6 +24,8 @@ public:
     void SetCatSprite(const Sprite& sprite);
     // Where the picture lies in the world.
     Rect PictureBounds() const;
+    // Moves the node sideways as far as its picture needs to be all on the display.
+    void KeepWholeOnDisplay();
     void SetVisibleShadow(bool value);
     void SetVisibleText(bool value);
     void SetLevelText(std::string text);
