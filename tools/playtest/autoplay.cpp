@@ -85,10 +85,12 @@ Answer::Answer(std::string popupName, bool (*act)(Node&)) {
     Answers()[std::move(popupName)] = act;
 }
 
-void Autoplay::Run(double seconds) {
+bool Autoplay::Run(double seconds, const std::function<bool()>& stop) {
     Ref<Node> popup;
     double popupSince = 0;
     for (const double end = Time::Real() + seconds; Time::Real() < end;) {
+        if (stop && stop())
+            return true;
         if (const Ref<Node> top = TopPopup(); top != popup) {
             popup = top;
             popupSince = Time::Real();
@@ -96,8 +98,12 @@ void Autoplay::Run(double seconds) {
         if (popup && Time::Real() - popupSince > longestInOnePopup)
             throw std::runtime_error("the player finds no way out of " + popup->Name());
         DoSomething();
-        Player::Wait(secondsBetweenDeeds);
+        if (!stop)
+            Player::Wait(secondsBetweenDeeds);
+        else if (Player::WaitUntil(stop, secondsBetweenDeeds))
+            return true;
     }
+    return stop && stop();
 }
 
 bool Autoplay::Tap(Ref<Node> node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@ class Node;
 //     const Autoplay::Answer wheel("RoulettePopup", [](Node& popup) { return Autoplay::Tap(popup.Find("Spin")); });
 namespace Autoplay {
 
-void Run(double seconds);
+// Plays for so long, or until `stop` answers true, which it tells.
+bool Run(double seconds, const std::function<bool()>& stop = nullptr);
 
 // What comes first. Habits from Errand on are only tried while no popup is open.
 enum class Urge { Overlay, Lesson, Dialog, Errand, Merge, Open, Buy, Travel, Idle };

@@ -232,7 +232,15 @@ void Commands::Run(std::string_view line) {
              Services::SetMode(service, a.Next<ServiceMode>());
          }},
         {"monkey", [this](A a) { Monkey(a); }},
-        {"autoplay", [](A a) { Autoplay::Run(a.Amount()); }},
+        {"autoplay",
+         [](A a) {
+             const double seconds = a.Amount();
+             if (!a.Any())
+                 return void(Autoplay::Run(seconds));
+             const std::string_view target = a.Word();
+             if (!Autoplay::Run(seconds, [=] { return View().Find(target).has_value(); }))
+                 Fail("{} did not appear", target);
+         }},
     };
 
     Arguments arguments(line);
