@@ -56,6 +56,8 @@ void ContextTutorialController::Fields(Binder& b) {
 }
 
 void ContextTutorialController::FirstStartBubbleIndicatorTap() {
+    // Claimed even when the bubbles are not in view: then no hint comes until the field has been busy once.
+    active = true;
     if (IsCalm())
         TryBubbleHint();
 }
@@ -74,10 +76,15 @@ void ContextTutorialController::OnUpdate() {
     ++calmFrames;
     if (!Input::Touches().empty())
         Reset();
-    if (currentContextTutorial == TypeContextTutorial::None && calmFrames > framesBeforeBubbleHint)
-        TryBubbleHint();
-    if (currentContextTutorial == TypeContextTutorial::None)
-        TryCreatureHint();
+    if (calmFrames > framesBeforeBubbleHint) {
+        if (active)
+            return;
+        active = TryBubbleHint();
+        if (active)
+            return;
+    }
+    if (!active)
+        active = TryCreatureHint();
 }
 
 bool ContextTutorialController::IsCalm() {
@@ -93,31 +100,35 @@ void ContextTutorialController::Reset() {
         StopHint();
 }
 
-void ContextTutorialController::TryBubbleHint() {
+bool ContextTutorialController::TryBubbleHint() {
     if (!AreBubblesReady(*PlayerData::DataPlanets().GetCurrentPlanet()))
-        return;
+        return false;
     currentContextTutorial = TypeContextTutorial::BubbleIndicatorTap;
     tutorialHand->TapOn(TutorialHand::SpotOfWidget(GuiController::Instance()->MainGameWindow().GetEggProgress()->node));
     tutorialHand->node->SetRotation(bubbleHandAngle);
     GoldBubbleIndicator::OnClickedActive.Add(&hint, [this] { StopHint(); });
     ++PlayerData::DataStatistic().PlayerStatisticData().StartBubbleTapContextTutor;
+    return true;
 }
 
-void ContextTutorialController::TryCreatureHint() {
+bool ContextTutorialController::TryCreatureHint() {
     const auto timer = CreatureHintTimer();
     if (!timer || !timer->IsDone())
-        return;
+        return false;
     const Ref<Cat> creature = FieldView::BestCreature();
     if (!creature || !PlayerData::DataPlanets().GetPlanetByIndex(0)->PlanetProgressData().IsRegionOpened(1))
-        return;
+        return false;
     currentContextTutorial = TypeContextTutorial::CreatureTap;
     tutorialHand->TapOn(TutorialHand::SpotOf(creature->node));
     ++PlayerData::DataStatistic().PlayerStatisticData().StartTapCreatureContextTutor;
     RestartCreatureHintTimer();
+    return true;
 }
 
 void ContextTutorialController::StopHint() {
     calmFrames = 0;
+    if (!std::exchange(active, false))
+        return;
     if (std::exchange(currentContextTutorial, TypeContextTutorial::None) == TypeContextTutorial::None)
         return;
     hint.End();

@@ -23,8 +23,9 @@ private:
 
     static bool IsCalm();
     void Reset();
-    void TryBubbleHint();
-    void TryCreatureHint();
+    // Each answers whether its hint has come.
+    bool TryBubbleHint();
+    bool TryCreatureHint();
     void StopHint();
 
     static inline Ref<ContextTutorialController> instance;
@@ -33,5 +34,7 @@ private:
 
     Scope hint;
     int calmFrames = 0;
+    // A hint is on show, or has been claimed for the bubbles.
+    bool active = false;
     TypeContextTutorial currentContextTutorial = TypeContextTutorial::None;
 };

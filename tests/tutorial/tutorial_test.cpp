@@ -1,5 +1,7 @@
 #include "experiments/roulette/transfer_roulette_helper.h"
 #include "field/capsules/gold_bubble_indicator.h"
+#include "game_data/upgrade_shop/upgrade_shop_element.h"
+#include "game_data/upgrade_shop/upgrade_shop_popup.h"
 #include "field/creatures/cat_controller.h"
 #include "field/income/start_collect_popup.h"
 #include "field/loop/game_controller.h"
@@ -207,6 +209,19 @@ TEST_F(Tutorial, TheBubbleHintOutlastsATouchButNotATapOnTheBubbles) {
     Play(1);
     EXPECT_FALSE(Hand().IsActive());
     EXPECT_EQ(Document().StatisticData.StartBubbleTapContextTutor, 1);
+}
+
+TEST_F(Tutorial, TheFirstBubblesBoughtArePointedAtAsTheShopCloses) {
+    Start("middle", [](SaveData& save) { save.ResourcesData.SpecialMoney.assign(8, 1e9); });
+    GoToRegion(1);
+    const auto shop = PopupSystem::Instance().OpenPopup<UpgradeShopPopup>();
+    Play(1);
+    shop->node->Find("AllRows")->Find("CapsuleRegion2")->Get<UpgradeShopElement>()->Buy();
+    shop->Close();
+    PlayUntil([] { return !FieldView::IsPopupOpen(); });
+    Play(1.5);
+    const auto bubbles = TutorialHand::SpotOfWidget(GuiController::Instance()->MainGameWindow().GetEggProgress()->node);
+    EXPECT_TRUE(PointsAt(bubbles));
 }
 
 TEST_F(Tutorial, TheCreatureHintComesWithItsTimerAndLeavesAtATouch) {
