@@ -83,10 +83,18 @@ protected:
 };
 
 TEST_F(Tutorial, LessonsThatAreOverduePassAtStartUpAndLeaveANormalGame) {
-    StartHavingPassed({RateUs, TapTeaching});
+    constexpr double away = 1800;
+    Start("middle", [&](SaveData& save) {
+        save.ProgressData.PassedTutorialScenarios = {RateUs, TapTeaching};
+        save.LastSaveSynchronized = date - away;
+    });
     const std::vector passed = {RateUs, TapTeaching, Merge, BuyCat, BuyImprovement, TravelBetweenRegion};
     EXPECT_EQ(Document().ProgressData.PassedTutorialScenarios, passed);
     EXPECT_TRUE(TutorialController::Instance()->CanStartNormalGame());
+    // Their saves do not make the time away look shorter.
+    ASSERT_TRUE(PlayUntil([] { return PopupSystem::Instance().IsPopupOpened<StartCollectPopup>(); }));
+    EXPECT_NEAR(PlayerData::DataResources().MoneyBox()->GetTimeOfWorkingMoneyBox(), away, 5);
+    PopupSystem::Instance().GetActivePopup<StartCollectPopup>()->PressNo();
     ExpectPlayable();
 }
 
