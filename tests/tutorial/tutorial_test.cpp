@@ -1,10 +1,10 @@
 #include "experiments/roulette/transfer_roulette_helper.h"
 #include "field/capsules/gold_bubble_indicator.h"
-#include "game_data/upgrade_shop/upgrade_shop_element.h"
-#include "game_data/upgrade_shop/upgrade_shop_popup.h"
 #include "field/creatures/cat_controller.h"
 #include "field/income/start_collect_popup.h"
 #include "field/loop/game_controller.h"
+#include "game_data/upgrade_shop/upgrade_shop_element.h"
+#include "game_data/upgrade_shop/upgrade_shop_popup.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/records/history_save_data.h"
@@ -13,6 +13,7 @@
 #include "player_data/wrappers/planet_progress_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "space/missions/mission_popup.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
 #include "tutorial/comics/comics_controller.h"
@@ -151,6 +152,26 @@ TEST_F(Tutorial, LeavingTheRegionEndsTheTapLesson) {
     StartTapLesson();
     GoToRegion(1);
     EXPECT_TRUE(TutorialController::IsTutorialStepPass(TapTeaching));
+    ExpectPlayable();
+}
+
+TEST_F(Tutorial, TheAsteroidLessonPassesAlsoWhenTheStationIsClosedInTheMiddle) {
+    Start("penniless");
+    const Ref<MissionPopup> station = PopupSystem::Instance().OpenPopup<MissionPopup>();
+    Play(1);
+    OpenAndClosePopup(); // The lesson looks at the station again, and still begins only once.
+    TapNode("Start");
+    Play(2);
+    EXPECT_EQ(Running(), AsteroidMinigame);
+    EXPECT_TRUE(Hand().IsActive());
+
+    Input::PressKey(Input::Key::Back);
+    Play(0.5);
+    EXPECT_TRUE(station);
+    TapNode("Close");
+    PlayUntil([] { return !FieldView::IsPopupOpen(); });
+    EXPECT_TRUE(TutorialController::IsTutorialStepPass(AsteroidMinigame));
+    EXPECT_FALSE(Hand().IsActive());
     ExpectPlayable();
 }
 
