@@ -11,6 +11,7 @@
 #include "player_data/records/save_data.h"
 #include "player_data/saving/save_controller.h"
 #include "player_data/wrappers/planet_progress_data_wrapper.h"
+#include "player_data/wrappers/player_achievement_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "space/missions/mission_popup.h"
@@ -173,6 +174,20 @@ TEST_F(Tutorial, TheAsteroidLessonPassesAlsoWhenTheStationIsClosedInTheMiddle) {
     EXPECT_TRUE(TutorialController::IsTutorialStepPass(AsteroidMinigame));
     EXPECT_FALSE(Hand().IsActive());
     ExpectPlayable();
+}
+
+TEST_F(Tutorial, RestsAreTimedFromTheLastTouchUntilTheLongestIsReached) {
+    Start("middle");
+    const int& longest = Document().AchievementData.AchievementIdleLength;
+    Play(8);
+    Touch({10, 400});
+    Play(8);
+    EXPECT_EQ(longest, 0);
+    Play(3);
+    EXPECT_EQ(longest, 10);
+    Play(15);
+    EXPECT_EQ(longest, 25);
+    EXPECT_EQ(PlayerData::DataAchievement().GetLevelOfAchievement(TypeAchievement::DoNothing), 2);
 }
 
 TEST_F(Tutorial, TheNarratorSaysEachThingOnceAndIsHeardOutBeforeHeLeaves) {
