@@ -150,6 +150,24 @@ TEST_F(Achievements, WhatTheServiceMissedIsReportedAtALaterStart) {
     EXPECT_EQ(Listed(), (Keys{"credits_0", "settings_0"}));
 }
 
+TEST_F(Achievements, AFreshSaveCatchesUpWithTheListOfTheService) {
+    SignIn();
+    Start();
+    Deeds().SayAboutUnlockAchievement(true);
+    Deeds().AddToValueOfClicksForTest();
+    for (auto deed : {&Data::OpenSettings, &Data::OpenCredits, &Data::CollectFromPiggyBank, &Data::SwitchBetweenEras,
+                      &Data::CollectFromFullPiggyBank, &Data::SayAboutReturnToTheGame,
+                      &Data::SayAboutComplitenessOfSpaceMission, &Data::SayAboutPurchasedPlanet})
+        (Deeds().*deed)();
+    ASSERT_GE(Listed().size(), 10);
+
+    Stop();
+    SignIn();
+    Start("early");
+    PlayFrames(4);
+    EXPECT_EQ(Stored(), (Keys{"unlock_achievements_0", "unlock_achievements_1"}));
+}
+
 TEST_F(Achievements, OneDeedReachesEveryLevelThatItPasses) {
     Start();
     Deeds().AddToValueOfClicksForTest();
