@@ -5,12 +5,17 @@
 #include "events/saves/event_data_wrapper.h"
 #include "events/saves/game_event_system_data.h"
 #include "events/seasons/season_info.h"
+#include "game_data/economy/balance.h"
 #include "game_data/tables/planets_db.h"
 #include "platform/bundles/bundle_loader.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/constants.h"
 #include "player_data/saving/save_controller.h"
 #include "support/player_fixture.h"
+
+#include <cmath>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -134,12 +139,26 @@ TEST_F(EventPlanet, AnOldOrDamagedDocumentIsMendedAndLosesNothing) {
 }
 
 TEST_F(EventPlanet, EveryEventsBundleHasItsPicturesAndItsRewardPlanet) {
+    // What a run to the top scores, eggs, merges and collection together, by the length of the event's chain. A
+    // short event is won in two runs, a long one in one.
+    const std::map<int, double> runScores = {{8, 5370}, {10, 13020}, {12, 38350}};
+    std::set<std::string> prefixes;
+    std::set<int> rewardPlanets;
     ASSERT_EQ(GameEventSystem::GetAvailableGameEvents().size(), 7u);
     for (const GameEventDBItem& row : GameEventDB::Current().GameEvents) {
         SCOPED_TRACE(row.GetAssetBundleLink());
+        EXPECT_TRUE(prefixes.insert(row.GetTranslationsPrefix()).second &&
+                    prefixes.insert(row.GetAnalyticPrefix()).second);
+        EXPECT_TRUE(rewardPlanets.insert(row.GetIdRewardPlanet()).second);
         const PlanetData& reward = PlanetsDB::Current().GetPlanetByID(row.GetIdRewardPlanet());
         EXPECT_TRUE(reward.IsEventRewardPlanet);
         EXPECT_EQ(reward.PlanetSprite, row.GetEventPlanetSprite());
+        const bool isNewYear = row.GetTypeGameEvent() == NewYear2020;
+        EXPECT_EQ(row.IsLongEvent(), isNewYear);
+        EXPECT_EQ(row.NumberOfCreatures(), isNewYear ? 12 : 8);
+        ASSERT_TRUE(runScores.contains(row.NumberOfCreatures()));
+        const double full = Balance::GetEventFullRewardScore(row.IsLongEvent());
+        EXPECT_EQ(std::ceil(full / runScores.at(row.NumberOfCreatures())), row.IsLongEvent() ? 1 : 2);
 
         const auto table = EventAssetsDB::FromBundle(*Await(Services::Bundles().Download(row.GetAssetBundleLink())));
         ASSERT_TRUE(table);
@@ -147,6 +166,10 @@ TEST_F(EventPlanet, EveryEventsBundleHasItsPicturesAndItsRewardPlanet) {
         EXPECT_EQ(table->Creatures.GetNumberOfCreatures(), row.NumberOfCreatures());
         EXPECT_TRUE(table->Creatures[99].Skin && table->GetAssetByName("Background"));
         EXPECT_TRUE(table->Coins->GetAssetByName("AMBERSSTACK"));
+        for (int id = 0; id < table->Creatures.GetNumberOfCreatures(); ++id) {
+            const bool dresses = isNewYear && (id == 1 || id == 5 || id == 8 || id == 9);
+            EXPECT_EQ(table->Creatures[id].Skins.size(), dresses ? 2u : 0u) << id;
+        }
     }
     std::make_shared<EventAssetsDB>()->Initialize();
     EXPECT_TRUE(EventAssetsDB::Current()->Coins->Amber);

@@ -1,8 +1,13 @@
 // Checks the shipped tables and bundles against what the game's rules assume of them.
 #include "engine/assets/content.h"
 #include "engine/assets/table.h"
+#include "engine/text/font.h"
+#include "engine/text/unicode.h"
 #include "experiments/monetization/featuring_helper.h"
+#include "experiments/monetization/monetization_rebalance_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
+#include "field/startup/promt_controller.h"
+#include "game_data/economy/balance.h"
 #include "game_data/tables/achievement_data_base.h"
 #include "game_data/tables/booster_data_base.h"
 #include "game_data/tables/buying_coins_data_base.h"
@@ -10,12 +15,14 @@
 #include "game_data/tables/improvements_db.h"
 #include "game_data/tables/planets_db.h"
 #include "platform/bundles/bundle.h"
+#include "store/catalogue/store_items.h"
 #include "support/game_fixture.h"
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -92,8 +99,12 @@ TEST(Tables, PlanetsAndTheirUpgradesFitTogetherInEveryVariant) {
             EXPECT_TRUE(variant.empty() || isReward || (planet.StartCPS > 0 && planet.CPSMultiplier > 2));
             for (const TypeImprovement type : planet.AllowedUpgrades)
                 EXPECT_TRUE(rows.contains(type)) << EnumName(type);
-            for (const TypeImprovement type : {Mutagen, AutoBurstBubble, CapsuleRegion2})
-                EXPECT_TRUE(variant != "ExperimentFeaturing" || planet.Allows(type));
+            // A reward planet has three regions.
+            for (const TypeImprovement type :
+                 {Mutagen, AutoBurstBubble, CapsuleRegion2, CapsuleRegion3, CapsuleRegion4}) {
+                const bool needed = variant == "ExperimentFeaturing" && (!isReward || type <= CapsuleRegion2);
+                EXPECT_TRUE(!needed || planet.Allows(type)) << EnumName(type);
+            }
             ExpectText(planet.NameKey());
         }
     }
@@ -145,6 +156,11 @@ TEST(Tables, EveryBundleHoldsThePicturesThatItsPlanetOrRaceNames) {
     ASSERT_EQ(CreaturesDB::GetCountCreaturesInUniverse(), 25);
     for (const CreatureDBItem& creature : CreaturesDB::GetAllCreatureInfos()) {
         EXPECT_EQ(creature.IdRegion, creature.ID / 6);
+        // The merge reach grows with the scale, so only the top creature, which never merges, stands out.
+        if (creature.ID < 24)
+            EXPECT_NEAR(creature.ScaleFactor, 0.276, 0.01) << creature.ID;
+        else
+            EXPECT_GE(creature.ScaleFactor, 0.276f);
         EXPECT_GT(creature.Races.size(), 1u) << "A lone race item would be collected as Simple";
     }
 }
@@ -155,6 +171,7 @@ TEST(Tables, AchievementsHaveTheLevelsThatTheirWatchersCountOn) {
     for (const char* name : {"Achievement DataBase", "Achievement DataBase Exp"}) {
         SCOPED_TRACE(name);
         const auto table = Table::Load<AchievementDataBase>(name);
+        EXPECT_EQ(table->GetNumberOfGroups(), 22);
         std::set<std::string> keys;
         for (const TypeAchievement type : EnumValues<TypeAchievement>()) {
             const GroupAchievements* group = table->GetGroupOfAchivements(type);
@@ -190,6 +207,66 @@ TEST(Tables, BoosterAndCoinPacksHaveTheirTexts) {
             EXPECT_GT(pack.Minuts / pack.Price, minutesPerDiamond) << "A bigger pack must be the better deal";
             minutesPerDiamond = pack.Minuts / pack.Price;
         }
+    }
+}
+
+TEST(Tables, TheStoreSellsOnlyWhatTheShopHasPricedAndNamed) {
+    struct Listing {
+        std::string title, description;
+        Sprite picture;
+        double price = 0;
+        void Fields(Archive& a) { a("title", title)("description", description)("picture", picture)("price", price); }
+    };
+    const auto prices = Table::Load<std::map<std::string, Listing>>("PriceList");
+    for (const char* name : {"StoreItemsDB", "StoreItemsDBExp"}) {
+        SCOPED_TRACE(name);
+        const auto catalogue = Table::Load<StoreItems>(name);
+        std::set<std::string> names;
+        for (const StoreItems::StoreItem& item : catalogue->All) {
+            SCOPED_TRACE(item.Name);
+            EXPECT_TRUE(names.insert(item.Name).second);
+            if (item.Product == TypeProduct::Free)
+                continue;
+            const auto listing = prices->find(item.Key());
+            ASSERT_NE(listing, prices->end()) << item.Key();
+            EXPECT_GT(listing->second.price, 0);
+            ExpectText(listing->second.title);
+        }
+    }
+
+    struct Offer {
+        int Product = 0;
+        float LocalProfit = 1;
+        void Fields(Archive& a) { a("Product", Product)("LocalProfit", LocalProfit); }
+    };
+    const auto catalogue = Table::Load<StoreItems>("StoreItemsDB");
+    const auto offers = Table::Load<std::vector<Offer>>("DailyOffers");
+    for (const Offer& offer : *offers) {
+        ASSERT_TRUE(offer.Product >= 0 && offer.Product < std::ssize(MonetizationRebalanceHelper::OfferProducts));
+        EXPECT_NE(std::ranges::find(catalogue->All, MonetizationRebalanceHelper::OfferProducts[offer.Product],
+                                    &StoreItems::StoreItem::Key),
+                  catalogue->All.end())
+            << MonetizationRebalanceHelper::OfferProducts[offer.Product];
+        EXPECT_GE(offer.LocalProfit, 1);
+    }
+}
+
+TEST(Tables, EveryTextFitsTheFontAndEveryTipHasWords) {
+    for (const char* file : {"translations.txt", "tables/consent_texts.json"}) {
+        std::set<char32_t> missing;
+        for (const char32_t letter : DecodeUtf8(Content::Read(file))) {
+            if (letter >= U' ' && !Font::HasGlyph(letter))
+                missing.insert(letter);
+        }
+        EXPECT_TRUE(missing.empty()) << file << " has letters that the font lacks: "
+                                     << EncodeUtf8(std::u32string(missing.begin(), missing.end()));
+    }
+    const auto tips = Table::Load<PromtDB>("PromtDB");
+    ASSERT_FALSE(tips->PromtBlocks.empty());
+    for (const PromtBlock& block : tips->PromtBlocks) {
+        EXPECT_FALSE(block.KeysPromt.empty());
+        for (const std::string& key : block.KeysPromt)
+            ExpectText(key);
     }
 }
 
@@ -238,6 +315,7 @@ protected:
     }
 
     static void ExpectVariant(const std::string& suffix) {
+        EXPECT_LE(Balance::GetCreaturePrice(0, 0, 0), 1000) << "The first creature must be affordable from the start";
         EXPECT_EQ(Economy(PlanetsDB::Current()), Economy(*Table::Load<PlanetsDB>("PlanetsDB" + suffix)));
         EXPECT_EQ(Archive::Write(ImprovementsDB::Current()),
                   Archive::Write(*Table::Load<ImprovementsDB>("ImprovementsDB" + suffix)));
