@@ -252,7 +252,9 @@ TEST(Tables, TheStoreSellsOnlyWhatTheShopHasPricedAndNamed) {
 }
 
 TEST(Tables, EveryTextFitsTheFontAndEveryTipHasWords) {
-    for (const char* file : {"translations.txt", "tables/consent_texts.json"}) {
+    std::vector<std::string> files = Content::List("layouts");
+    files.insert(files.end(), {"translations.txt", "tables/consent_texts.json", "tables/CreaturesDB.json"});
+    for (const std::string& file : files) {
         std::set<char32_t> missing;
         for (const char32_t letter : DecodeUtf8(Content::Read(file))) {
             if (letter >= U' ' && !Font::HasGlyph(letter))
