@@ -5,6 +5,7 @@
 #include "ui/sound/main_music_controller.h"
 #include "ui/sound/music_and_sound_settings.h"
 #include "ui/sound/sound_controller.h"
+#include "ui/sound/sounds_list.h"
 
 TEST(Sounds, StartAtTheStoredVolumes) {
     const TestServices services;
@@ -35,4 +36,15 @@ TEST(Sounds, AMissingOneDoesNotStopItsCaller) {
     SoundController::Play2D("");
     SoundController::Play2D("no_such_sound");
     EXPECT_EQ(Log::TakeFaultCount(), 1);
+}
+
+TEST(Sounds, EveryOneThatTheCodeNamesIsThereAndOnlyTheThemesLoop) {
+    const TestServices services;
+    for (const std::string_view name : {"tap", "creature_tap", "box_open", "merge_done", "new_creature", "pick_up",
+                                        "purchase", "purchase_done", "refuse", "main_theme", "new_year_theme"}) {
+        const std::optional<SoundItem> item = SoundsList::Get(name);
+        ASSERT_TRUE(item) << name;
+        EXPECT_EQ(item->IsLoop, name.ends_with("_theme")) << name;
+    }
+    EXPECT_EQ(Log::TakeFaultCount(), 0);
 }
