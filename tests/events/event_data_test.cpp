@@ -139,16 +139,16 @@ TEST_F(EventPlanet, AnOldOrDamagedDocumentIsMendedAndLosesNothing) {
 }
 
 TEST_F(EventPlanet, EveryEventsBundleHasItsPicturesAndItsRewardPlanet) {
-    // What a run to the top scores, eggs, merges and collection together, by the length of the event's chain. A
-    // short event is won in two runs, a long one in one.
+    // What a run to the top of the chain scores by its merges and its collection, for each length of chain. A short
+    // event is won in two runs, a long one in one.
     const std::map<int, double> runScores = {{8, 5370}, {10, 13020}, {12, 38350}};
-    std::set<std::string> prefixes;
+    std::set<std::string> prefixes, analyticPrefixes;
     std::set<int> rewardPlanets;
     ASSERT_EQ(GameEventSystem::GetAvailableGameEvents().size(), 7u);
     for (const GameEventDBItem& row : GameEventDB::Current().GameEvents) {
         SCOPED_TRACE(row.GetAssetBundleLink());
-        EXPECT_TRUE(prefixes.insert(row.GetTranslationsPrefix()).second &&
-                    prefixes.insert(row.GetAnalyticPrefix()).second);
+        EXPECT_TRUE(prefixes.insert(row.GetTranslationsPrefix()).second);
+        EXPECT_TRUE(analyticPrefixes.insert(row.GetAnalyticPrefix()).second);
         EXPECT_TRUE(rewardPlanets.insert(row.GetIdRewardPlanet()).second);
         const PlanetData& reward = PlanetsDB::Current().GetPlanetByID(row.GetIdRewardPlanet());
         EXPECT_TRUE(reward.IsEventRewardPlanet);
