@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "events/game_event_system.h"
 #include "events/hud/x4_click_popup.h"
+#include "events/offers/va_chest_event_game_object.h"
 #include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
 #include "events/quests/quest_popup.h"
@@ -11,6 +12,7 @@
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
+#include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
 namespace {
@@ -40,6 +42,14 @@ protected:
     static void PressBack() {
         Input::PressKey(Input::Key::Back);
         Play(0.2);
+    }
+    // Touches the middle of a node below another, through the real hit test.
+    static void TapIn(const Node* parent, std::string_view name) {
+        Scene::Arrange();
+        const Vec2 point = FindActiveNode(name, parent)->ScreenRect().Center();
+        Input::Press(0, point);
+        Input::Release(0, point);
+        PlayFrames(4);
     }
     static int Collected() { return PlayerData::DataStatistic().PlayerStatisticData().EventQuestsCompleted; }
     // Everything that a chest's prize may add to: amber, diamonds or an egg.
@@ -85,6 +95,32 @@ TEST_F(QuestWindow, PaysOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(Collected(), 1);
     EXPECT_FALSE(Popups().IsPopupOpened<TakeRewardsPopup>());
     EXPECT_TRUE(QuestsHelper::CanGetFreeLootbox());
+}
+
+TEST_F(QuestWindow, AVideoChestQuestSendsTheChestOnItsWayAndCountsItsVideo) {
+    PressBack();
+    ASSERT_TRUE(PlayUntil([] { return !Popups().IsPopupOpened<QuestPopup>(); }));
+    const Ref<VAChestEventGameObject> chest = planet->node->GetInChildren<VAChestEventGameObject>();
+    ASSERT_FALSE(chest->IsActiveChest()) << "Only a quest of the chest sends it.";
+
+    // Leaving the window is the way to the chest, as its button is.
+    QuestsHelper::GetCurrentQuest()->Type = QuestType::GetVAChest;
+    window = Popups().OpenPopup<QuestPopup>();
+    ASSERT_TRUE(PlayUntil([&] { return window->IsAvailableForBackPressing(); }));
+    PressBack();
+    ASSERT_TRUE(PlayUntil([] { return !Popups().IsPopupOpened<QuestPopup>(); }));
+    EXPECT_TRUE(chest->IsActiveChest());
+
+    Play(2);
+    TapIn(chest->node, "FlyingChest");
+    ASSERT_TRUE(PlayUntil([] { return Popups().IsPopupOpened<VAChestEventPopup>(); }));
+    const Ref<VAChestEventPopup> offer = Popups().GetActivePopup<VAChestEventPopup>();
+    ASSERT_TRUE(PlayUntil([&] { return offer->IsAvailableForBackPressing(); }));
+    EXPECT_FALSE(QuestsHelper::GetCurrentQuest()->IsDone());
+    TapIn(offer->node, "WatchVideo");
+    EXPECT_TRUE(PlayerData::IsRewardShowing);
+    ASSERT_TRUE(PlayUntil([] { return Popups().IsPopupOpened<TakeRewardsPopup>(); }, 60));
+    EXPECT_TRUE(QuestsHelper::GetCurrentQuest()->IsDone());
 }
 
 TEST_F(QuestWindow, TheChestIsGivenOnceAndHoldsTheWindowMeanwhile) {
