@@ -274,6 +274,23 @@ TEST_F(EventOffers, AmberIsSoldOnlyInTheJoinedSeasonAndNeverForNothing) {
     EXPECT_FALSE(openStore());
 }
 
+// Once the season is over, the running event is another one, whose income may be nothing.
+TEST_F(EventOffers, AStoreLeftOpenPastTheSeasonsEndSellsTheAmberOfItsOwnEvent) {
+    StartOnPlanet(seasonEnd - 20);
+    Popups().OpenPopup<StoreDiamondPopup>()->OpenToEventInapps();
+    Play(1.5);
+    ASSERT_TRUE(FindActiveNode("EventStore"));
+    Play(30);
+    ASSERT_FALSE(GameEventSystem::HasActiveEvent());
+    ASSERT_TRUE(Popups().IsPopupOpened<StoreDiamondPopup>());
+
+    const uint64_t diamonds = PlayerData::DataResources().Diamonds();
+    const double before = data->Amber();
+    TapIn("AmberPack1", "Buy");
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), diamonds - 59);
+    EXPECT_NEAR(data->Amber() - before, 1800 * data->AmberPerSecond(), 2 * data->AmberPerSecond());
+}
+
 TEST_F(EventOffers, TheVideoChestFliesTwiceAMinuteAtMostAndGivesOnePrize) {
     StartOnPlanet();
     const Ref<VAChestEventGameObject> chest = planet->node->GetInChildren<VAChestEventGameObject>();
