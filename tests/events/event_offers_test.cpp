@@ -235,6 +235,24 @@ TEST_F(EventOffers, APaidOfferBringsItsAmberOnceAlsoAfterThePlanetIsLeft) {
     Services::Purchases().Purchased.Remove(Application());
 }
 
+// The shop may answer after the season is over, and the planet is still there to spend it on.
+TEST_F(EventOffers, AnOfferBoughtInTheSeasonsLastMomentsStillBringsItsAmber) {
+    StartOnPlanet(seasonEnd - 60);
+    TriggerSecond();
+    ASSERT_TRUE(AwaitPopup<EventSecondOfferPopup>());
+    Play(1.5);
+    Popups().GetActivePopup<EventSecondOfferPopup>()->PressYes();
+    ASSERT_TRUE(PlayUntil([] { return FindActiveNode("PurchaseSheet"); }));
+    Play(90);
+    ASSERT_FALSE(GameEventSystem::HasActiveEvent());
+
+    const double before = data->Amber();
+    TapIn("PurchaseSheet", "Buy");
+    const EventStatisticDataWrapper& statistics = data->GetStatiscticDataWrapper();
+    ASSERT_TRUE(PlayUntil([&] { return statistics.GetEventSecondOfferBuyStatus(); }));
+    EXPECT_NEAR(data->Amber() - before, 5'000'000, 5 * data->AmberPerSecond());
+}
+
 TEST_F(EventOffers, AmberIsSoldOnlyInTheJoinedSeasonAndNeverForNothing) {
     StartOnPlanet();
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();

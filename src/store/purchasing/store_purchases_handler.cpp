@@ -2,6 +2,7 @@
 
 #include "events/economy/event_balance.h"
 #include "events/game_event_system.h"
+#include "events/offers/event_offer_purchases_controller.h"
 #include "events/saves/event_data_wrapper.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "field/geometry/cats_life_zone.h"
@@ -53,8 +54,13 @@ void GrantMoney(const StoreItem& row) {
     PlayerData::DataResources().AddMoney(count, row.TypeMoney, false);
 }
 
-Ref<EventDataWrapper> RunningEvent() {
-    return GameEventSystem::HasActiveEvent() ? GameEventSystem::GetCurrentGameEventData() : nullptr;
+// The event whose offers are made. The shop may answer just after the season's end, and its planet is played on until
+// the next start.
+Ref<EventDataWrapper> OfferedEvent() {
+    if (GameEventSystem::HasActiveEvent())
+        return GameEventSystem::GetCurrentGameEventData();
+    const Ref<EventOfferPurchasesController> offers = EventOfferPurchasesController::Instance();
+    return offers ? &offers->EventData() : nullptr;
 }
 
 const AmberOffer* AmberOfferOf(std::string_view name) {
@@ -70,7 +76,7 @@ double AmberOf(const AmberOffer& offer, const EventDataWrapper& event) {
 
 // The event's planet need not be on show: a purchase can arrive after the player has left it, or after a restart.
 void GrantAmber(const AmberOffer& offer) {
-    const Ref<EventDataWrapper> event = RunningEvent();
+    const Ref<EventDataWrapper> event = OfferedEvent();
     if (!event)
         return;
     event->AddAmber(AmberOf(offer, *event));
@@ -134,7 +140,7 @@ void StorePurchasesHandler::PurchaseCompliteHandler(std::string_view id) {
 
 double StorePurchasesHandler::EventOfferAmber(std::string_view name) {
     const AmberOffer* const offer = AmberOfferOf(name);
-    const Ref<EventDataWrapper> event = RunningEvent();
+    const Ref<EventDataWrapper> event = OfferedEvent();
     return offer && event ? AmberOf(*offer, *event) : 0;
 }
 
