@@ -48,7 +48,8 @@ void TakeRewardsPopup::SetRewardData(size_t rewardIndex) {
     rewardIcon->SetSprite(icon);
     rewardIcon->SetActive(static_cast<bool>(icon));
     rewardText->SetText(reward.CountText);
-    rewardContainer->SetActive(reward.TypeReward != TypeReward::Other);
+    // A reward of no currency of its own shows what it is in words, when it has any.
+    rewardContainer->SetActive(reward.TypeReward != TypeReward::Other || !reward.CountText.empty());
 }
 
 Sprite TakeRewardsPopup::IconOf(TypeReward type) const {
