@@ -110,11 +110,12 @@ TEST_F(NewYearQuestWindow, HoldsWhileARewardIsShownAndGivesThePresentOnce) {
     PressBack();
     ASSERT_TRUE(PlayUntil([] { return Popups().IsPopupOpened<TakeRewardsPopup>(); }));
     EXPECT_FALSE(window->IsClosing());
-    EXPECT_EQ(Helper::GetCurrentDayIndex(), 1);
-    EXPECT_TRUE(Helper::IsDayFinished(0));
+    EXPECT_TRUE(Helper::CanGetFreeLootbox()) << "The present is given once it has been seen.";
     Play(1);
     Popups().GetActivePopup<TakeRewardsPopup>()->PressYes();
     ASSERT_TRUE(PlayUntil([&] { return !window->IsGettingReward(); }));
+    EXPECT_EQ(Helper::GetCurrentDayIndex(), 1);
+    EXPECT_TRUE(Helper::IsDayFinished(0));
     EXPECT_EQ(window->GetShownKind(), NewYearQuestPopup::WindowKind::Calendar);
     window->OpenFreeLootbox();
     Play(3);

@@ -317,8 +317,8 @@ void NewYearQuestPopup::UpdateQuestInfo() {
     }
     buttonGoTo->SetActive(data && !done && !chestWaits);
     doneImage->SetActive(done && !chestWaits);
-    packProgressText->SetText(progress >= questsPerPack ? Localizator::Translate("NewYearQuests.Pack.Done")
-                                                        : Format(Localizator::Translate("NewYearQuests.Pack.Progress"),
+    packProgressText->SetText(progress >= questsPerPack ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
+                                                        : Format(Localizator::Translate("Popup.Quests.Pack.Progress"),
                                                                  questsPerPack - progress));
     if (done)
         data->SeenQuest = true;
@@ -402,17 +402,20 @@ void NewYearQuestPopup::OpenFreeLootbox() {
         .OnComplete(this, &NewYearQuestPopup::GiveChest);
 }
 
-// The day's lootbox is granted and the day ends before its prize is shown, so that closing the game meanwhile loses
-// nothing and gives nothing twice.
+// The day's lootbox is granted, and the day ends, once its prize has been seen: a booster that shows itself, as
+// rewinding does, then comes after it. Until then the lootbox waits in the save, so that closing the game meanwhile
+// loses nothing and gives nothing twice.
 void NewYearQuestPopup::GiveChest() {
     Tween::Scale(chestImage->node, 0, chestSeconds).Eased(Ease::InElastic);
     const int day = Helper::GetCurrentDayIndex();
     if (day >= NewYearFeaturesModel::dayCount || !Helper::CanGetFreeLootbox())
         return ChestGiven();
     const auto [sprite, text] = DescribeLootbox(day);
-    Helper::TakeLootbox();
     const Ref<TakeRewardsPopup> prize = TakeRewardsPopup::Open({RewardItem{TypeReward::Other, sprite, text}});
-    prize->ClosedEvent.Add(this, [this](BasePopup&) { ChestGiven(); });
+    prize->ClosedEvent.Add(this, [this](BasePopup&) {
+        Helper::TakeLootbox();
+        ChestGiven();
+    });
 }
 
 void NewYearQuestPopup::ChestGiven() {
