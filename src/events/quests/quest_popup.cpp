@@ -39,17 +39,8 @@ Ref<CommonEventController> Planet(TypeGameEvent type) {
     return GameEventSystem::GetGameEventController(type);
 }
 
-Sprite CreatureSprite(int id) {
-    const auto content = EventAssetsDB::Current();
-    if (!content || id < 0 || id >= content->Creatures.GetNumberOfCreatures())
-        return {};
-    return content->Creatures.Creatures[static_cast<size_t>(id)].Skin;
-}
-
-Sprite AmberStack() {
-    const auto content = EventAssetsDB::Current();
-    return content ? content->Coins->AmbersStack : Sprite{};
-}
+using QuestRules::AmberStack;
+using QuestRules::CreatureSprite;
 
 } // namespace
 

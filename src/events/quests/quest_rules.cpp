@@ -1,6 +1,7 @@
 #include "events/quests/quest_rules.h"
 
 #include "engine/text/format.h"
+#include "events/core/event_assets_db.h"
 #include "events/field/creature.h"
 #include "events/game_event_system.h"
 #include "events/planet/common_event_controller.h"
@@ -59,6 +60,23 @@ void PayCreature(const EventDataWrapper& event, int id, BasePopup* window) {
     const Ref<Creature> creature = planet ? planet->CreateCreature(id) : nullptr;
     if (creature && window)
         window->ClosedEvent.Once(creature, [creature](BasePopup&) { creature->SetRewardEffect(); });
+}
+
+const EventCreatureDBItem* CreatureRow(int id) {
+    const auto content = EventAssetsDB::Current();
+    if (!content || id < 0 || id >= content->Creatures.GetNumberOfCreatures())
+        return nullptr;
+    return &content->Creatures.Creatures[static_cast<size_t>(id)];
+}
+
+Sprite CreatureSprite(int id) {
+    const EventCreatureDBItem* const row = CreatureRow(id);
+    return row ? row->Skin : Sprite{};
+}
+
+Sprite AmberStack() {
+    const auto content = EventAssetsDB::Current();
+    return content ? content->Coins->AmbersStack : Sprite{};
 }
 
 std::string Describe(QuestType kind, int target, int creature, const std::string& sentence, const std::string& prefix) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/sprite.h"
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 #include "events/quests/quest.h"
@@ -12,6 +13,7 @@
 
 class BasePopup;
 class EventDataWrapper;
+struct EventCreatureDBItem;
 
 // The rules that the event quests and the New Year's share: what a quest asks and pays, and how the next kind is
 // drawn. Their kinds share numbers, so one table of rules serves both.
@@ -45,6 +47,11 @@ std::shared_ptr<QuestT> Make(decltype(QuestT::Type) kind, int level, EventDataWr
 // What a quest pays that both kinds of quests pay alike. A creature shines once the window has closed.
 void PayDiamonds(double count);
 void PayCreature(const EventDataWrapper& event, int id, BasePopup* window);
+
+// What a reward looks like: an event creature of the planet's content (none for an id it lacks), and a stack of amber.
+const EventCreatureDBItem* CreatureRow(int id);
+Sprite CreatureSprite(int id);
+Sprite AmberStack();
 
 // The sentence of a quest, made of `sentence` (the translation of its kind's) and the event's translation `prefix`; and
 // its progress, as "3 / 25". Amber reads in short numbers.

@@ -56,23 +56,15 @@ std::string Prefix() {
     return row ? row->GetTranslationsPrefix() : "NewYear2020";
 }
 
-const EventCreatureDBItem* CreatureRow(int id) {
-    const auto content = EventAssetsDB::Current();
-    if (!content || id < 0 || id >= content->Creatures.GetNumberOfCreatures())
-        return nullptr;
-    return &content->Creatures.Creatures[static_cast<size_t>(id)];
-}
+using QuestRules::AmberStack;
+using QuestRules::CreatureSprite;
 
-Sprite CreatureSprite(int id, size_t skin = 0) {
-    const EventCreatureDBItem* const row = CreatureRow(id);
+// A New Year creature that dresses up has its plain picture first and its festive one second.
+Sprite DressOf(int id, size_t skin) {
+    const EventCreatureDBItem* const row = QuestRules::CreatureRow(id);
     if (!row)
         return {};
     return skin < row->Skins.size() ? row->Skins[skin] : row->Skin;
-}
-
-Sprite AmberStack() {
-    const auto content = EventAssetsDB::Current();
-    return content ? content->Coins->AmbersStack : Sprite{};
 }
 
 std::string Describe(const NewYearQuestData& quest) {
@@ -438,7 +430,7 @@ std::pair<Sprite, std::string> NewYearQuestPopup::DescribeLootbox(int dayIndex) 
     }
     case CreatureSkin: {
         const int id = static_cast<int>(count);
-        return {CreatureSprite(id, 1), Localizator::Translate(Format("NewYear2020.Creature.Skin.{0}", id))};
+        return {DressOf(id, 1), Localizator::Translate(Format("NewYear2020.Creature.Skin.{0}", id))};
     }
     case PlanetSkin: {
         const GameEventDBItem* const row = GameEventDB::GetGameEvent(newYear);
@@ -470,7 +462,7 @@ void NewYearQuestPopup::OpenLootboxRewardContainer(int dayIndex) {
         const auto content = EventAssetsDB::Current();
         before = content && !content->Backgrounds.empty() ? content->Backgrounds[0] : Sprite{};
     } else if (type == CreatureSkin) {
-        before = CreatureSprite(static_cast<int>(Helper::GetLootboxReward(dayIndex).second), 0);
+        before = DressOf(static_cast<int>(Helper::GetLootboxReward(dayIndex).second), 0);
     } else if (const GameEventDBItem* const row = GameEventDB::GetGameEvent(newYear)) {
         before = row->GetEventPlanetSprite();
     }
