@@ -45,7 +45,7 @@ void RewindTimeUpgradePopup::ShowTimeLeft(double seconds) {
 
 void RewindTimeUpgradePopup::GiveReward() {
     const auto assets = EventAssetsDB::Current();
-    RewardItem amber{.TypeReward = TypeReward::EventCoin,
+    RewardItem amber{.TypeReward = TypeReward::Other,
                      .RewardSprite = assets ? assets->Coins->AmbersStack : Sprite(),
                      .CountText = "+" + GameHelper::FormatPrice(countAmberReward)};
     TakeRewardsPopup::Open({std::move(amber)})->ClosedEvent.Add(this, [this] { Close(); });
