@@ -166,7 +166,7 @@ int CatController::CheckNewCatId(int lastId) {
     if (!upgrade->IsBoughtForUsing() || nextId > highestId - skipMargin)
         return nextId;
     const float threshold = 100 - upgrade->TableValue().value_or(0);
-    Log::Error("successfulMerge {}", threshold);
+    Log::Info("A merge skips a creature unless the roll beats {}", threshold);
     return threshold <= static_cast<float>(Random().Int(0, 101)) ? nextId + 1 : nextId;
 }
 
