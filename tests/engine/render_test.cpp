@@ -135,6 +135,24 @@ TEST_F(Drawing, NeighboursOfOneTextureShareADrawCall) {
     EXPECT_EQ(painter.Triangles(), 8);
 }
 
+// A shape may join an earlier draw call only past others that lie elsewhere, so the picture stays the same.
+TEST_F(Drawing, AShapeJoinsTheCallOfItsTextureAcrossOthersThatItDoesNotTouch) {
+    const auto other = RedAtlas("other");
+    AddImage(canvas);
+    AddImage(canvas, "other")->node->SetPosition(Vec2(100, 0));
+    AddImage(canvas)->node->SetPosition(Vec2(200, 0));
+    Painter painter;
+    Renderer::Record(painter);
+    EXPECT_EQ(painter.DrawCalls(), 2);
+
+    AddImage(canvas, "other")->node->SetPosition(Vec2(220, 0));
+    AddImage(canvas)->node->SetPosition(Vec2(240, 0));
+    Renderer::Record(painter);
+    // The last red lies on the other texture, which lies on the red before it.
+    EXPECT_EQ(painter.DrawCalls(), 3);
+    EXPECT_EQ(painter.Triangles(), 10);
+}
+
 TEST_F(Drawing, TheWorldGoesByLayerThenOrderThenTheSmallerZInFrontAndTheInterfaceOverAll) {
     struct Case {
         const char* name;

@@ -30,9 +30,20 @@ SDL_Rect FromTop(const Rect& area, float height) {
 void Painter::Begin(Vec2 pictureSize) {
     size = pictureSize;
     clip = {Vec2(0), size};
-    vertices.clear();
-    indices.clear();
-    batches.clear();
+    for (Batch& batch : std::span(batches).first(used)) {
+        batch.texture.reset();
+        batch.vertices.clear();
+        batch.indices.clear();
+        batch.triangles = 0;
+    }
+    used = 0;
+}
+
+int Painter::Triangles() const {
+    int triangles = 0;
+    for (const Batch& batch : std::span(batches).first(used))
+        triangles += batch.triangles;
+    return triangles;
 }
 
 void Painter::SetClip(const Rect& area) {
@@ -47,31 +58,46 @@ void Painter::Quad(const SpriteFrame& frame, const Affine& toScreen, const Rect&
 void Painter::Fan(const SpriteFrame& frame, const Affine& toScreen, const Rect& box, Tint tint, const Rect& part,
                   std::span<const Vec2> points) {
     Pixel color = Pixel::From(tint.color);
-    if (color.a == 0 || toScreen.Bounds(box).Intersection(clip).IsEmpty())
+    const Rect bounds = toScreen.Bounds(box).Intersection(clip);
+    if (color.a == 0 || bounds.IsEmpty())
         return;
     if (tint.effect == SpriteEffect::Additive)
         color.a = 0;
 
     const SpriteFrame& shown = frame.With(tint.effect);
-    Batch& batch = BatchFor(shown.texture);
+    Batch& batch = BatchFor(shown.texture, bounds);
+    const int hub = static_cast<int>(batch.vertices.size());
     for (const Vec2& point : points) {
         const Vec2 position = toScreen(box.At(point));
         const Vec2 fraction = part.At(point);
         const Vec2 uv = shown.pixels.At({fraction.x, 1 - fraction.y}) / shown.texture->Size();
-        vertices.push_back({{position.x, size.y - position.y}, {Clamp01(uv.x), Clamp01(uv.y)}, color});
+        batch.vertices.push_back({{position.x, size.y - position.y}, {Clamp01(uv.x), Clamp01(uv.y)}, color});
     }
-    const int hub = batch.vertexCount;
-    batch.vertexCount += static_cast<int>(points.size());
-    for (int last = hub + 2; last < batch.vertexCount; ++last) {
-        indices.insert(indices.end(), {hub, last - 1, last});
-        batch.indexCount += 3;
+    for (int last = hub + 2; last < static_cast<int>(batch.vertices.size()); ++last) {
+        batch.indices.insert(batch.indices.end(), {hub, last - 1, last});
+        ++batch.triangles;
     }
 }
 
-Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture) {
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip)
-        batches.push_back({texture, clip, vertices.size(), indices.size()});
-    return batches.back();
+Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds) {
+    // A pixel's width around the shape, for the filtering at its edge.
+    const Rect reach{bounds.min - Vec2(1), bounds.max + Vec2(1)};
+    for (size_t index = used; index-- > 0;) {
+        Batch& batch = batches[index];
+        if (batch.texture == texture && batch.clip == clip) {
+            batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+            return batch;
+        }
+        if (!batch.bounds.Intersection(reach).IsEmpty())
+            break;
+    }
+    if (used == batches.size())
+        batches.emplace_back();
+    Batch& batch = batches[used++];
+    batch.texture = texture;
+    batch.clip = clip;
+    batch.bounds = bounds;
+    return batch;
 }
 
 void Painter::Show(Color background, Color bars) const {
@@ -120,28 +146,31 @@ Pixels Painter::Read(const SpriteFrame& frame) {
 
 // Before any drawing, because a texture may get its pixels from another painter.
 void Painter::UploadTextures() const {
-    for (const Batch& batch : batches)
+    for (const Batch& batch : std::span(batches).first(used))
         batch.texture->Handle();
 }
 
 void Painter::Submit() const {
+    const bool needsStraight = Device::NeedsStraightAlpha();
     std::vector<Vertex> straight;
-    if (Device::NeedsStraightAlpha()) {
-        for (const Vertex& vertex : vertices)
-            straight.push_back({vertex.position, vertex.uv, vertex.color.Straight()});
-    }
     SDL_Renderer* renderer = Device::Handle();
-    for (const Batch& batch : batches) {
+    for (const Batch& batch : std::span(batches).first(used)) {
         SDL_Texture* texture = batch.texture->Handle();
         const SDL_Rect area = FromTop(batch.clip, size.y);
         if (!texture || SDL_RectEmpty(&area))
             continue;
-        const Vertex& first = (straight.empty() ? vertices : straight)[batch.firstVertex];
+        if (needsStraight) {
+            straight.clear();
+            for (const Vertex& vertex : batch.vertices)
+                straight.push_back({vertex.position, vertex.uv, vertex.color.Straight()});
+        }
+        const Vertex& first = (needsStraight ? straight : batch.vertices).front();
         constexpr int stride = sizeof(Vertex);
         SDL_RenderSetClipRect(renderer, &area);
         SDL_RenderGeometryRaw(renderer, texture, &first.position.x, stride,
                               reinterpret_cast<const SDL_Color*>(&first.color), stride, &first.uv.x, stride,
-                              batch.vertexCount, indices.data() + batch.firstIndex, batch.indexCount, sizeof(int));
+                              static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                              static_cast<int>(batch.indices.size()), sizeof(int));
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

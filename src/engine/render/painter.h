@@ -5,8 +5,9 @@
 
 #include <span>
 
-// Records what graphics draw, which needs no video device, and then sends it to one. Consecutive shapes with the same
-// texture and clip become one draw call. Positions are pixels, y up.
+// Records what graphics draw, which needs no video device, and then sends it to one. Shapes with the same texture and
+// clip become one draw call, also across others that lie elsewhere on the picture: a shape joins the latest such call
+// if nothing drawn since covers any of its place. Positions are pixels, y up.
 class Painter {
 public:
     // The colour that a picture is multiplied by, and what else is done to it.
@@ -27,8 +28,8 @@ public:
     void Fan(const SpriteFrame& frame, const Affine& toScreen, const Rect& box, Tint tint, const Rect& part,
              std::span<const Vec2> points);
 
-    int DrawCalls() const { return static_cast<int>(batches.size()); }
-    int Triangles() const { return static_cast<int>(indices.size() / 3); }
+    int DrawCalls() const { return static_cast<int>(used); }
+    int Triangles() const;
 
     // Draws the picture in the middle of the window, or into memory.
     void Show(Color background, Color bars) const;
@@ -45,19 +46,18 @@ private:
     struct Batch {
         std::shared_ptr<Texture> texture;
         Rect clip;
-        size_t firstVertex = 0;
-        size_t firstIndex = 0;
-        int vertexCount = 0;
-        int indexCount = 0;
+        Rect bounds; // Of all its shapes.
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        int triangles = 0;
     };
 
-    Batch& BatchFor(const std::shared_ptr<Texture>& texture);
+    Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
     void UploadTextures() const;
     void Submit() const;
 
     Vec2 size{0};
     Rect clip;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices; // Counted from their batch's first vertex.
     std::vector<Batch> batches;
+    size_t used = 0; // Batches are kept from picture to picture, so that their memory is.
 };
