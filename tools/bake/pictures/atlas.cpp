@@ -91,7 +91,9 @@ Atlas::Atlas(const std::vector<const Sprite*>& sprites) {
     for (const auto& [group, members] : groups) {
         std::vector<Size> sizes;
         std::ranges::transform(members, std::back_inserter(sizes), &Sprite::pixels);
-        for (int number = 0; const PageLayout& layout : Pack(sizes)) {
+        const int side =
+            std::ranges::max(members, {}, [](const Sprite* sprite) { return sprite->rule.pageSide; })->rule.pageSide;
+        for (int number = 0; const PageLayout& layout : Pack(sizes, side)) {
             Page page{fmt::format("atlases/{}_{}.png", group, number++), layout.size, {}};
             for (const Placement& placement : layout.placements) {
                 page.items.push_back({members[placement.index], placement.x, placement.y});

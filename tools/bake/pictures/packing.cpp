@@ -13,11 +13,13 @@ constexpr int BackgroundArea = 720 * 1024;
 // A page being filled with shelves: rows as tall as their first and tallest sprite.
 class ShelfPage {
 public:
+    explicit ShelfPage(int side) : side(side) {}
+
     bool TryAdd(size_t index, Size sprite) {
         const Size cell{sprite.width + 2 * Extrusion, sprite.height + 2 * Extrusion};
-        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.used + cell.width <= MaxPageSide; });
+        auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) { return s.used + cell.width <= side; });
         if (shelf == shelves.end()) {
-            if (layout.size.height + cell.height > MaxPageSide) {
+            if (layout.size.height + cell.height > side) {
                 return false;
             }
             shelf = shelves.insert(shelf, {layout.size.height, 0});
@@ -37,13 +39,14 @@ private:
         int used;
     };
 
+    int side;
     std::vector<Shelf> shelves;
     PageLayout layout;
 };
 
 } // namespace
 
-std::vector<PageLayout> Pack(const std::vector<Size>& sizes) {
+std::vector<PageLayout> Pack(const std::vector<Size>& sizes, int pageSide) {
     // Tallest first, so whatever comes later fits the height of every shelf.
     std::vector<size_t> order(sizes.size());
     std::iota(order.begin(), order.end(), 0);
@@ -54,9 +57,9 @@ std::vector<PageLayout> Pack(const std::vector<Size>& sizes) {
     for (const size_t index : order) {
         const Size size = sizes[index];
         if (size.width * size.height >= BackgroundArea) {
-            single.emplace_back().TryAdd(index, size);
+            single.emplace_back(MaxPageSide).TryAdd(index, size);
         } else if (std::ranges::none_of(shared, [&](ShelfPage& page) { return page.TryAdd(index, size); })) {
-            shared.emplace_back().TryAdd(index, size);
+            shared.emplace_back(pageSide).TryAdd(index, size);
         }
     }
 

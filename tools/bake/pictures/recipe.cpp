@@ -22,13 +22,17 @@ void AllowOnly(const Json& object, const std::set<std::string>& keys) {
 }
 
 PictureRule ReadRule(const Json& json) {
-    AllowOnly(json, {"density", "canvasUnits", "atlas"});
+    AllowOnly(json, {"density", "canvasUnits", "atlas", "pageSide"});
     PictureRule rule;
     rule.density = json.value("density", rule.density);
     rule.canvasUnits = json.value("canvasUnits", rule.canvasUnits);
     rule.atlas = json.value("atlas", rule.atlas);
+    rule.pageSide = json.value("pageSide", rule.pageSide);
     if (rule.density <= 0 || rule.canvasUnits <= 0) {
         throw std::invalid_argument("density and canvasUnits must be above 0");
+    }
+    if (rule.pageSide < MaxPageSide || rule.pageSide > LargestPageSide) {
+        throw std::invalid_argument(fmt::format("pageSide must be from {} to {}", MaxPageSide, LargestPageSide));
     }
     return rule;
 }

@@ -6,14 +6,16 @@
 #include <vector>
 
 #include "bake/core/files.h"
+#include "bake/pictures/packing.h"
 
 namespace bake {
 
 // How the pictures under one name prefix are rendered and grouped.
 struct PictureRule {
-    double density = 1.5;   // pixels per SVG unit
-    double canvasUnits = 1; // canvas units per SVG unit
-    std::string atlas;      // pictures of one atlas share pages; empty means the picture's first folder
+    double density = 1.5;       // pixels per SVG unit
+    double canvasUnits = 1;     // canvas units per SVG unit
+    std::string atlas;          // pictures of one atlas share pages; empty means the picture's first folder
+    int pageSide = MaxPageSide; // the largest that any picture of an atlas asks for holds for all of it
 };
 
 // Hue-shifted copies of a folder's drawings.

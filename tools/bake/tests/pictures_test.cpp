@@ -21,22 +21,24 @@ TEST(Packing, PlacesEverySpriteOnceWithRoomForItsExtrusion) {
         sizes.push_back({1 + static_cast<int>(random() % 500), 1 + static_cast<int>(random() % 500)});
     }
 
-    std::vector<int> timesPlaced(sizes.size());
-    for (const PageLayout& page : Pack(sizes)) {
-        ASSERT_LE(std::max(page.size.width, page.size.height), MaxPageSide);
-        std::vector<bool> taken(page.size.width * page.size.height);
-        for (const auto& [index, left, top] : page.placements) {
-            ++timesPlaced[index];
-            for (int y = top - Extrusion; y < top + sizes[index].height + Extrusion; ++y) {
-                for (int x = left - Extrusion; x < left + sizes[index].width + Extrusion; ++x) {
-                    ASSERT_TRUE(x >= 0 && x < page.size.width && y >= 0 && y < page.size.height);
-                    ASSERT_FALSE(taken[y * page.size.width + x]);
-                    taken[y * page.size.width + x] = true;
+    for (const int side : {MaxPageSide, LargestPageSide}) {
+        std::vector<int> timesPlaced(sizes.size());
+        for (const PageLayout& page : Pack(sizes, side)) {
+            ASSERT_LE(std::max(page.size.width, page.size.height), side);
+            std::vector<bool> taken(page.size.width * page.size.height);
+            for (const auto& [index, left, top] : page.placements) {
+                ++timesPlaced[index];
+                for (int y = top - Extrusion; y < top + sizes[index].height + Extrusion; ++y) {
+                    for (int x = left - Extrusion; x < left + sizes[index].width + Extrusion; ++x) {
+                        ASSERT_TRUE(x >= 0 && x < page.size.width && y >= 0 && y < page.size.height);
+                        ASSERT_FALSE(taken[y * page.size.width + x]);
+                        taken[y * page.size.width + x] = true;
+                    }
                 }
             }
         }
+        EXPECT_EQ(timesPlaced, std::vector<int>(sizes.size(), 1)) << side;
     }
-    EXPECT_EQ(timesPlaced, std::vector<int>(sizes.size(), 1));
 }
 
 TEST(Recolouring, SparesInkWhitesAndIds) {
