@@ -79,17 +79,20 @@ void FrameOnATappedField(benchmark::State& state) {
             Painter painter;
             std::vector<double> seconds;
             std::vector<double> calls;
+            int covered = 0;
             for (int index = 0; index < frames; ++index) {
                 if (index % 12 == 0)
                     TapField(index / 12);
                 seconds.push_back(TimedFrame(painter));
                 calls.push_back(painter.DrawCalls());
+                covered += IsPopupOpen();
             }
             return Figures{{"median", Percentile(seconds, 0.5)},
                            {"p99", Percentile(seconds, 0.99)},
                            {"draw_calls", Percentile(calls, 0.5)},
                            {"most_draw_calls", std::ranges::max(calls)},
-                           {"objects", GameHelper::GetCountGameItemsByRegion(0)}};
+                           {"objects", GameHelper::GetCountGameItemsByRegion(0)},
+                           {"covered_frames", covered}};
         });
         if (figures.empty())
             break;
@@ -98,7 +101,9 @@ void FrameOnATappedField(benchmark::State& state) {
         state.counters["p99_ms"] = figures.at("p99") * 1e3;
         state.counters["draw_calls"] = figures.at("draw_calls");
         state.counters["most_draw_calls"] = figures.at("most_draw_calls");
+        // How full the field was at the end, and how often a popup covered it: both tell whether the taps landed.
         state.counters["objects"] = figures.at("objects");
+        state.counters["covered_frames"] = figures.at("covered_frames");
     }
 }
 
