@@ -128,10 +128,7 @@ void QuestPopup::UpdateQuestInfo() {
     goButton->SetActive(!done);
     doneText->SetActive(done);
 
-    const int index = QuestsHelper::GetPackProgress();
-    packProgressText->SetText(
-        index >= questsPerPack ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
-                               : Format(Localizator::Translate("Popup.Quests.Pack.Progress"), questsPerPack - index));
+    packProgressText->SetText(QuestRules::DescribePackProgress(QuestsHelper::GetPackProgress()));
     if (done)
         data->SeenQuest = true;
     QuestsHelper::SetSeenQuests();

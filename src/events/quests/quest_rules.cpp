@@ -96,4 +96,9 @@ std::string DescribeProgress(QuestType kind, int progress, int target) {
     return number(progress) + " / " + number(target);
 }
 
+std::string DescribePackProgress(int done) {
+    return done >= questsPerPack ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
+                                 : Format(Localizator::Translate("Popup.Quests.Pack.Progress"), questsPerPack - done);
+}
+
 } // namespace QuestRules

@@ -57,6 +57,8 @@ Sprite AmberStack();
 // its progress, as "3 / 25". Amber reads in short numbers.
 std::string Describe(QuestType kind, int target, int creature, const std::string& sentence, const std::string& prefix);
 std::string DescribeProgress(QuestType kind, int progress, int target);
+// How many quests of the pack are left, `done` of them behind, or that its free chest waits.
+std::string DescribePackProgress(int done);
 
 // Details of Make, which both need.
 int DrawAskedCreature(const EventDataWrapper& event, int fewCreaturesAsk);

@@ -309,9 +309,7 @@ void NewYearQuestPopup::UpdateQuestInfo() {
     }
     buttonGoTo->SetActive(data && !done && !chestWaits);
     doneImage->SetActive(done && !chestWaits);
-    packProgressText->SetText(progress >= questsPerPack ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
-                                                        : Format(Localizator::Translate("Popup.Quests.Pack.Progress"),
-                                                                 questsPerPack - progress));
+    packProgressText->SetText(QuestRules::DescribePackProgress(progress));
     if (done)
         data->SeenQuest = true;
     rewardFrame->SetActive(chestWaits);
