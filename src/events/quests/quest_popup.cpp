@@ -12,6 +12,7 @@
 #include "events/hud/x4_click_popup.h"
 #include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
+#include "events/quests/pack_stars.h"
 #include "events/quests/quest_rules.h"
 #include "events/quests/quests_helper.h"
 #include "events/saves/event_data_wrapper.h"
@@ -26,9 +27,6 @@ REGISTER_POPUP(QuestPopup, "quests/quests");
 namespace {
 
 constexpr float progressSeconds = 0.8f;
-constexpr float starSeconds = 0.4f;
-constexpr float firstStarDelay = 0.8f;
-constexpr float nextStarDelay = 0.2f;
 constexpr float glowSwapSeconds = 0.5f;
 constexpr float dimmerAlpha = 0.85f;
 constexpr float dimmerSeconds = 0.8f;
@@ -39,6 +37,7 @@ Ref<CommonEventController> Planet(TypeGameEvent type) {
     return GameEventSystem::GetGameEventController(type);
 }
 
+using PackStars::starSeconds;
 using QuestRules::AmberStack;
 using QuestRules::CreatureSprite;
 
@@ -243,23 +242,7 @@ void QuestPopup::RunStartStarsAnimation() {
         }
         return;
     }
-    const int current = QuestsHelper::GetPackProgress();
-    for (size_t i = 0; i < stars.size(); ++i) {
-        const int index = static_cast<int>(i);
-        Tween::KillAll(stars[i]);
-        stars[i]->color = colorStars.WithAlpha(0);
-        if (index < current) {
-            Tween::Fade(stars[i], colorStars.a, starSeconds)
-                .Delay(firstStarDelay + nextStarDelay * static_cast<float>(index))
-                .Eased(Ease::Linear);
-        }
-        if (i < glows.size()) {
-            glows[i]->SetActive(index == current);
-            glows[i]->SetAlpha(0);
-            if (index == current)
-                Tween::Fade(glows[i], 1, firstStarDelay);
-        }
-    }
+    PackStars::LightUp(stars, glows, colorStars, QuestsHelper::GetPackProgress(), Ease::Linear);
 }
 
 void QuestPopup::RunRewardStarsAnimation() {

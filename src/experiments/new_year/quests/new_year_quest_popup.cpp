@@ -11,6 +11,7 @@
 #include "events/game_event_system.h"
 #include "events/hud/x4_click_popup.h"
 #include "events/planet/common_event_controller.h"
+#include "events/quests/pack_stars.h"
 #include "events/quests/quest_rules.h"
 #include "experiments/new_year/new_year_features_helper.h"
 #include "game_data/game_helper.h"
@@ -34,9 +35,6 @@ using enum NewYearLootboxRewardType;
 
 constexpr TypeGameEvent newYear = TypeGameEvent::NewYear2020;
 constexpr float progressSeconds = 0.8f;
-constexpr float starSeconds = 0.4f;
-constexpr float firstStarDelay = 0.8f;
-constexpr float nextStarDelay = 0.2f;
 constexpr float glowSwapSeconds = 0.5f;
 constexpr float dimmerAlpha = 0.85f;
 constexpr float dimmerSeconds = 0.8f;
@@ -56,6 +54,7 @@ std::string Prefix() {
     return row ? row->GetTranslationsPrefix() : "NewYear2020";
 }
 
+using PackStars::starSeconds;
 using QuestRules::AmberStack;
 using QuestRules::CreatureSprite;
 
@@ -471,21 +470,7 @@ void NewYearQuestPopup::RunStartStarsAnimation() {
     ResetAllAnimation();
     if (Helper::CanGetFreeLootbox())
         return RunLootboxAnimation();
-    const int current = Helper::GetPackProgress();
-    for (size_t i = 0; i < stars.size(); ++i) {
-        const int index = static_cast<int>(i);
-        stars[i]->color = colorStars.WithAlpha(0);
-        if (index < current) {
-            Tween::Fade(stars[i], colorStars.a, starSeconds)
-                .Delay(firstStarDelay + nextStarDelay * static_cast<float>(index));
-        }
-        if (i < glows.size()) {
-            glows[i]->SetActive(index == current);
-            glows[i]->SetAlpha(0);
-            if (index == current)
-                Tween::Fade(glows[i], 1, firstStarDelay);
-        }
-    }
+    PackStars::LightUp(stars, glows, colorStars, Helper::GetPackProgress(), Ease::OutQuad);
 }
 
 void NewYearQuestPopup::RunRewardStarsAnimation() {
