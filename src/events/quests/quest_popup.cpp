@@ -12,7 +12,6 @@
 #include "events/hud/x4_click_popup.h"
 #include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
-#include "events/quests/pack_stars.h"
 #include "events/quests/quest_rules.h"
 #include "events/quests/quests_helper.h"
 #include "events/saves/event_data_wrapper.h"
@@ -37,9 +36,9 @@ Ref<CommonEventController> Planet(TypeGameEvent type) {
     return GameEventSystem::GetGameEventController(type);
 }
 
-using PackStars::starSeconds;
 using QuestRules::AmberStack;
 using QuestRules::CreatureSprite;
+using QuestRules::starSeconds;
 
 } // namespace
 
@@ -242,7 +241,7 @@ void QuestPopup::RunStartStarsAnimation() {
         }
         return;
     }
-    PackStars::LightUp(stars, glows, colorStars, QuestsHelper::GetPackProgress(), Ease::Linear);
+    QuestRules::LightPackStars(stars, glows, colorStars, QuestsHelper::GetPackProgress(), Ease::Linear);
 }
 
 void QuestPopup::RunRewardStarsAnimation() {

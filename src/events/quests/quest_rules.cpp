@@ -1,6 +1,8 @@
 #include "events/quests/quest_rules.h"
 
 #include "engine/text/format.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "events/core/event_assets_db.h"
 #include "events/field/creature.h"
 #include "events/game_event_system.h"
@@ -16,6 +18,9 @@ namespace {
 
 // A creature quest asks for one of the first few creatures, which every run of the chain passes.
 constexpr int highestAskedCreature = 4;
+
+constexpr float firstStarDelay = 0.8f;
+constexpr float nextStarDelay = 0.2f;
 
 } // namespace
 
@@ -99,6 +104,26 @@ std::string DescribeProgress(QuestType kind, int progress, int target) {
 std::string DescribePackProgress(int done) {
     return done >= questsPerPack ? Localizator::Translate("Popup.Quests.Pack.GetFreeChest")
                                  : Format(Localizator::Translate("Popup.Quests.Pack.Progress"), questsPerPack - done);
+}
+
+void LightPackStars(const std::vector<Ref<Image>>& stars, const std::vector<Ref<Image>>& glows, Color color, int done,
+                    Ease ease) {
+    for (size_t i = 0; i < stars.size(); ++i) {
+        const int index = static_cast<int>(i);
+        Tween::KillAll(stars[i]);
+        stars[i]->color = color.WithAlpha(0);
+        if (index < done) {
+            Tween::Fade(stars[i], color.a, starSeconds)
+                .Delay(firstStarDelay + nextStarDelay * static_cast<float>(index))
+                .Eased(ease);
+        }
+        if (i < glows.size()) {
+            glows[i]->SetActive(index == done);
+            glows[i]->SetAlpha(0);
+            if (index == done)
+                Tween::Fade(glows[i], 1, firstStarDelay);
+        }
+    }
 }
 
 } // namespace QuestRules

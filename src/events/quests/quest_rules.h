@@ -2,7 +2,9 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/core/math.h"
+#include "engine/core/owner.h"
 #include "engine/core/random.h"
+#include "engine/tween/ease.h"
 #include "events/quests/quest.h"
 #include "events/quests/quests_model.h"
 
@@ -13,10 +15,11 @@
 
 class BasePopup;
 class EventDataWrapper;
+class Image;
 struct EventCreatureDBItem;
 
-// The rules that the event quests and the New Year's share: what a quest asks and pays, and how the next kind is
-// drawn. Their kinds share numbers, so one table of rules serves both.
+// The rules that the event quests and the New Year's share: what a quest asks and pays, how the next kind is drawn,
+// and how a quest and its pack read in their windows. Their kinds share numbers, so one table of rules serves both.
 namespace QuestRules {
 
 // The amber box turns up as a quest only for a player who has collected more than this many quests in this run.
@@ -59,6 +62,12 @@ std::string Describe(QuestType kind, int target, int creature, const std::string
 std::string DescribeProgress(QuestType kind, int progress, int target);
 // How many quests of the pack are left, `done` of them behind, or that its free chest waits.
 std::string DescribePackProgress(int done);
+
+// The pack's row of stars, one a quest, with a glow behind the star of the quest on hand: lights the stars of the first
+// `done` quests one after another, each fading in with `ease` over `starSeconds`, and the glow of the next.
+inline constexpr float starSeconds = 0.4f;
+void LightPackStars(const std::vector<Ref<Image>>& stars, const std::vector<Ref<Image>>& glows, Color color, int done,
+                    Ease ease);
 
 // Details of Make, which both need.
 int DrawAskedCreature(const EventDataWrapper& event, int fewCreaturesAsk);

@@ -11,7 +11,6 @@
 #include "events/game_event_system.h"
 #include "events/hud/x4_click_popup.h"
 #include "events/planet/common_event_controller.h"
-#include "events/quests/pack_stars.h"
 #include "events/quests/quest_rules.h"
 #include "experiments/new_year/new_year_features_helper.h"
 #include "game_data/game_helper.h"
@@ -54,9 +53,9 @@ std::string Prefix() {
     return row ? row->GetTranslationsPrefix() : "NewYear2020";
 }
 
-using PackStars::starSeconds;
 using QuestRules::AmberStack;
 using QuestRules::CreatureSprite;
+using QuestRules::starSeconds;
 
 // A New Year creature that dresses up has its plain picture first and its festive one second.
 Sprite DressOf(int id, size_t skin) {
@@ -470,7 +469,7 @@ void NewYearQuestPopup::RunStartStarsAnimation() {
     ResetAllAnimation();
     if (Helper::CanGetFreeLootbox())
         return RunLootboxAnimation();
-    PackStars::LightUp(stars, glows, colorStars, Helper::GetPackProgress(), Ease::OutQuad);
+    QuestRules::LightPackStars(stars, glows, colorStars, Helper::GetPackProgress(), Ease::OutQuad);
 }
 
 void NewYearQuestPopup::RunRewardStarsAnimation() {
