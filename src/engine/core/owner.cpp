@@ -4,18 +4,32 @@
 
 #include <stdexcept>
 
+namespace {
+
+int cellsInUse = 0;
+
+} // namespace
+
 Life::Life(const Owner* owner) {
     if (!owner)
         return;
-    if (!owner->life.cell)
+    if (!owner->life.cell) {
         owner->life.cell = new Cell;
+        ++cellsInUse;
+    }
     cell = owner->life.cell;
     Hold();
 }
 
 Life::~Life() {
-    if (cell && --cell->holders == 0)
+    if (cell && --cell->holders == 0) {
         delete cell;
+        --cellsInUse;
+    }
+}
+
+int Life::WatchedCount() {
+    return cellsInUse;
 }
 
 bool Life::Is(const Owner* owner) const {

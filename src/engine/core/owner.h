@@ -23,6 +23,10 @@ public:
     bool IsAlive() const { return cell && cell->alive; }
     bool Is(const Owner* owner) const;
 
+    // How many owners are watched, by a subscription, routine, tween or Ref, or still were when they went. What keeps
+    // growing while play goes round is a leak.
+    static int WatchedCount();
+
 private:
     friend class Owner;
 
