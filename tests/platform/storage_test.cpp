@@ -105,10 +105,22 @@ TEST(Preferences, TheLastSaveOutlivesAKillAndAnOrderlyEndLeavesItInOneFile) {
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";
-    const std::string garbage(5000, 'x');
-    WriteFile(file, garbage);
-    EXPECT_THROW(PreferenceStore{file}, StorageError);
-    EXPECT_EQ(ReadFile(file), garbage);
+    {
+        PreferenceStore store(file);
+        for (int index = 0; index < 200; ++index)
+            store.SetString(fmt::format("key{}", index), std::string(500, 'v'));
+        store.Save();
+    }
+    const std::string whole = ReadFile(file).value();
+    ASSERT_GT(whole.size(), 40000u);
+
+    // Something else written over it, and a copy cut short, as a full disk or a stray program leaves them.
+    const std::string damages[] = {std::string(5000, 'x'), whole.substr(0, whole.size() / 2)};
+    for (const std::string& damaged : damages) {
+        WriteFile(file, damaged);
+        EXPECT_THROW(PreferenceStore{file}, StorageError);
+        EXPECT_EQ(ReadFile(file), damaged);
+    }
 }
 
 TEST(DataFolder, ServesOneGameAtATime) {
