@@ -24,12 +24,12 @@ fail() {
 
 iso() { date -u -d "@$1" +%Y-%m-%dT%H:%M:%S; }
 
-# The save and time stamp the folder holds, as the next start reads them, before it saves anything itself; and that it
-# comes up to a field that plays.
+# The save and time stamp the folder holds, as the next start reads them before it saves anything itself. With "play",
+# that start must then come up to a field that plays, which saves in turn.
 read_save() {
-    local said
-    said=$(printf 'document Data\nuntil CreatureStoreButton\n' |
-        "$bin/glimmerfen-playtest" --data-dir "$folder/data" --date "$(iso "$1")" 2>&1) ||
+    local script='document Data\n' said
+    [[ ${2:-} == play ]] && script+='until CreatureStoreButton\n'
+    said=$(printf "$script" | "$bin/glimmerfen-playtest" --data-dir "$folder/data" --date "$(iso "$1")" 2>&1) ||
         fail "the next start did not load: ${said:0:400}"
     [[ $said =~ \"SaveCount\":([0-9]+) ]] || fail "no save count in: ${said:0:400}"
     saves=${BASH_REMATCH[1]}
@@ -45,9 +45,11 @@ printf 'wait 1\n' | "$bin/glimmerfen-playtest" --data-dir "$folder/data" --save 
 read_save "$now"
 
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+measured=0
 for round in $(seq "$kills"); do
-    before=$saves
-    started=$(date -u +%s.%N)
+    saves_before=$saves
+    saved_before=$saved_at
+    started=$(date -u +%s)
     "$bin/glimmerfen" --data-dir "$folder/data" --size 360x640 > "$folder/game.log" 2>&1 &
     game_pid=$!
     # From the middle of loading to well past a few saves.
@@ -57,13 +59,18 @@ for round in $(seq "$kills"); do
     wait "$game_pid" 2> /dev/null
     game_pid=
     killed=$(date -u +%s)
-    ran=$(awk "BEGIN { print int($killed - $started) }")
 
-    read_save "$killed"
-    ((saves >= before)) || fail "the save count went back from $before to $saves"
-    # Once the field has been up for a save or two, what is lost is no more than the time since the last.
-    if ((ran >= 5 && killed - saved_at > most_lost)); then
-        fail "killed after ${ran}s, the last save was $((killed - saved_at))s before"
+    read_save "$killed" play
+    ((saves >= saves_before)) || fail "the save count went back from $saves_before to $saves"
+    # A game killed while it loaded has nothing to lose; one that got as far as saving has lost no more than the time
+    # since its last save.
+    if ((saved_at > saved_before)); then
+        ((killed - saved_at <= most_lost)) ||
+            fail "killed after $((killed - started))s, the last save was $((killed - saved_at))s before"
+        measured=$((measured + 1))
     fi
+    # The check's own start saved too; the next round begins from that.
+    read_save "$killed"
 done
-echo "$kills kills, each start loaded"
+((measured > 0 || kills == 0)) || fail "no game lived to save"
+echo "$kills kills, each start loaded; $measured had saved, and lost at most ${most_lost}s"
