@@ -6,8 +6,9 @@ set -u
 bin=$1
 kills=${2:-10}
 RANDOM=${3:-1}
-# The game saves every 3 seconds; a busy machine may stretch that a little.
-most_lost=5
+# The game saves every 3 seconds. What it saves is its own clock, which counts whole seconds and may run a second or
+# two behind the machine's until the time server has answered; a busy machine stretches both a little.
+most_lost=8
 
 folder=$(mktemp -d)
 game_pid=
