@@ -46,6 +46,33 @@ if ! wait $game || [[ -e $data/preferences.db-wal ]]; then
 fi
 rm -rf "$data"
 
+# A store file that cannot be read is left as it is, and the game says so on its report screen and in one line that
+# names the file.
+data=$(mktemp -d)
+head -c 5000 /dev/zero | tr '\0' x >"$data/preferences.db"
+cp "$data/preferences.db" "$data/damaged"
+said=$(printf 'until ReportScene/ReportPopup\nexpect ReportScene/SaveFolder %s\nshot damaged_store.png\ntap Send\n'`
+    `'wait 1\ntap ReportScene/Close\nquits 5\nuntil ReportScene/ReportPopup\n' "$data" |
+    "$bin/glimmerfen-playtest" --data-dir "$data" --shots "$bin/../shots" --verbose 2>&1)
+if [[ $? != 0 || $said != *"Error: The saved game cannot be read, and is left as it is: $data/preferences.db: "* ]] ||
+    ! cmp -s "$data/preferences.db" "$data/damaged"; then
+    echo "A damaged store should have led to the report screen and been left as it was, but said: ${said:0:500}"
+    failures=$((failures + 1))
+fi
+timeout -s KILL 60 "$bin/glimmerfen" --data-dir "$data" 2>"$data/said" &
+game=$!
+for _ in $(seq 200); do
+    [[ -s $data/said ]] && break
+    sleep 0.1
+done
+kill -TERM $game
+if ! wait $game || [[ $(<"$data/said") != "Error: The saved game cannot be read, and is left as it is: $data/preferences.db: "* ]] ||
+    ! cmp -s "$data/preferences.db" "$data/damaged"; then
+    echo "glimmerfen should have named its damaged store and ended in order, but said: $(<"$data/said")"
+    failures=$((failures + 1))
+fi
+rm -rf "$data"
+
 # Only tree and document write to standard output, each one JSON line.
 mapfile -t lines < <(printf 'until Sample\ntree\nwait 1\ndocument Data\n' | "${sample[@]}" --save tests/saves/middle)
 if ((${#lines[@]} != 2)) || [[ ${lines[0]} != '{"screen":'*'"path":"Sample/Canvas/'*'}' ]] ||

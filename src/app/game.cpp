@@ -1,11 +1,14 @@
 #include "app/game.h"
 
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/scene/screens.h"
 #include "experiments/experiments_system.h"
 #include "korrimat/analytics/currency_converter.h"
+#include "korrimat/device/report_controller.h"
 #include "platform/share/share_notice.h"
 #include "platform/share/share_service.h"
+#include "platform/storage/preference_store.h"
 #include "player_data/clock/time_controller.h"
 #include "ui/popups/back_press_handler.h"
 #include "ui/sound/tap_source_singleton.h"
@@ -36,7 +39,15 @@ Game::Game(const ServiceOptions& options, const std::function<void()>& prepareDa
     Services::Share().Delivered.Add(Application(), &ShareNotice::Show);
     DefineScreens();
     StartBeforeFirstScreen();
-    Screens::Load(0);
+    // The save lives in the store, so a store that cannot be read ends the start where an unreadable save does.
+    if (const std::string& damage = Services::Preferences().Damage(); !damage.empty()) {
+        // The player's report then names the fault.
+        ReportController::SubscribeToEngineLog();
+        Log::Error("The saved game cannot be read, and is left as it is: {}", damage);
+        Screens::Load("Report Scene");
+    } else {
+        Screens::Load(0);
+    }
 }
 
 Game::~Game() {

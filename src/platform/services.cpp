@@ -46,7 +46,7 @@ struct Services::Parts {
     const RemoteSettings remote{settings, clock};
 
     const LockedDataFolder folder{options.dataFolder};
-    PreferenceStore preferences{folder.Path() / "preferences.db"};
+    PreferenceStore preferences{folder.Path() / "preferences.db", PreferenceStore::IfUnreadable::Leave};
     DeviceService device{settings.deviceId.empty() ? preferences.DeviceId() : settings.deviceId,
                          options.locale.empty() ? Locale::OfUser() : Locale::Named(options.locale), folder.Path(),
                          options.headless};

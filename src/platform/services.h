@@ -40,7 +40,8 @@ struct ServiceOptions {
 // exactly once.
 class Services {
 public:
-    // Throws, with a message for the player, on a bad setting, an unreadable save or a data folder that is in use.
+    // Throws, with a message for the player, on a bad setting or a data folder that is in use. A store file that
+    // cannot be read is left as it is, and the store then says so (PreferenceStore::Damage).
     explicit Services(const ServiceOptions& options);
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;

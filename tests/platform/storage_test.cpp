@@ -120,7 +120,20 @@ TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {
         WriteFile(file, damaged);
         EXPECT_THROW(PreferenceStore{file}, StorageError);
         EXPECT_EQ(ReadFile(file), damaged);
+
+        // Left alone, the store plays on in memory, and no save or ending writes to the file.
+        {
+            PreferenceStore store(file, PreferenceStore::IfUnreadable::Leave);
+            EXPECT_TRUE(store.Damage().starts_with(file.string() + ": ")) << store.Damage();
+            EXPECT_FALSE(store.HasKey("key0"));
+            EXPECT_FALSE(store.DeviceId().empty());
+            store.SetInt("key0", 1);
+            EXPECT_EQ(store.GetInt("key0"), 1);
+            EXPECT_THROW(store.Save(), StorageError);
+        }
+        EXPECT_EQ(ReadFile(file), damaged);
     }
+    EXPECT_EQ(PreferenceStore(folder.Path() / "new.db", PreferenceStore::IfUnreadable::Leave).Damage(), "");
 }
 
 TEST(DataFolder, ServesOneGameAtATime) {

@@ -17,25 +17,42 @@ std::string NewDeviceId() {
 
 } // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file) : database(file) {
-    // A save runs inside a frame, and cannot wait for the disk to flush. With a write-ahead log it need not: a killed
-    // game loses nothing, and a power cut only the last saves, never the file. The lock spares the log an index file.
-    database.Run("PRAGMA locking_mode = EXCLUSIVE");
-    database.Run("PRAGMA synchronous = NORMAL");
-
-    // A file that is in order is only read, so the game starts on a full disk too.
-    if (database.Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty()) {
-        database.Run("PRAGMA journal_mode = WAL");
-        database.Run("CREATE TABLE preferences(name TEXT PRIMARY KEY, value)");
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable) {
+    try {
+        Open(file);
+    } catch (const StorageError& error) {
+        if (ifUnreadable == IfUnreadable::Throw)
+            throw;
+        database.reset();
+        values.clear();
+        damage = error.what();
     }
-    for (Database::Row& row : database.Run("SELECT name, value FROM preferences"))
-        values[row[0].Text()] = std::move(row[1]);
-
+    // Without a file of its own, the device is known only for this run.
     if (DeviceId().empty()) {
         SetString(deviceIdKey, NewDeviceId());
-        Save();
+        if (database)
+            Save();
+        else
+            changed.clear();
     }
     Engine::BackgroundEvent.Add(this, &PreferenceStore::SaveWhatIsLeft);
+}
+
+// Reads the whole file, or throws before anything has been written to it.
+void PreferenceStore::Open(const std::filesystem::path& file) {
+    database.emplace(file);
+    // A save runs inside a frame, and cannot wait for the disk to flush. With a write-ahead log it need not: a killed
+    // game loses nothing, and a power cut only the last saves, never the file. The lock spares the log an index file.
+    database->Run("PRAGMA locking_mode = EXCLUSIVE");
+    database->Run("PRAGMA synchronous = NORMAL");
+
+    // A file that is in order is only read, so the game starts on a full disk too.
+    if (database->Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty()) {
+        database->Run("PRAGMA journal_mode = WAL");
+        database->Run("CREATE TABLE preferences(name TEXT PRIMARY KEY, value)");
+    }
+    for (Database::Row& row : database->Run("SELECT name, value FROM preferences"))
+        values[row[0].Text()] = std::move(row[1]);
 }
 
 PreferenceStore::~PreferenceStore() {
@@ -110,12 +127,14 @@ void PreferenceStore::DeleteAll() {
 void PreferenceStore::Save() {
     if (changed.empty())
         return;
-    database.Transaction([this] {
+    if (!database)
+        throw StorageError(fmt::format("{}, and is left as it is", damage));
+    database->Transaction([this] {
         for (const std::string& key : changed) {
             if (HasKey(key))
-                database.Run("INSERT OR REPLACE INTO preferences(name, value) VALUES(?, ?)", {key, values.at(key)});
+                database->Run("INSERT OR REPLACE INTO preferences(name, value) VALUES(?, ?)", {key, values.at(key)});
             else
-                database.Run("DELETE FROM preferences WHERE name = ?", {key});
+                database->Run("DELETE FROM preferences WHERE name = ?", {key});
         }
     });
     changed.clear();

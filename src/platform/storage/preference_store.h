@@ -4,6 +4,7 @@
 #include "platform/storage/database.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -11,8 +12,10 @@
 // The store also saves by itself when the game goes to the background, and when it is closed.
 class PreferenceStore : public Owner {
 public:
-    // Throws StorageError when the file is there but cannot be read.
-    explicit PreferenceStore(const std::filesystem::path& file);
+    // A file that is there but cannot be read is never written to. Either the constructor throws StorageError, or
+    // the store starts empty, holds its changes only in memory, fails every Save and names the fault in Damage().
+    enum class IfUnreadable { Throw, Leave };
+    explicit PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable = IfUnreadable::Throw);
     ~PreferenceStore() override;
 
     // A key that is absent, or holds another kind of value, gives the fallback.
@@ -34,13 +37,18 @@ public:
     // Made with the file and kept in it, so that a copied folder keeps its save.
     std::string DeviceId() const;
 
+    // Empty unless the file was left alone, and then the file and what is wrong with it.
+    const std::string& Damage() const { return damage; }
+
 private:
     template <class T>
     const T* Find(const std::string& key) const;
     void Set(const std::string& key, SqlValue value);
+    void Open(const std::filesystem::path& file);
     void SaveWhatIsLeft();
 
-    Database database;
+    std::optional<Database> database;
+    std::string damage;
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
 };
