@@ -1,6 +1,10 @@
+#include "engine/assets/content.h"
+#include "engine/core/log.h"
 #include "game_data/download/downloading_assets_popup.h"
+#include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
 #include "support/frames.h"
+#include "support/server_process.h"
 #include "support/services_fixture.h"
 #include "ui/dialogs/no_internet_popup.h"
 #include "ui/popups/popup_system.h"
@@ -28,6 +32,17 @@ protected:
     }
 
     static std::string StoredVersion() { return Services::Preferences().GetString(bugs); }
+
+    // The answer of a real server, which takes real time.
+    std::string AnswerFromServer() {
+        for (int frame = 0;
+             frame < 10'000 && (answers.empty() || PopupSystem::Instance().IsPopupOpened<DownloadingAssetsPopup>());
+             ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            PlayFrames();
+        }
+        return Answers(0);
+    }
 
     TestServices services;
     std::string answers;
@@ -70,4 +85,39 @@ TEST_F(Downloads, ASecondOneAtTheSameTimeFails) {
     Begin();
     Begin();
     EXPECT_EQ(Answers(), "failed planet-bugs ");
+}
+
+TEST_F(Downloads, AManifestThatCannotBeReadIsNamedAndChangesNothing) {
+    const TemporaryFolder content;
+    const auto served = content.Path() / "remote" / bugs;
+    WriteFile(served, Content::Read("remote/" + bugs));
+    WriteFile(served.string() + ".manifest", Content::Read("remote/" + bugs + ".manifest"));
+    const ServerProcess server(content.Path());
+    services.Restart(SettingsFor(server.url));
+    Begin();
+    EXPECT_EQ(AnswerFromServer(), "planet-bugs ");
+    const std::string version = StoredVersion();
+    const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
+    const std::string cachedBytes = ReadFile(cached).value();
+
+    // Were the manifest believed, this other bundle would take the cached one's place.
+    WriteFile(served, Content::Read("remote/events/event-bugs"));
+    const std::pair<std::string, std::string> manifests[] = {
+        {"", "it has no version"},
+        {"planet-bugs", "it has no version"},
+        {"<html><body>\n<h1>Service unavailable</h1>\n</body></html>", "it names another bundle"},
+        {"planet-bugs\n12x4\n", "its version is no number"},
+        {"planet-bugs\n\n", "its version is no number"},
+    };
+    for (const auto& [manifest, fault] : manifests) {
+        WriteFile(served.string() + ".manifest", manifest);
+        std::string log;
+        const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+        Begin();
+        EXPECT_EQ(AnswerFromServer(), "planet-bugs ") << manifest;
+        EXPECT_NE(log.find("The manifest /vn-assets/planets/planet-bugs.manifest cannot be read: " + fault), log.npos)
+            << manifest << ": " << log;
+        EXPECT_EQ(StoredVersion(), version) << manifest;
+        EXPECT_TRUE(ReadFile(cached) == cachedBytes) << manifest;
+    }
 }

@@ -1,5 +1,6 @@
 #include "game_data/download/remote_bundles_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "platform/services.h"
 #include "platform/storage/preference_store.h"
@@ -13,12 +14,23 @@ constexpr double retrySeconds = 1;
 
 RoutineHandle running;
 
-// The version is a manifest's second line.
-std::optional<std::string> VersionIn(const WebResponse& manifest) {
-    const std::vector<std::string_view> lines = Split(manifest.body, '\n');
-    if (!manifest.Succeeded() || lines.size() < 2)
+// The version is a manifest's second line, below the bundle's name. A manifest that says otherwise counts as none, so
+// that it neither replaces the cached copy nor is remembered.
+std::optional<std::string> VersionIn(const WebResponse& manifest, const std::string& link) {
+    if (!manifest.Succeeded())
         return std::nullopt;
-    return std::string(lines[1]);
+    const std::vector<std::string_view> lines = Split(manifest.body, '\n');
+    const char* fault = nullptr;
+    if (lines.size() < 2)
+        fault = "it has no version";
+    else if (lines[0] != std::filesystem::path(link).filename().string())
+        fault = "it names another bundle";
+    else if (lines[1].empty() || !std::ranges::all_of(lines[1], [](unsigned char c) { return std::isdigit(c); }))
+        fault = "its version is no number";
+    if (!fault)
+        return std::string(lines[1]);
+    Log::Error("The manifest {}.manifest cannot be read: {}", BundleLoader::PathOf(link), fault);
+    return std::nullopt;
 }
 
 // The version to fetch afresh, or none when the cached copy will do.
@@ -28,7 +40,7 @@ Routine CheckUpdate(std::string link, std::string crc, std::optional<std::string
         *wanted = stored;
     } else if (Services::Web().IsReachable()) {
         const auto manifest = Services::Web().Get(BundleLoader::PathOf(link) + ".manifest", manifestTimeout);
-        const std::optional<std::string> published = VersionIn(co_await manifest);
+        const std::optional<std::string> published = VersionIn(co_await manifest, link);
         if (published != stored)
             *wanted = published;
     }
