@@ -119,7 +119,13 @@ TEST_F(AnalyticsTest, PricesConvertToDollarsOrToZero) {
     EXPECT_FALSE(Contains(log, Services::Settings().currencyAccessKey)) << "The access key is a secret";
 
     SetRates(R"({"rates": {"EUR": 1, "USD": 1.2, "GBP": 0.9, "NIL": 0, "ODD": "x"}})");
-    SetRates("<html>");
+    // Answers that cannot be read are named, and leave the rates that there are.
+    for (const char* mangled : {"<html>", R"({"rates": 5})", R"({"error": "Your access key is not valid"})", ""}) {
+        log.clear();
+        const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+        SetRates(mangled);
+        EXPECT_TRUE(Contains(log, "The currency rates of /currency/2027-03-01/ cannot be read: ")) << mangled;
+    }
     const std::pair<const char*, double> cases[] = {{"EUR", 1.2}, {"gbp", 1.2 / 0.9}, {"NIL", 0}, {"ODD", 0}, {"", 0}};
     for (const auto& [code, dollars] : cases)
         EXPECT_DOUBLE_EQ(CurrencyConverter::ConvertToUSD(code, 1), dollars) << code;

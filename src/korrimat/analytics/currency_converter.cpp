@@ -21,12 +21,15 @@ struct RatesAnswer {
 };
 
 RatesAnswer currencyValues;
+// Where the rates were asked for, without the access key.
+std::string ratesPath = "/currency/";
 
 } // namespace
 
 void CurrencyConverter::Init() {
     const std::string yesterday = Services::Clock().LocalText("%Y-%m-%d", -1);
     Log::Info("LOADING: CurrencyConverter for date {}", yesterday);
+    ratesPath = fmt::format("/currency/{}/", yesterday);
     // This holds the access key, and so stays out of the log.
     const std::string link = fmt::format("/currency/{}/?access_key={}&base=EUR", yesterday,
                                          EscapeUrl(Services::Settings().currencyAccessKey));
@@ -36,13 +39,20 @@ void CurrencyConverter::Init() {
 void CurrencyConverter::ParseResult(const WWWLoaderResult& result) {
     if (result.Status == WWWLoaderResultStatus::Fail)
         return;
+    // The game plays as well without rates; only the reports lack their dollar amounts. An answer that cannot be read
+    // leaves the rates that there are.
+    RatesAnswer answer;
     try {
-        RatesAnswer answer;
         Archive::Read(result.Result, answer);
-        currencyValues = std::move(answer);
-    } catch (const std::runtime_error&) {
-        // The game plays as well without rates; only the reports lack their dollar amounts.
+    } catch (const std::runtime_error& error) {
+        Log::Error("The currency rates of {} cannot be read: {}", ratesPath, error.what());
+        return;
     }
+    if (answer.rates.empty()) {
+        Log::Error("The currency rates of {} cannot be read: they hold no rates", ratesPath);
+        return;
+    }
+    currencyValues = std::move(answer);
 }
 
 double CurrencyConverter::ConvertToUSD(std::string_view currencyCode, double price) {
