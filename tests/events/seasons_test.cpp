@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_manager.h"
@@ -32,12 +33,20 @@ TEST_F(EventSeasons, TheActualSeasonIsTheLastBeforeAnUndatedLine) {
         {"a" + dates + "\nb,,06.03.2027", 0},
         {"a\nb" + dates, 0},
         {"a" + dates + "\nb,soon,later", -1},
+        {"<html>\n<body>Bad gateway</body>\n</html>", -1},
+        {"", -1},
     };
     for (const auto& [table, actualId] : cases) {
         SeasonManager manager(Ocean);
         int reports = 0;
         manager.OnSeasonManagerInitedEvent.Add(&manager, [&] { ++reports; });
-        manager.TakeTable({.body = table});
+        std::string log;
+        {
+            const Log::Handler handler([&](LogLevel, const std::string& line) { log += line; });
+            manager.TakeTable({.body = table});
+        }
+        // A table that cannot be read counts as a failed download, and is named.
+        EXPECT_EQ(log.find("The season table of Ocean cannot be read: ") != log.npos, actualId < 0) << table << log;
 
         const SeasonInfo* const actual = manager.GetActualSeason();
         EXPECT_EQ(actual ? actual->Id : -1, actualId) << table;

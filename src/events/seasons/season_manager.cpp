@@ -21,7 +21,11 @@ void SeasonManager::TakeTable(const WebResponse& result) {
         for (const std::string_view line : Split(result.body, '\n'))
             Log::Info("Season info of {}: {}", EnumName(typeGameEvent), line);
         try {
-            seasons = SeasonInfo::ParseTable(result.body);
+            std::vector<SeasonInfo> table = SeasonInfo::ParseTable(result.body);
+            // Such as an error page, which would make an undated first line the actual season.
+            if (std::ranges::none_of(table, &SeasonInfo::IsDated))
+                throw std::runtime_error("it holds no dated season");
+            seasons = std::move(table);
             isInited = true;
         } catch (const std::exception& error) {
             Log::Error("The season table of {} cannot be read: {}", EnumName(typeGameEvent), error.what());
