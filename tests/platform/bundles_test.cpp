@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 #include "engine/assets/sprite.h"
+#include "engine/core/log.h"
 #include "platform/bundles/bundle_loader.h"
 #include "platform/storage/files.h"
 #include "support/services_fixture.h"
@@ -51,12 +52,22 @@ TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {
     const std::string sound = Content::Read("remote/" + remoteLink);
     std::string flipped = sound;
     flipped[flipped.size() / 2] ^= 1;
+    const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
     for (const std::string& damaged : {flipped, sound.substr(0, sound.size() / 2), std::string()}) {
-        WriteFile(Services::DataFolder() / "bundle-cache/planet-bugs", damaged);
+        WriteFile(cached, damaged);
         Services::SetMode(Service::Web, ServiceMode::Fail);
-        EXPECT_FALSE(Await(Services::Bundles().Download(remoteLink)));
+        std::string log;
+        {
+            const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+            EXPECT_FALSE(Await(Services::Bundles().Download(remoteLink)));
+        }
+        EXPECT_NE(log.find("The bundle \"planet-bugs\" from " + cached.string() + " cannot be loaded: "), log.npos)
+            << log;
+        EXPECT_TRUE(ReadFile(cached) == damaged);
+        // Only a sound download takes its place.
         Services::SetMode(Service::Web, ServiceMode::Ok);
         EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+        EXPECT_TRUE(ReadFile(cached) == sound);
     }
 }
 

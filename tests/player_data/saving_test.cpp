@@ -125,7 +125,12 @@ TEST_F(Saving, ADocumentThatCannotBeReadStopsTheStartAndIsNeverOverwritten) {
                                        SPlayerPrefs::Encrypt(json.substr(0, json.size() - 1)),
                                        SPlayerPrefs::Encrypt("null"), SPlayerPrefs::Encrypt("[]")}) {
             Services::Preferences().SetString(SPlayerPrefs::GetEncryptKey(key), bad);
-            EXPECT_TRUE(LoadingEndsInAReport()) << key;
+            std::string log;
+            {
+                const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+                EXPECT_TRUE(LoadingEndsInAReport()) << key;
+            }
+            EXPECT_NE(log.find(fmt::format("The saved document \"{}\" cannot be read: ", key)), log.npos) << log;
             EXPECT_FALSE(PlayerData::Init());
             PlayerData::Save(true);
             EXPECT_EQ(Stored(key), bad);

@@ -33,7 +33,7 @@ BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
         return bundle;
     const auto file = IsPlainFileName(name) ? Content::Find("bundles/" + name) : std::nullopt;
     if (const auto zip = file ? ReadFile(*file) : std::nullopt)
-        return Open(name, *zip);
+        return Open(name, *zip, file->string());
     Log::Error("There is no bundle \"{}\"", name);
     return nullptr;
 }
@@ -83,27 +83,28 @@ Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, 
     }
 
     const WebResponse& response = download.Result();
-    Result bundle = response.Succeeded() ? Open(name, response.body) : nullptr;
+    Result bundle = response.Succeeded() ? Open(name, response.body, PathOf(link)) : nullptr;
     if (bundle)
         Cache(cacheFolder / name, response.body);
     Finish(name, std::move(bundle), std::move(load));
 }
 
-BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_view zip) {
+BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_view zip, const std::string& from) {
     try {
         const auto bundle = std::make_shared<Bundle>(name, zip);
         loaded[name] = bundle;
         return bundle;
     } catch (const std::exception& error) {
-        Log::Error("The bundle \"{}\" cannot be loaded: {}", name, error.what());
+        Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, from, error.what());
         return nullptr;
     }
 }
 
 // A damaged copy counts as none, and the download then replaces it.
 BundleLoader::Result BundleLoader::OpenCached(const std::string& name, const Transfer<Result>& load) {
-    const auto zip = ReadFile(cacheFolder / name);
-    const Result bundle = zip ? Open(name, *zip) : nullptr;
+    const auto file = cacheFolder / name;
+    const auto zip = ReadFile(file);
+    const Result bundle = zip ? Open(name, *zip, file.string()) : nullptr;
     if (bundle)
         load.SetBytes(std::ssize(*zip), std::ssize(*zip));
     return bundle;

@@ -18,10 +18,13 @@ std::string NewDeviceId() {
 } // namespace
 
 PreferenceStore::PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable) {
+    std::error_code noFile;
+    const bool isThere = std::filesystem::file_size(file, noFile) > 0 && !noFile;
     try {
         Open(file);
     } catch (const StorageError& error) {
-        if (ifUnreadable == IfUnreadable::Throw)
+        // A store that cannot even be made, as on a full disk, holds no save to leave alone.
+        if (ifUnreadable == IfUnreadable::Throw || !isThere)
             throw;
         database.reset();
         values.clear();
