@@ -1,11 +1,13 @@
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "game_data/download/downloading_assets_popup.h"
+#include "engine/ui/text.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
 #include "support/frames.h"
 #include "support/server_process.h"
 #include "support/services_fixture.h"
+#include "support/touch.h"
 #include "ui/dialogs/no_internet_popup.h"
 #include "ui/popups/popup_system.h"
 
@@ -68,6 +70,9 @@ TEST_F(Downloads, AStalledServerIsGivenUpOnAndItsVersionIsNotStored) {
     Begin();
     // The manifest is on its way already.
     Services::SetMode(Service::Web, ServiceMode::Silent);
+    // With no size and no bytes yet, the bar says nothing rather than "0.0Mb/".
+    PlaySeconds(2);
+    EXPECT_EQ(FindActiveNode("Label", FindActiveNode("Progress"))->Get<Text>()->GetText(), "");
     EXPECT_EQ(Answers(3 * 120 + 10), "failed ");
     EXPECT_EQ(StoredVersion(), "");
     EXPECT_TRUE(PopupSystem::Instance().IsPopupOpened<NoInternetPopup>());

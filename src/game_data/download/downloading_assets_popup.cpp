@@ -51,7 +51,12 @@ void DownloadingAssetsPopup::ShowProgress() {
     if (fullSize.empty() && loadingRequest->BytesExpected() > 0)
         fullSize = Format("{0:0.0}Mb", Megabytes(loadingRequest->BytesExpected()));
     progressImage->SetFillAmount(loadingRequest->Progress());
-    progressText->SetText(Format("{0:0.0}Mb/{1}", Megabytes(loadingRequest->BytesReceived()), fullSize));
+    // Until the server has said how large the bundle is, show only what has come, and nothing before that.
+    const int64_t received = loadingRequest->BytesReceived();
+    if (!fullSize.empty())
+        progressText->SetText(Format("{0:0.0}Mb/{1}", Megabytes(received), fullSize));
+    else
+        progressText->SetText(received > 0 ? Format("{0:0.0}Mb", Megabytes(received)) : std::string());
 }
 
 void DownloadingAssetsPopup::Finish(const std::shared_ptr<Bundle>& bundle) {
