@@ -42,6 +42,16 @@ TEST_F(MoneyPanel, FollowsTheWalletAndCountsUpToANewIncome) {
     EXPECT_FALSE(FindActiveNode("IncomeGlow"));
 }
 
+TEST_F(MoneyPanel, FollowsIncomeThatIsPaidWithoutAnEvent) {
+    Start("middle");
+    Wallet().RemoveMoney(Wallet().Coins(), TypeMoney::Coin);
+    EXPECT_EQ(TextOf("Coins", "Amount"), "0");
+    // How the field's income comes in every second, between the creatures' own coins.
+    Wallet().AddCoinsToPlanet(1e9, PlayerData::DataPlanets().GetIndexOfCurrentPlanet());
+    PlayFrames(1);
+    EXPECT_EQ(TextOf("Coins", "Amount"), "1B");
+}
+
 TEST_F(GainEffects, ALabelComesBackPlainAfterACriticalTap) {
     Start("middle", [](SaveData& save) { save.PlanetsData.PlanetsList[0]->PlanetResourceData.Cretures.clear(); });
     const Ref<CoinObjectScript> critical = MoneyObjectsPool::GetCoinObject();

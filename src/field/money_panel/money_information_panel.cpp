@@ -111,9 +111,17 @@ void MoneyInformationPanel::MoneyChanged(double, TypeMoney typeMoney) {
         RefreshNowDiamonds();
 }
 
+// Income is paid every second without an event, so the label watches the balance, and formats it only when it moved.
+void MoneyInformationPanel::OnUpdate() {
+    if (instance == this && PlayerData::IsInited() && PlayerData::DataResources().Coins() != shownCoins)
+        RefreshNowCoins();
+}
+
 void MoneyInformationPanel::RefreshNowCoins() {
-    if (PlayerData::IsInited())
-        nowCoinsInfoText->SetText(GameHelper::FormatPrice(PlayerData::DataResources().Coins()));
+    if (!PlayerData::IsInited())
+        return;
+    shownCoins = PlayerData::DataResources().Coins();
+    nowCoinsInfoText->SetText(GameHelper::FormatPrice(shownCoins));
 }
 
 void MoneyInformationPanel::RefreshNowDiamonds() {

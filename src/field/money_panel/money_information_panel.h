@@ -3,6 +3,8 @@
 #include "engine/scene/node.h"
 #include "player_data/money.h"
 
+#include <limits>
+
 class Button;
 class Image;
 class Text;
@@ -36,6 +38,7 @@ public:
     void RefreshSpecialCurrency();
 
 private:
+    void OnUpdate() override;
     void MoneyChanged(double countChanged, TypeMoney typeMoney);
     void ShowIncome(double coinsPerSecond);
     Routine CountIncomeUp();
@@ -59,6 +62,8 @@ private:
     Ref<Image> bgGlow;
     Ref<Group> raysGlow;
 
+    // The balance that the label shows, so that income paid without a tap is caught on the next frame.
+    double shownCoins = std::numeric_limits<double>::quiet_NaN();
     bool isFeedbackAnim = false;
     RoutineHandle animCPS;
 };
