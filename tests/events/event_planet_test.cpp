@@ -129,6 +129,20 @@ TEST_F(OnEventPlanet, AFullFieldSellsNoEggButTakesAGiftEvenWhileClosed) {
     EXPECT_EQ(data->GetAmountGameItems(), 17);
 }
 
+TEST_F(OnEventPlanet, EggsAreLaidApartWhileThereIsRoom) {
+    Open();
+    while (data->GetAmountGameItems() < 13)
+        planet->BuyEgg(0);
+    const auto& eggs = data->GetEggs();
+    ASSERT_EQ(eggs.size(), 10);
+    for (size_t first = 0; first < eggs.size(); ++first) {
+        for (size_t second = first + 1; second < eggs.size(); ++second) {
+            const Vec3 apart = Vec3(eggs[first]->Position) - Vec3(eggs[second]->Position);
+            EXPECT_TRUE(std::abs(apart.x) >= 0.9f || std::abs(apart.y) >= 1) << "eggs " << first << " and " << second;
+        }
+    }
+}
+
 TEST_F(OnEventPlanet, ANewCreatureBringsAGiftAndTheLastEndsTheRun) {
     Open();
     double before = data->Amber();

@@ -9,11 +9,50 @@
 #include "field/creatures/merge_cloud.h"
 #include "field/geometry/cats_life_zone.h"
 
+#include <limits>
+#include <tuple>
+
 namespace {
 
 constexpr double scorePerChainStep = 5;
 // Of partners whose squared distances differ by less than this, the first in the pool is taken.
 constexpr float equalDistance = 0.01f;
+
+// An egg's box on the field, from its foot, with a little room around it; and the lattice on which a place is sought.
+constexpr Vec2 eggFootprint{0.9f, 1.05f};
+constexpr Vec2 latticeStep = eggFootprint / 3.0f;
+
+// How far a point is from the nearest egg, in eggs' boxes: 1 or more overlaps none.
+float Clearance(Vec2 point, const std::vector<std::shared_ptr<EggItem>>& eggs) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const auto& egg : eggs) {
+        const Vec2 apart = glm::abs(point - Vec2(egg->Position.x, egg->Position.y)) / eggFootprint;
+        nearest = std::min(nearest, std::max(apart.x, apart.y));
+    }
+    return nearest;
+}
+
+// A free place of the grid, as ever, unless an egg lies there. Then the clear point of the field nearest to it, or on a
+// crowded field the clearest. The search draws no chance, so that what follows plays as it did.
+Vec3 PlaceForNewEgg(const std::vector<std::shared_ptr<EggItem>>& eggs) {
+    const Vec3 first = CatsLifeZone::GetRandomFreeGridPosition(EntityOrder::Capsule);
+    if (Clearance(Vec2(first), eggs) >= 1)
+        return first;
+    const Rect area = CatsLifeZone::GetRandomArea();
+    Vec2 best(first);
+    float bestClearance = Clearance(Vec2(first), eggs);
+    float bestDistance = 0;
+    for (float y = area.min.y; y <= area.max.y; y += latticeStep.y) {
+        for (float x = area.min.x; x <= area.max.x; x += latticeStep.x) {
+            const Vec2 point{x, y};
+            const float clearance = std::min(Clearance(point, eggs), 1.0f);
+            const float distance = glm::distance(point, Vec2(first));
+            if (clearance > bestClearance || (clearance == bestClearance && distance < bestDistance))
+                std::tie(best, bestClearance, bestDistance) = std::tuple(point, clearance, distance);
+        }
+    }
+    return CatsLifeZone::GetPosition3D(best, EntityOrder::Capsule);
+}
 
 } // namespace
 
@@ -42,7 +81,7 @@ void GameElementsController::UnloadElements() {
 
 Ref<Egg> GameElementsController::CreateEgg(bool isNewYearEgg) {
     const auto item = std::make_shared<EggItem>();
-    item->Position = CatsLifeZone::GetRandomFreeGridPosition(EntityOrder::Capsule);
+    item->Position = PlaceForNewEgg(data->GetEggs());
     item->IsNewYearEgg = isNewYearEgg;
     data->AddNewEgg(item);
     const Ref<Egg> egg = pool->GetEgg();

@@ -118,6 +118,12 @@ Vec2 CatsLifeZone::GetRandomVector2() {
     return {GetRandomX(), GetRandomY()};
 }
 
+Rect CatsLifeZone::GetRandomArea() {
+    const Vec2 center = catBox.Center();
+    const Vec2 top(catBox.max.x, GetMaxYPositionOfSafeLifeZone());
+    return {center + (catBox.min - center) * randomReach, center + (top - center) * randomReach};
+}
+
 Vec3 CatsLifeZone::GetRandomPosition3D(EntityOrder group) {
     return GetPosition3D(GetRandomVector2(), group);
 }

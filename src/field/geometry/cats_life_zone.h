@@ -52,6 +52,8 @@ public:
     static float GetRandomY();
     static Vec2 GetRandomVector2();
     static Vec3 GetRandomPosition3D(EntityOrder group);
+    // The box that those points come from.
+    static Rect GetRandomArea();
 
     // Points of the grid that keeps things from piling up.
     static Vec3 GetRandomFreeGridPosition(EntityOrder group);
