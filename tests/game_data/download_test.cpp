@@ -1,7 +1,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
-#include "game_data/download/downloading_assets_popup.h"
 #include "engine/ui/text.h"
+#include "game_data/download/downloading_assets_popup.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
 #include "support/frames.h"
