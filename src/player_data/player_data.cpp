@@ -54,13 +54,28 @@ void InitWrappers(SaveData& save) {
     achievement = std::make_unique<PlayerAchievementDataWrapper>(save.AchievementData);
 }
 
-// Play goes on where it stopped, except on an event's reward planet.
-void OpenStartingPlanet() {
-    int id = planets->GetIdCurrentPlanet();
-    if (!planets->IsPlanetCreated(id) || PlanetsDB::Current().GetPlanetByID(id).IsEventRewardPlanet)
+// Play goes on where it stopped, except on an event's reward planet. A save without a home planet, or whose planet the
+// tables do not know, makes no sense to play.
+int StartingPlanet(const PlayerPlanetsData& planets) {
+    const auto isOwned = [&planets](int id) {
+        return std::ranges::count(planets.PlanetsList, id, &PlanetItem::IdPlanet) > 0;
+    };
+    int id = planets.IdActivePlanet;
+    if (!isOwned(id) || PlanetsDB::Current().GetPlanetByID(id).IsEventRewardPlanet)
         id = homePlanet;
-    if (!planets->IsPlanetCreated(id))
+    if (!isOwned(id))
         throw std::runtime_error("The save has no home planet");
+    return id;
+}
+
+// Brings a save that was read up to date, and gives the planet to resume on. Throws where it makes no sense.
+int Prepare(SaveData& save) {
+    MigratorToPlanetsFeature::Migrate(save.PlanetsData, save.ProgressData, save.ResourcesData);
+    MigratorToAndroidCloudSaveFeature::Migrate(save.ResourcesData, save.PlanetsData);
+    return StartingPlanet(save.PlanetsData);
+}
+
+void OpenStartingPlanet(int id) {
     planets->SetCurrentPlanet(id);
     ResourcesManager::LoadNewPlanetResources(id);
 }
@@ -106,14 +121,19 @@ bool PlayerData::Init() {
     return TryToStart([] {
         SaveData& save = saveManager->SaveData;
         ExperimentsSystem::Init(saveManager->HistorySaveData, save);
-        MigratorToPlanetsFeature::Migrate(save.PlanetsData, save.ProgressData, save.ResourcesData);
-        MigratorToAndroidCloudSaveFeature::Migrate(save.ResourcesData, save.PlanetsData);
+        const int planet = Prepare(save);
         InitWrappers(save);
-        OpenStartingPlanet();
+        OpenStartingPlanet(planet);
         isInited = true;
         AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
         PlayerDataInitedEvent.Raise();
     });
+}
+
+void PlayerData::CheckSave(SaveData save) {
+    // The planets are shared with the original, and a migration only ever adds one.
+    save.UpdateSave();
+    Prepare(save);
 }
 
 bool PlayerData::IsInited() {

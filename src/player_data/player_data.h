@@ -13,6 +13,7 @@ class PlayerTimersDataWrapper;
 class PlayerVideoAdsDataWrapper;
 class PlayerVideoAdsDataWrapper;
 class SaveManagerBase;
+struct SaveData;
 
 // The root of the player's state: it loads the save documents, builds the wrappers through which the game reads and
 // changes them, and saves.
@@ -23,6 +24,9 @@ public:
     static bool LoadSaves();
     static bool Init();
     static bool IsInited();
+    // Throws, naming the fault, where a save that could be read makes no sense to play, as Init would. Changes
+    // nothing, so that a copy from elsewhere can be checked before it is stored.
+    static void CheckSave(SaveData save);
 
     // A handler that is added when the data is already there runs at once, and is not kept.
     class InitedEvent : public Event<> {

@@ -51,6 +51,15 @@ protected:
         model.PlayerSave.SaveCount = 77;
         return model.ToBytes();
     }
+
+    // Reads well, but plays on a planet that the tables do not know, which stops a start.
+    static std::string SenselessGame() {
+        AndroidCloudSaveModel model;
+        model.PlayerSave.SaveCount = 77;
+        model.PlayerSave.PlanetsData.PlanetsList.push_back(std::make_shared<PlanetItem>(PlanetItem{.IdPlanet = 999}));
+        model.PlayerSave.PlanetsData.IdActivePlanet = 999;
+        return model.ToBytes();
+    }
 };
 
 } // namespace
@@ -140,6 +149,7 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
     Put("good", AnotherGame());
     Put("garbled", "garbled");
     Put("unsaved", AndroidCloudSaveModel().ToBytes());
+    Put("senseless", SenselessGame());
     int failures = 0;
     SocialServicesInitializer::LoadFailedEvent.Add(Application(), [&] { ++failures; });
 
@@ -148,8 +158,9 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
         std::optional<Service> failing = {};
         bool opens = true;
     };
-    for (const Case& fault : {Case{"garbled"}, Case{"unsaved"}, Case{"absent"}, Case{"good", Service::Disk},
-                              Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
+    for (const Case& fault :
+         {Case{"garbled"}, Case{"unsaved"}, Case{"senseless"}, Case{"absent"}, Case{"good", Service::Disk},
+          Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
         const std::string before = SaveController::GetSaveBytes();
         if (!fault.opens)
             Services::SetMode(*fault.failing, ServiceMode::Fail);

@@ -69,9 +69,23 @@ Routine ChooseSlotAndUpload() {
     Routines::Start(&uploads, Upload());
 }
 
+// A copy that reads well may still make no sense, and would then stop every later start: it is checked as the game's
+// own save is when loading.
+bool MakesSense(const AndroidCloudSaveModel& model, const std::string& fileName) {
+    if (model.PlayerSave.SaveCount == 0)
+        return false;
+    try {
+        PlayerData::CheckSave(model.PlayerSave);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("SAVES: The copy in {} makes no sense: {}", fileName, error.what());
+        return false;
+    }
+}
+
 // Makes a cloud copy the stored game, and its slot the one to upload to: all of that, or nothing.
 bool Adopt(AndroidCloudSaveModel model, const std::string& fileName) {
-    if (model.PlayerSave.SaveCount == 0)
+    if (!MakesSense(model, fileName))
         return false;
     model.PlayerSave.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = false;
     return SaveController::Transaction([&] {
