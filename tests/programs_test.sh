@@ -46,6 +46,14 @@ if ! wait $game || [[ -e $data/preferences.db-wal ]]; then
 fi
 rm -rf "$data"
 
+# A game without its own files says where they should have been. On a desktop a box says so too, but the tests' own
+# driver shows none, and so nothing waits here.
+bare=$(mktemp -d)
+mkdir "$bare/bin" && cp "$bin/glimmerfen" "$bare/bin/"
+refuses "The game's files in $bare/share/glimmerfen cannot be read. Install the game again." '' \
+    timeout 20 "$bare/bin/glimmerfen" --data-dir "$bare/data"
+rm -rf "$bare"
+
 # A store file that cannot be read is left as it is, and the game says so on its report screen and in one line that
 # names the file.
 data=$(mktemp -d)

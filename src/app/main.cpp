@@ -3,10 +3,31 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/fatal_message.h"
 #include "engine/render/window.h"
+#include "engine/text/text_source.h"
 #include "platform/device/wall_clock.h"
 
 #include <random>
+
+namespace {
+
+// In the player's language once the game knows it, and in English before, or where the texts cannot be read.
+std::string Said(std::string_view key, std::string_view english) {
+    try {
+        if (auto text = TextSource::lookUp ? TextSource::lookUp(key) : std::nullopt)
+            return std::move(*text);
+    } catch (const std::exception&) {
+        // The game's own files may be what is missing.
+    }
+    return std::string(english);
+}
+
+int CannotGoOn(std::string_view titleKey, std::string_view title, const std::exception& error) {
+    return FatalMessage{Said(titleKey, title), error.what(), Said("CannotStart.Close", "Close")}.Tell("glimmerfen");
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     ServiceOptions options;
@@ -24,12 +45,17 @@ int main(int argc, char** argv) {
     Random() = RandomGenerator(std::random_device()());
     // The save that follows a machine's sleep is dated to when it dozed off, so that the sleep counts as an absence.
     options.clock = [machine = WallClock()] { return machine.Now() - Window::SecondsOverslept(); };
+    // Kept while a window that failed is told of, so that the player's language is known by then.
+    std::optional<Game> game;
     try {
-        const Game game(options);
+        game.emplace(options);
+    } catch (const std::exception& error) {
+        return CannotGoOn("CannotStart.Title", "Glimmerfen cannot start", error);
+    }
+    try {
         Window::Run("Glimmerfen", size, Sprite("app/icon"));
     } catch (const std::exception& error) {
-        fmt::print(stderr, "glimmerfen: {}\n", error.what());
-        return 1;
+        return CannotGoOn("CannotStart.NoWindow", "Glimmerfen cannot open its window", error);
     }
     return 0;
 }

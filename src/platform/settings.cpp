@@ -135,7 +135,12 @@ void ReadSettings(const std::filesystem::path& file, AppSettings& settings) {
 
 AppSettings AppSettings::Load(const std::filesystem::path& overlay) {
     AppSettings settings;
-    ReadSettings(Content::ShippedFolder() / "settings.json", settings);
+    // The first of the game's own files to be read: where it cannot be, none of them can.
+    const std::filesystem::path shipped = Content::ShippedFolder();
+    if (!ReadFile(shipped / "settings.json"))
+        throw std::runtime_error(
+            fmt::format("The game's files in {} cannot be read. Install the game again.", shipped.string()));
+    ReadSettings(shipped / "settings.json", settings);
     if (!overlay.empty())
         ReadSettings(overlay, settings);
     return settings;

@@ -17,7 +17,8 @@ struct StoreLink {
 
 // What content/settings.json says, under whatever file the player laid over it.
 struct AppSettings {
-    // Throws on an unknown or ill-formed setting, naming it and its file. `overlay` may be empty.
+    // Throws on an unknown or ill-formed setting, naming it and its file, and where the game's own files cannot be
+    // read. `overlay` may be empty.
     static AppSettings Load(const std::filesystem::path& overlay);
 
     // The publisher's web service. With no address it runs inside the game.

@@ -1,5 +1,6 @@
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/fatal_message.h"
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -188,6 +189,34 @@ TEST_F(Drawing, AnImageTakesTheSidesThatItLacksFromItsSprite) {
     image->node->SetHeight(50);
     image->SetSprite(Sprite("wide"));
     EXPECT_EQ(image->node->Size(), Vec2(100, 50));
+}
+
+// A box waits for a person, so it comes only where one may see it, and never under the driver that the tests draw with.
+TEST(FatalMessage, GoesToStandardErrorAndIntoABoxOnlyWhereAPersonSeesTheDesktop) {
+    struct Case {
+        const char* driver;
+        const char* x11;
+        const char* wayland;
+        bool showsBox;
+    };
+    for (const Case& test : {Case{nullptr, ":0", nullptr, true}, Case{nullptr, nullptr, "wayland-0", true},
+                             Case{"x11", ":0", nullptr, true}, Case{"offscreen", ":0", nullptr, false},
+                             Case{"dummy", nullptr, "wayland-0", false}, Case{nullptr, nullptr, nullptr, false}}) {
+        for (const auto& [name, value] :
+             {std::pair("SDL_VIDEODRIVER", test.driver), {"DISPLAY", test.x11}, {"WAYLAND_DISPLAY", test.wayland}})
+            value ? setenv(name, value, 1) : unsetenv(name);
+        EXPECT_EQ(FatalMessage::CanShowBox(), test.showsBox)
+            << (test.driver ? test.driver : "no driver") << ", " << (test.x11 ? test.x11 : "no X") << ", "
+            << (test.wayland ? test.wayland : "no Wayland");
+    }
+
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("DISPLAY", ":0", 1);
+    testing::internal::CaptureStderr();
+    const int status =
+        FatalMessage{"Glimmerfen cannot start", "The data folder is in use.", "Close"}.Tell("glimmerfen");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "glimmerfen: The data folder is in use.\n");
+    EXPECT_NE(status, 0);
 }
 
 } // namespace

@@ -50,8 +50,7 @@ bool HasDisplay() {
     const bool mayHaveOne = driverChosen || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY");
     if (!mayHaveOne || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driverChosen || (driver != "offscreen" && driver != "dummy" && driver != "evdev");
+    return driverChosen || !Device::DrawsNowhere(SDL_GetCurrentVideoDriver());
 }
 
 template <class Function>
@@ -86,6 +85,10 @@ SDL_Renderer* Device::Handle() {
 
 bool Device::IsOpen() {
     return renderer;
+}
+
+bool Device::DrawsNowhere(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
 }
 
 void Device::Close() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,6 +16,8 @@ public:
     // The renderer. Where no window was opened, one that needs no display is opened now.
     static SDL_Renderer* Handle();
     static bool IsOpen();
+    // A driver that shows nothing to a person, such as the one that the tests and the playtest draw with.
+    static bool DrawsNowhere(std::string_view driver);
     // Every texture goes with it.
     static void Close();
 
