@@ -4,10 +4,13 @@
 #include "engine/render/painter.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -19,7 +22,7 @@ std::unique_ptr<Atlas> RedAtlas(std::string_view name, int width = 8) {
     Pixels page(8, 8);
     std::ranges::fill(page.data, red);
     return std::make_unique<Atlas>(fmt::format("{}\tpage.png\t0\t0\t8\t8\t{}\t8\t0.5\t0.5\t0\t0\t0\t0\n", name, width),
-                                   [&](const std::string&) { return page.ToPng(); });
+                                   [png = page.ToPng()](const std::string&) { return png; });
 }
 
 class Drawing : public testing::Test {
@@ -123,6 +126,36 @@ TEST_F(Drawing, ASnapshotKeepsItsMomentAndNeedsNoDeviceUntilRead) {
     EXPECT_EQ(Painter::Read(*snapshot.Frame()).At(15, 15), red);
 }
 
+// A window never waits for a page: it asks for it on every frame, and shows it once it has been decoded elsewhere.
+TEST_F(Drawing, APageLetGoAndDrawnAgainShowsTheSamePicture) {
+    Pixels page(8, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 8; ++x)
+            page.At(x, y) = {static_cast<uint8_t>(30 * x), static_cast<uint8_t>(30 * y), 90, 255};
+    }
+    const Atlas ramp("ramp\tramp.png\t0\t0\t8\t8\t8\t8\t0.5\t0.5\t0\t0\t0\t0\n",
+                     [png = page.ToPng()](const std::string&) { return png; });
+    const Ref<Node> shown = AddImage(canvas, "ramp")->node;
+    const Pixels before = Picture(*shown);
+    const int uploaded = Texture::PagesUploaded();
+
+    Texture::LetGoOfPagesIdleFor(0);
+    EXPECT_EQ(Texture::PagesUploaded(), uploaded - 1);
+    Painter painter;
+    Renderer::Record(painter);
+    for (int frame = 0; frame < 1000 && Texture::PagesUploaded() < uploaded; ++frame) {
+        painter.Show(Color::Hex(0), Color::Hex(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Texture::PagesUploaded(), uploaded);
+    EXPECT_NE(before.At(5, 35), before.At(35, 5));
+    EXPECT_EQ(Picture(*shown).data, before.data);
+
+    // Drawn just now, it stays.
+    Texture::LetGoOfPagesIdleFor(60);
+    EXPECT_EQ(Texture::PagesUploaded(), uploaded);
+}
+
 TEST_F(Drawing, NeighboursOfOneTextureShareADrawCall) {
     const auto other = RedAtlas("other");
     AddImage(canvas);
@@ -152,6 +185,22 @@ TEST_F(Drawing, AShapeJoinsTheCallOfItsTextureAcrossOthersThatItDoesNotTouch) {
     // The last red lies on the other texture, which lies on the red before it.
     EXPECT_EQ(painter.DrawCalls(), 3);
     EXPECT_EQ(painter.Triangles(), 10);
+}
+
+// Labels and their icons lie all over the screen: a shape passes a call whose shapes lie on either side of it.
+TEST_F(Drawing, AShapeJoinsTheCallOfItsTextureBetweenTheShapesOfAnother) {
+    const auto other = RedAtlas("other");
+    AddImage(canvas);
+    AddImage(canvas, "other")->node->SetPosition(Vec2(100, 0));
+    AddImage(canvas, "other")->node->SetPosition(Vec2(300, 0));
+    AddImage(canvas)->node->SetPosition(Vec2(200, 0));
+    Painter painter;
+    Renderer::Record(painter);
+    EXPECT_EQ(painter.DrawCalls(), 2);
+
+    AddImage(canvas)->node->SetPosition(Vec2(310, 0));
+    Renderer::Record(painter);
+    EXPECT_EQ(painter.DrawCalls(), 3);
 }
 
 TEST_F(Drawing, TheWorldGoesByLayerThenOrderThenTheSmallerZInFrontAndTheInterfaceOverAll) {

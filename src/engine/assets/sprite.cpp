@@ -133,31 +133,22 @@ void Parse(std::string_view text, Sprite& sprite) {
 
 Atlas::Atlas(std::string_view index, const std::function<std::string(const std::string&)>& readPage) {
     MountShipped();
-    struct Page {
-        std::shared_ptr<Texture> texture;
-        int sprites = 0;
-    };
-    std::map<std::string, Page> pages;
+    std::map<std::string, std::shared_ptr<Texture>> pages;
     std::vector<IndexLine> lines;
     for (const std::string_view text : Split(index, '\n')) {
         if (text.empty())
             continue;
         IndexLine& line = lines.emplace_back(ReadLine(text));
-        Page& page = pages[line.page];
-        if (page.sprites++ == 0)
-            page.texture = std::make_shared<Texture>(readPage(line.page));
-        line.frame.texture = page.texture;
+        std::shared_ptr<Texture>& page = pages[line.page];
+        if (!page)
+            page = std::make_shared<Texture>([readPage, name = line.page] { return readPage(name); });
+        line.frame.texture = page;
     }
 
     // Nothing is mounted until all of the index has proved good.
     for (const IndexLine& line : lines) {
         const Entry& entry = entries.emplace_back(AddSlot(line.name), std::make_shared<SpriteFrame>(line.frame));
         entry.slot->frames.push_back(entry.frame);
-    }
-    // A picture with a page to itself is a background, and most of those are never shown in one sitting.
-    for (const auto& [name, page] : pages) {
-        if (page.sprites > 1)
-            Texture::ExpectSoon(page.texture);
     }
 }
 

@@ -58,7 +58,8 @@ void Parse(std::string_view text, Sprite& sprite);
 // A set of baked pictures, whose sprites can be drawn for as long as it is kept. The shipped one mounts itself.
 class Atlas {
 public:
-    // `index` is the text of a sprites.txt, and `readPage` gives the bytes of a page it names. Throws on a bad index.
+    // `index` is the text of a sprites.txt, and `readPage` gives the bytes of a page it names: now, and whenever the
+    // page is to be drawn again after it was let go, for as long as the atlas is drawn from. Throws on a bad index.
     Atlas(std::string_view index, const std::function<std::string(const std::string&)>& readPage);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;

@@ -8,6 +8,36 @@
 namespace {
 
 constexpr Color clear{0, 0, 0, 0};
+// How many rectangles cover the shapes of a draw call. Labels and the icons beside them lie all over the screen, and
+// one rectangle round all of one texture's shapes would cover the places between them too.
+constexpr size_t mostAreas = 8;
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+float AreaOf(const Rect& rect) {
+    const Vec2 size = rect.max - rect.min;
+    return size.x * size.y;
+}
+
+// A shape joins a rectangle that it touches, or one of its own while there are few, or else the one it grows least.
+void Cover(std::vector<Rect>& areas, const Rect& shape) {
+    auto chosen = std::ranges::find_if(areas, [&](const Rect& area) { return !area.Intersection(shape).IsEmpty(); });
+    if (chosen == areas.end() && areas.size() < mostAreas) {
+        areas.push_back(shape);
+        return;
+    }
+    if (chosen == areas.end()) {
+        chosen = std::ranges::min_element(areas, {},
+                                          [&](const Rect& area) { return AreaOf(Union(area, shape)) - AreaOf(area); });
+    }
+    *chosen = Union(*chosen, shape);
+}
+
+bool Covers(const std::vector<Rect>& areas, const Rect& place) {
+    return std::ranges::any_of(areas, [&](const Rect& area) { return !area.Intersection(place).IsEmpty(); });
+}
 
 void SetDrawColor(Color color) {
     const Pixel pixel = Pixel::From(color);
@@ -32,6 +62,7 @@ void Painter::Begin(Vec2 pictureSize) {
     clip = {Vec2(0), size};
     for (Batch& batch : std::span(batches).first(used)) {
         batch.texture.reset();
+        batch.areas.clear();
         batch.vertices.clear();
         batch.indices.clear();
         batch.triangles = 0;
@@ -85,10 +116,11 @@ Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const
     for (size_t index = used; index-- > 0;) {
         Batch& batch = batches[index];
         if (batch.texture == texture && batch.clip == clip) {
-            batch.bounds = {glm::min(batch.bounds.min, bounds.min), glm::max(batch.bounds.max, bounds.max)};
+            batch.bounds = Union(batch.bounds, bounds);
+            Cover(batch.areas, bounds);
             return batch;
         }
-        if (!batch.bounds.Intersection(reach).IsEmpty())
+        if (!batch.bounds.Intersection(reach).IsEmpty() && Covers(batch.areas, reach))
             break;
     }
     if (used == batches.size())
@@ -97,11 +129,13 @@ Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const
     batch.texture = texture;
     batch.clip = clip;
     batch.bounds = bounds;
+    Cover(batch.areas, bounds);
     return batch;
 }
 
 void Painter::Show(Color background, Color bars) const {
-    UploadTextures();
+    if (!PrepareTextures())
+        return;
     SDL_Renderer* renderer = Device::Handle();
     SDL_Rect view = FromTop({Vec2(0), size}, size.y);
     SDL_Point output{};
@@ -142,6 +176,23 @@ Pixels Painter::Read(const SpriteFrame& frame) {
     painter.Begin(frame.pixels.Size());
     painter.Quad(frame, {}, {Vec2(0), frame.pixels.Size()}, {});
     return painter.Render(clear);
+}
+
+// A page that is still being decoded, or is the second to be uploaded in one frame, keeps the last picture on the
+// screen, where it would have held up the game.
+bool Painter::PrepareTextures() const {
+    bool isReady = true;
+    bool hasUploaded = false;
+    for (const Batch& batch : std::span(batches).first(used)) {
+        const Texture::Readiness readiness = batch.texture->Prepare();
+        if (readiness == Texture::Readiness::Decoded && !std::exchange(hasUploaded, true))
+            batch.texture->Handle();
+        else if (readiness != Texture::Readiness::Uploaded)
+            isReady = false;
+    }
+    if (isReady)
+        UploadTextures();
+    return isReady;
 }
 
 // Before any drawing, because a texture may get its pixels from another painter.

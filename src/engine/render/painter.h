@@ -31,7 +31,8 @@ public:
     int DrawCalls() const { return static_cast<int>(used); }
     int Triangles() const;
 
-    // Draws the picture in the middle of the window, or into memory.
+    // Draws the picture in the middle of the window, or into memory. The window goes on showing the last picture
+    // while a page that this one needs is decoded on another thread.
     void Show(Color background, Color bars) const;
     Pixels Render(Color background) const;
     // A frame's own pixels, read back from the device.
@@ -46,13 +47,15 @@ private:
     struct Batch {
         std::shared_ptr<Texture> texture;
         Rect clip;
-        Rect bounds; // Of all its shapes.
+        Rect bounds;             // Of all its shapes.
+        std::vector<Rect> areas; // A few that cover all its shapes more closely.
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         int triangles = 0;
     };
 
     Batch& BatchFor(const std::shared_ptr<Texture>& texture, const Rect& bounds);
+    bool PrepareTextures() const;
     void UploadTextures() const;
     void Submit() const;
 

@@ -5,23 +5,33 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <future>
+#include <set>
 
 namespace {
 
-// Each holds a whole page in memory until it is uploaded.
-constexpr size_t mostDecodingAtOnce = 2;
+// Never destroyed, as textures held by other statics may go after it.
+std::set<Texture*>& Pages() {
+    static auto* const pages = new std::set<Texture*>;
+    return *pages;
+}
 
-std::vector<std::weak_ptr<Texture>> expected;
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 } // namespace
 
 struct Texture::Decoding {
     std::future<Pixels> result;
+
+    bool IsDone() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
-Texture::Texture(std::string png)
-    : size(Pixels::SizeOfPng(png)), paint([png = std::move(png)] { return Pixels::FromPng(png); }) {}
+Texture::Texture(const std::function<std::string()>& read) : size(Pixels::SizeOfPng(read())), read(read) {
+    Pages().insert(this);
+}
 
 Texture::Texture(Vec2 size, std::function<Pixels()> paint) : size(size), paint(std::move(paint)) {}
 
@@ -30,8 +40,10 @@ Texture::Texture(Vec2 size) : Texture(size, [size] { return Pixels(ToInt(size.x)
 }
 
 Texture::~Texture() {
-    if (handle && Device::IsOpen())
-        SDL_DestroyTexture(handle);
+    Pages().erase(this);
+    // A decoding still under way is waited for, as it reads what this texture was given.
+    decoding.reset();
+    LetGo();
 }
 
 void Texture::Paste(Pixels pixels, int left, int top) {
@@ -39,15 +51,29 @@ void Texture::Paste(Pixels pixels, int left, int top) {
 }
 
 SDL_Texture* Texture::Handle() {
-    if (paint || decoding)
+    lastDrawn = Now();
+    if (!handle && (paint || decoding || read))
         Guarded([this] { Create(); });
     for (const Patch& patch : std::exchange(patches, {}))
         Upload(patch.pixels, patch.left, patch.top);
     return handle;
 }
 
+Texture::Readiness Texture::Prepare() {
+    lastDrawn = Now();
+    if (handle || !read)
+        return Readiness::Uploaded;
+    if (!decoding) {
+        const auto decode = [read = read] { return Pixels::FromPng(read()); };
+        decoding = std::make_unique<Decoding>(std::async(std::launch::async, decode));
+    }
+    return decoding->IsDone() ? Readiness::Decoded : Readiness::Decoding;
+}
+
 void Texture::Create() {
-    const Pixels pixels = decoding ? std::exchange(decoding, nullptr)->result.get() : std::exchange(paint, nullptr)();
+    const Pixels pixels = decoding ? std::exchange(decoding, nullptr)->result.get()
+                          : read   ? Pixels::FromPng(read())
+                                   : std::exchange(paint, nullptr)();
     handle = SDL_CreateTexture(Device::Handle(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pixels.width,
                                pixels.height);
     if (!handle)
@@ -66,25 +92,24 @@ void Texture::Upload(const Pixels& pixels, int left, int top) {
         SDL_UpdateTexture(handle, &area, pixels.data.data(), pixels.BytesPerRow());
 }
 
-void Texture::ExpectSoon(const std::shared_ptr<Texture>& texture) {
-    std::erase_if(expected, [](const auto& other) { return other.expired(); });
-    expected.push_back(texture);
+void Texture::LetGo() {
+    if (handle && Device::IsOpen())
+        SDL_DestroyTexture(handle);
+    handle = nullptr;
 }
 
-void Texture::LoadAhead() {
-    std::erase_if(expected, [](const auto& weak) {
-        const auto texture = weak.lock();
-        return !texture || (!texture->paint && !texture->decoding);
-    });
-    for (size_t index = 0; index < std::min(expected.size(), mostDecodingAtOnce); ++index) {
-        const auto texture = expected[index].lock();
-        if (!texture->decoding) {
-            texture->decoding =
-                std::make_unique<Decoding>(std::async(std::launch::async, std::exchange(texture->paint, nullptr)));
-        } else if (texture->decoding->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            // One upload is enough for a frame.
-            texture->Handle();
-            return;
-        }
+void Texture::LetGoOfPagesIdleFor(double seconds) {
+    const double drawnSince = Now() - seconds;
+    for (Texture* page : Pages()) {
+        if (page->lastDrawn > drawnSince)
+            continue;
+        // Letting go of a decoding that is under way would wait for it.
+        if (page->decoding && page->decoding->IsDone())
+            page->decoding.reset();
+        page->LetGo();
     }
+}
+
+int Texture::PagesUploaded() {
+    return static_cast<int>(std::ranges::count_if(Pages(), [](const Texture* page) { return page->handle; }));
 }

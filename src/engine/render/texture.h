@@ -7,12 +7,13 @@
 
 struct SDL_Texture;
 
-// A picture on the video device. Nothing is decoded or uploaded until it is first drawn, and nothing stays in memory
+// A picture on the video device. Nothing is decoded or uploaded until it is first drawn, and no copy stays in memory
 // after that. It may outlive the device.
 class Texture {
 public:
-    // Throws when the bytes are no PNG.
-    explicit Texture(std::string png);
+    // A page of pictures, whose PNG `read` gives each time it is needed: when the page is first drawn, and again after
+    // it has been let go. Throws when the bytes are no PNG.
+    explicit Texture(const std::function<std::string()>& read);
     // `paint` is called once, when the pixels are needed.
     Texture(Vec2 size, std::function<Pixels()> paint);
     // A clear sheet, to be filled bit by bit with Paste.
@@ -24,12 +25,17 @@ public:
     Vec2 Size() const { return size; }
     void Paste(Pixels pixels, int left, int top);
 
-    // Uploads what is outstanding. None when that has failed, which is a fault.
+    // Uploads what is outstanding, and decodes a page first if it must. None when that has failed, which is a fault.
     SDL_Texture* Handle();
 
-    // A PNG that will be needed soon is decoded on another thread, if a window calls LoadAhead between its frames.
-    static void ExpectSoon(const std::shared_ptr<Texture>& texture);
-    static void LoadAhead();
+    // For a window, which must not wait for a page: whether the texture is on the device, or has been decoded on
+    // another thread and only waits to be uploaded, or is still being decoded there (which this starts).
+    enum class Readiness { Uploaded, Decoded, Decoding };
+    Readiness Prepare();
+
+    // Pages that have not been drawn for so many seconds leave the device, and are decoded again when next drawn.
+    static void LetGoOfPagesIdleFor(double seconds);
+    static int PagesUploaded();
 
 private:
     struct Decoding;
@@ -41,11 +47,14 @@ private:
 
     void Create();
     void Upload(const Pixels& pixels, int left, int top);
+    void LetGo();
 
     Vec2 size;
+    std::function<std::string()> read; // Only a page has it.
     std::function<Pixels()> paint;
     std::unique_ptr<Decoding> decoding;
     std::vector<Patch> patches;
     bool isSheet = false;
+    double lastDrawn = 0;
     SDL_Texture* handle = nullptr;
 };

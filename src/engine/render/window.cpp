@@ -13,6 +13,8 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <ctime>
 #include <thread>
 
@@ -27,6 +29,12 @@ constexpr int longestWaitMilliseconds = 1000;
 constexpr float shareOfDesktop = 0.92f;
 constexpr SDL_Point smallestSize{180, 320};
 constexpr int mouseTouch = 0;
+// A page of pictures that has not been drawn for this long leaves the device. Decoding it again costs no frame, as it
+// is done on another thread, but the picture waits for it: the screens one goes back and forth between stay.
+constexpr double pageIdleSeconds = 5;
+// Pages are decoded into buffers of many megabytes. Those above this size are mapped on their own and given back to
+// the system when freed, where the allocator would raise its threshold to them after the first and keep them.
+constexpr int largestPooledAllocation = 1 << 20;
 
 std::atomic<double> overslept = 0;
 
@@ -160,8 +168,8 @@ private:
             Engine::LeaveBackground(std::exchange(seconds, 0));
 
         Guarded([] { Display::FitInto(SizeInPixels()); });
-        Texture::LoadAhead();
         Engine::Step(seconds, Renderer::DrawScene);
+        Texture::LetGoOfPagesIdleFor(pageIdleSeconds);
         WaitForNextFrame();
     }
 
@@ -194,6 +202,7 @@ SDL_Window* Open(const std::string& title, Vec2 wantedSize, const Sprite& icon) 
 } // namespace
 
 void Window::Run(const std::string& title, Vec2 size, const Sprite& icon) {
+    mallopt(M_MMAP_THRESHOLD, largestPooledAllocation);
     SDL_Window* window = Open(title, size, icon);
     Mixer::Open();
     FrameLoop(window).Run();

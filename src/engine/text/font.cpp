@@ -21,7 +21,10 @@ constexpr std::array rasterSizes{12, 17, 24, 34, 48, 68, 96, 136, 192};
 constexpr float oversampling = 1.4f;
 constexpr float mostExtraPixels = 20;
 
+// A sheet is as wide as the largest, and grows taller each time it fills, as far as a square: most screens need only
+// a few rows.
 constexpr int sheetSide = 2048;
+constexpr int firstSheetHeight = 256;
 // Glyphs grow in steps of this many pixels.
 constexpr float growthStep = 0.25f;
 
@@ -147,8 +150,9 @@ private:
     Rect Add(Pixels pixels) {
         if (next.x + pixels.width > sheetSide)
             next = {0, rowBottom};
-        if (!texture || next.y + pixels.height > sheetSide) {
-            texture = std::make_shared<Texture>(Vec2(sheetSide));
+        if (!texture || next.y + pixels.height > sheetHeight) {
+            sheetHeight = texture ? std::min(2 * sheetHeight, sheetSide) : firstSheetHeight;
+            texture = std::make_shared<Texture>(Vec2(sheetSide, sheetHeight));
             glyphs.clear();
             next = {};
             rowBottom = 0;
@@ -165,6 +169,7 @@ private:
     std::shared_ptr<Texture> texture;
     SDL_Point next{};
     int rowBottom = 0;
+    int sheetHeight = 0;
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/bundles/bundle.h"
 
 #include "engine/assets/sprite.h"
+#include "engine/core/strings.h"
 
 #include <fmt/core.h>
 #include <zip.h>
@@ -53,13 +54,22 @@ std::map<std::string, std::string> Unzip(std::string_view bytes) {
 } // namespace
 
 Bundle::Bundle(std::string name, std::string_view zip) : name(std::move(name)), assets(Unzip(zip)) {
-    std::vector<std::string> pages;
-    atlas = std::make_shared<Atlas>(Read(atlasIndex), [&](const std::string& page) {
-        pages.push_back(page);
-        return Read(page);
+    // The atlas keeps its pages, still compressed, and decodes one whenever it is to be drawn.
+    auto pages = std::make_shared<std::map<std::string, std::string>>();
+    const std::string index = Read(atlasIndex);
+    for (const std::string_view line : Split(index, '\n')) {
+        const std::vector<std::string_view> cells = Split(line, '\t');
+        if (cells.size() < 2)
+            continue;
+        if (auto page = assets.extract(std::string(cells[1])))
+            pages->insert(std::move(page));
+    }
+    atlas = std::make_shared<Atlas>(index, [pages, bundle = this->name](const std::string& page) {
+        const auto found = pages->find(page);
+        if (found == pages->end())
+            throw std::runtime_error(fmt::format("The bundle {} has no asset \"{}\"", bundle, page));
+        return found->second;
     });
-    for (const std::string& page : pages)
-        assets.erase(page);
 }
 
 const std::string& Bundle::Read(const std::string& asset) const {
