@@ -37,6 +37,22 @@ std::string ReadEntry(const Zip& zip, const zip_stat_t& entry) {
     return bytes;
 }
 
+// What tells that an entry of a file is still the one that was loaded.
+struct Stamp {
+    zip_uint32_t crc = 0;
+    zip_uint64_t size = 0;
+};
+
+std::string ReadAgain(const std::filesystem::path& file, const std::string& asset, const Stamp& stamp) {
+    int error = 0;
+    const Zip zip(zip_open(file.c_str(), ZIP_RDONLY, &error), zip_discard);
+    zip_stat_t entry;
+    if (!zip || zip_stat(zip.get(), asset.c_str(), 0, &entry) != 0 || entry.crc != stamp.crc ||
+        entry.size != stamp.size)
+        throw std::runtime_error(fmt::format("\"{}\" of {} has changed since it was loaded", asset, file.string()));
+    return ReadEntry(zip, entry);
+}
+
 std::map<std::string, std::string> Unzip(std::string_view bytes) {
     const Zip zip = OpenZip(bytes);
     std::map<std::string, std::string> entries;
@@ -53,23 +69,33 @@ std::map<std::string, std::string> Unzip(std::string_view bytes) {
 
 } // namespace
 
-Bundle::Bundle(std::string name, std::string_view zip) : name(std::move(name)), assets(Unzip(zip)) {
-    // The atlas keeps its pages, still compressed, and decodes one whenever it is to be drawn.
+Bundle::Bundle(std::string name, std::string_view zip, const std::filesystem::path& file)
+    : name(std::move(name)), assets(Unzip(zip)) {
+    // The atlas decodes a page whenever it is to be drawn: from the bundle's file if it has one, or else from a copy
+    // that it keeps, still compressed.
     auto pages = std::make_shared<std::map<std::string, std::string>>();
+    auto stamps = std::make_shared<std::map<std::string, Stamp>>();
     const std::string index = Read(atlasIndex);
+    const Zip opened = OpenZip(zip);
     for (const std::string_view line : Split(index, '\n')) {
         const std::vector<std::string_view> cells = Split(line, '\t');
         if (cells.size() < 2)
             continue;
-        if (auto page = assets.extract(std::string(cells[1])))
-            pages->insert(std::move(page));
+        const std::string page(cells[1]);
+        if (auto entry = assets.extract(page))
+            pages->insert(std::move(entry));
+        if (zip_stat_t entry; !file.empty() && zip_stat(opened.get(), page.c_str(), 0, &entry) == 0)
+            (*stamps)[page] = {entry.crc, entry.size};
     }
-    atlas = std::make_shared<Atlas>(index, [pages, bundle = this->name](const std::string& page) {
-        const auto found = pages->find(page);
-        if (found == pages->end())
-            throw std::runtime_error(fmt::format("The bundle {} has no asset \"{}\"", bundle, page));
-        return found->second;
+    atlas = std::make_shared<Atlas>(index, [pages, stamps, file, bundle = this->name](const std::string& page) {
+        if (const auto kept = pages->find(page); kept != pages->end())
+            return kept->second;
+        if (const auto stamp = stamps->find(page); stamp != stamps->end())
+            return ReadAgain(file, page, stamp->second);
+        throw std::runtime_error(fmt::format("The bundle {} has no asset \"{}\"", bundle, page));
     });
+    if (!file.empty())
+        std::erase_if(*pages, [&](const auto& page) { return stamps->contains(page.first); });
 }
 
 const std::string& Bundle::Read(const std::string& asset) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,8 +11,9 @@ class Atlas;
 // To unload a bundle, let go of it and of the request that brought it.
 class Bundle {
 public:
-    // Throws when the bytes are not a sound bundle.
-    Bundle(std::string name, std::string_view zip);
+    // Throws when the bytes are not a sound bundle. A bundle read from a file that stays as it is, such as one that
+    // ships with the game, reads its pictures from there again whenever they are drawn, rather than keep them.
+    Bundle(std::string name, std::string_view zip, const std::filesystem::path& file = {});
 
     const std::string& Name() const { return name; }
 

@@ -33,7 +33,7 @@ BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
         return bundle;
     const auto file = IsPlainFileName(name) ? Content::Find("bundles/" + name) : std::nullopt;
     if (const auto zip = file ? ReadFile(*file) : std::nullopt)
-        return Open(name, *zip, file->string());
+        return Open(name, *zip, file->string(), *file);
     Log::Error("There is no bundle \"{}\"", name);
     return nullptr;
 }
@@ -89,9 +89,10 @@ Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, 
     Finish(name, std::move(bundle), std::move(load));
 }
 
-BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_view zip, const std::string& from) {
+BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_view zip, const std::string& from,
+                                        const std::filesystem::path& shipped) {
     try {
-        const auto bundle = std::make_shared<Bundle>(name, zip);
+        const auto bundle = std::make_shared<Bundle>(name, zip, shipped);
         loaded[name] = bundle;
         return bundle;
     } catch (const std::exception& error) {

@@ -35,8 +35,10 @@ private:
     Transfer<Result> Start(const std::string& name, const std::string& link, double timeout, Source source);
     Routine Run(std::string name, std::string link, double timeout, Source source, Transfer<Result> load);
     Routine Fetch(std::string name, std::string link, double timeout, Transfer<Result> load);
-    // `from` names the file or the link, for the log.
-    Result Open(const std::string& name, std::string_view zip, const std::string& from);
+    // `from` names the file or the link, for the log; `shipped` is given for a shipped bundle, which nothing writes
+    // over, so that its pictures may be read again from it.
+    Result Open(const std::string& name, std::string_view zip, const std::string& from,
+                const std::filesystem::path& shipped = {});
     Result OpenCached(const std::string& name, const Transfer<Result>& load);
     void Finish(const std::string& name, Result bundle, Transfer<Result> load);
 

@@ -41,6 +41,15 @@ TEST(Packing, PlacesEverySpriteOnceWithRoomForItsExtrusion) {
     }
 }
 
+// Ten squares that would leave a wide page a third empty, in two rows of five.
+TEST(Packing, CropsAPageCloseToItsSprites) {
+    const std::vector<Size> sizes(10, {500, 500});
+    const std::vector<PageLayout> pages = Pack(sizes, LargestPageSide);
+    ASSERT_EQ(pages.size(), 1);
+    constexpr int cell = 500 + 2 * Extrusion;
+    EXPECT_EQ(pages[0].size.width * pages[0].size.height, 10 * cell * cell);
+}
+
 TEST(Recolouring, SparesInkWhitesAndIds) {
     const std::string spared = R"svg(<use href="#facade" fill="url(#decade)" stroke="#1D1838" color="#fffdf8"/>)svg";
     EXPECT_EQ(ShiftHues(spared, 120, {"#1d1838"}), spared);
