@@ -1,5 +1,6 @@
 #include "engine/assets/content.h"
 #include "engine/audio/audio.h"
+#include "engine/audio/wav_stream.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/render/particles.h"
@@ -7,6 +8,8 @@
 #include "engine/tween/clip_player.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 namespace {
 
@@ -62,6 +65,42 @@ TEST(ClipPlayer, PosesItsNodesAndCallsBackOnceIntoTheNextClip) {
 
     player->Play("skip");
     EXPECT_EQ(Log::TakeFaultCount(), 1);
+}
+
+// A theme plays from its file: across the stretches read at a time, back to its start when it loops, and not at all
+// from a file of another kind.
+TEST(WavStream, GivesEveryFrameOfALongFileInAnyOrder) {
+    constexpr uint32_t rate = 44100;
+    constexpr uint32_t frames = 50000;
+    const auto path = std::filesystem::temp_directory_path() / fmt::format("glimmerfen-theme-{}.wav", getpid());
+    const auto write = [&](uint32_t channels, uint32_t count) {
+        const uint32_t frameBytes = 2 * channels;
+        const std::array<uint32_t, 11> header{
+            0x46464952,        36 + count * frameBytes, 0x45564157, 0x20746d66,        16, 1 | channels << 16, rate,
+            rate * frameBytes, frameBytes | 16 << 16,   0x61746164, count * frameBytes};
+        std::ofstream file(path, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(header.data()), sizeof header);
+        for (uint32_t index = 0; index < count * channels; ++index) {
+            const auto sample = static_cast<int16_t>(index % 30000);
+            file.write(reinterpret_cast<const char*>(&sample), sizeof sample);
+        }
+    };
+    const auto frameAt = [](size_t index) {
+        return StereoFrame{static_cast<int16_t>(2 * index % 30000), static_cast<int16_t>((2 * index + 1) % 30000)};
+    };
+
+    write(2, frames);
+    const auto stream = WavStream::Open(path, rate, 1000);
+    ASSERT_TRUE(stream);
+    EXPECT_EQ(stream->Length(), frames);
+    for (const size_t index : {0, 1, 16383, 16384, 16385, 49999, 0, 20000, 19999, 5}) {
+        EXPECT_EQ(stream->At(index), frameAt(index)) << index;
+    }
+    EXPECT_FALSE(WavStream::Open(path, rate, frames * 4));
+    EXPECT_FALSE(WavStream::Open(path, 22050, 0));
+    write(1, frames);
+    EXPECT_FALSE(WavStream::Open(path, rate, 0));
+    std::filesystem::remove(path);
 }
 
 TEST(Voice, LastsAsLongAsItsClipAtItsPitchAndWaitsInTheBackground) {

@@ -1,5 +1,7 @@
 #include "engine/audio/mixer.h"
 
+#include "engine/audio/wav_stream.h"
+
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/engine.h"
@@ -15,14 +17,15 @@ constexpr int framesPerBuffer = 1024;
 // Loudness takes a hundredth of a second to change, because a jump is heard as a click.
 constexpr float gainStep = 100.0f / framesPerSecond;
 
-struct Frame {
-    int16_t left;
-    int16_t right;
-};
+// A sound longer than this, such as a theme, is read from its file as it plays rather than held in memory.
+constexpr size_t mostBytesHeld = 1 << 20;
+
+using Frame = StereoFrame;
 
 // SDL's own channels have no pitch, so sounds are mixed here.
 struct Channel {
-    std::span<const Frame> frames;
+    std::span<const Frame> frames; // Of a sound held in memory.
+    std::unique_ptr<WavStream> stream;
     std::shared_ptr<const Mixer::Controls> controls;
     float gain;
     double position = 0;
@@ -31,20 +34,24 @@ struct Channel {
     bool AddTo(std::span<Vec2> mix) {
         const float wantedGain = controls->stopped ? 0 : controls->volume.load();
         const float pitch = controls->pitch;
-        const auto length = static_cast<double>(frames.size());
+        const size_t frameCount = stream ? stream->Length() : frames.size();
+        const auto length = static_cast<double>(frameCount);
         for (Vec2& sum : mix) {
             if (position >= length && !controls->looping)
                 return false;
             position = position < length ? position : std::fmod(position, length);
             gain += std::clamp(wantedGain - gain, -gainStep, gainStep);
             const auto index = static_cast<size_t>(position);
-            sum += gain * Lerp(At(index), At((index + 1) % frames.size()), static_cast<float>(position - index));
+            sum += gain * Lerp(At(index), At((index + 1) % frameCount), static_cast<float>(position - index));
             position += pitch;
         }
         return gain > 0 || !controls->stopped;
     }
 
-    Vec2 At(size_t index) const { return Vec2(frames[index].left, frames[index].right); }
+    Vec2 At(size_t index) {
+        const Frame frame = stream ? stream->At(index) : frames[index];
+        return Vec2(frame.left, frame.right);
+    }
 };
 
 class Output : public Owner {
@@ -64,14 +71,19 @@ public:
     }
 
     void Play(const std::filesystem::path& wav, std::shared_ptr<const Mixer::Controls> controls) {
-        auto& sound = sounds[wav];
-        if (!sound)
-            sound = {Mix_LoadWAV(wav.c_str()), Mix_FreeChunk};
-        if (!sound || sound->alen < sizeof(Frame))
-            return Log::Fault("Cannot play {}: {}", wav.string(), Mix_GetError());
-        const std::span frames(reinterpret_cast<const Frame*>(sound->abuf), sound->alen / sizeof(Frame));
+        Channel channel{.stream = WavStream::Open(wav, framesPerSecond, mostBytesHeld),
+                        .controls = controls,
+                        .gain = controls->volume};
+        if (!channel.stream) {
+            auto& sound = sounds[wav];
+            if (!sound)
+                sound = {Mix_LoadWAV(wav.c_str()), Mix_FreeChunk};
+            if (!sound || sound->alen < sizeof(Frame))
+                return Log::Fault("Cannot play {}: {}", wav.string(), Mix_GetError());
+            channel.frames = {reinterpret_cast<const Frame*>(sound->abuf), sound->alen / sizeof(Frame)};
+        }
         const std::scoped_lock lock(mutex);
-        channels.push_back({frames, controls, controls->volume});
+        channels.push_back(std::move(channel));
     }
 
 private:

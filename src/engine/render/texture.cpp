@@ -52,8 +52,11 @@ void Texture::Paste(Pixels pixels, int left, int top) {
 
 SDL_Texture* Texture::Handle() {
     lastDrawn = Now();
-    if (!handle && (paint || decoding || read))
+    if (!handle && !hasFailed && (paint || decoding || read)) {
         Guarded([this] { Create(); });
+        // A page that cannot be read is not tried again on every frame.
+        hasFailed = !handle;
+    }
     for (const Patch& patch : std::exchange(patches, {}))
         Upload(patch.pixels, patch.left, patch.top);
     return handle;
@@ -61,7 +64,7 @@ SDL_Texture* Texture::Handle() {
 
 Texture::Readiness Texture::Prepare() {
     lastDrawn = Now();
-    if (handle || !read)
+    if (handle || !read || hasFailed)
         return Readiness::Uploaded;
     if (!decoding) {
         const auto decode = [read = read] { return Pixels::FromPng(read()); };

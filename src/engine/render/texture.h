@@ -55,6 +55,7 @@ private:
     std::unique_ptr<Decoding> decoding;
     std::vector<Patch> patches;
     bool isSheet = false;
+    bool hasFailed = false;
     double lastDrawn = 0;
     SDL_Texture* handle = nullptr;
 };
