@@ -30,7 +30,7 @@ constexpr float shareOfDesktop = 0.92f;
 constexpr SDL_Point smallestSize{180, 320};
 constexpr int mouseTouch = 0;
 // A page of pictures that has not been drawn for this long leaves the device. Decoding it again costs no frame, as it
-// is done on another thread, but the picture waits for it: the screens one goes back and forth between stay.
+// is done on another thread, but the picture waits for it: a popup closed and soon opened again shows at once.
 constexpr double pageIdleSeconds = 5;
 // Pages are decoded into buffers of many megabytes. Those above this size are mapped on their own and given back to
 // the system when freed, where the allocator would raise its threshold to them after the first and keep them.
