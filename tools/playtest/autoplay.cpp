@@ -30,6 +30,11 @@ std::multimap<Urge, KnownHabit>& Habits() {
     return habits;
 }
 
+bool roams = false;
+// The autoplay before this one, and when this one began.
+double secondsPlayedBefore = 0;
+std::optional<double> runningSince;
+
 std::map<std::string, bool (*)(Node&)>& Answers() {
     static std::map<std::string, bool (*)(Node&)> answers;
     return answers;
@@ -75,17 +80,7 @@ const Habit answerPopups(Urge::Dialog, 0, AnswerPopup);
 const Habit consent(Urge::Overlay, 0,
                     [] { return !MainGameController::IsGameActive() && (Tap("Accept") || Tap("Deny")); });
 
-} // namespace
-
-Habit::Habit(Urge urge, double restSeconds, bool (*act)()) {
-    Habits().insert({urge, {restSeconds, act}});
-}
-
-Answer::Answer(std::string popupName, bool (*act)(Node&)) {
-    Answers()[std::move(popupName)] = act;
-}
-
-bool Autoplay::Run(double seconds, const std::function<bool()>& stop) {
+bool Play(double seconds, const std::function<bool()>& stop) {
     Ref<Node> popup;
     double popupSince = 0;
     for (const double end = Time::Real() + seconds; Time::Real() < end;) {
@@ -104,6 +99,36 @@ bool Autoplay::Run(double seconds, const std::function<bool()>& stop) {
             return true;
     }
     return stop && stop();
+}
+
+} // namespace
+
+Habit::Habit(Urge urge, double restSeconds, bool (*act)()) {
+    Habits().insert({urge, {restSeconds, act}});
+}
+
+Answer::Answer(std::string popupName, bool (*act)(Node&)) {
+    Answers()[std::move(popupName)] = act;
+}
+
+bool Autoplay::Run(double seconds, const std::function<bool()>& stop) {
+    runningSince = Time::Real();
+    const bool stopped = Play(seconds, stop);
+    secondsPlayedBefore = SecondsPlayed();
+    runningSince.reset();
+    return stopped;
+}
+
+void Autoplay::SetRoaming(bool roaming) {
+    roams = roaming;
+}
+
+bool Autoplay::IsRoaming() {
+    return roams;
+}
+
+double Autoplay::SecondsPlayed() {
+    return secondsPlayedBefore + (runningSince ? Time::Real() - *runningSince : 0);
 }
 
 bool Autoplay::Tap(Ref<Node> node) {

@@ -42,4 +42,13 @@ bool Drag(Ref<Node> node, Vec2 toPixel);
 // The topmost popup, or null.
 Ref<Node> TopPopup();
 
+// The player settles on the newest planet and leaves events to the script, as plays of late saves expect. One who
+// roams also goes back, for part of every stretch of play, to an older planet whose top creature is still missing, and
+// builds a finished event's planet anew. `tools/balance/moments` times the game with a roaming player.
+void SetRoaming(bool roams);
+bool IsRoaming();
+
+// Seconds of autoplay so far in this process.
+double SecondsPlayed();
+
 } // namespace Autoplay

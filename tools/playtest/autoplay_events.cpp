@@ -1,5 +1,7 @@
-// Playing an event's planet, for a player who has been brought there.
+// Playing an event's planet, for a player who has been brought there. A roaming player builds it anew once all its
+// creatures have come, for the score of another run.
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "events/field/creature.h"
@@ -9,6 +11,7 @@
 #include "events/planet/common_event_controller.h"
 #include "playtest/autoplay.h"
 #include "playtest/view.h"
+#include "ui/main_screen/gui_controller.h"
 
 using namespace Autoplay;
 
@@ -43,6 +46,42 @@ bool BuyAnEgg() {
     return face && !face->Get<Button>()->IsDimmed() && Tap(face);
 }
 
+// Building anew closes the planet and opens the space map, and the player goes straight back, unless the way is
+// shut for longer than this.
+constexpr double longestWayBack = 30;
+enum class WayBack { None, Leaving, Returning };
+WayBack wayBack = WayBack::None;
+double wayBackSince = 0;
+
+bool BuildAnew() {
+    return IsRoaming() && Field() && Tap("EventHud/Rebuild");
+}
+
+bool AgreeToBuildAnew(Node& popup) {
+    if (!IsRoaming() || !Tap(popup.Find("Restart")))
+        return false;
+    wayBack = WayBack::Leaving;
+    wayBackSince = Time::Real();
+    return true;
+}
+
+// Keeps the player away from other planets until the event's planet has closed and can be tapped again.
+bool ComeBack() {
+    if (wayBack == WayBack::Leaving && !Field())
+        wayBack = WayBack::Returning;
+    if ((wayBack == WayBack::Returning && Field()) || Time::Real() - wayBackSince > longestWayBack)
+        wayBack = WayBack::None;
+    if (wayBack != WayBack::Returning)
+        return wayBack == WayBack::Leaving;
+    if (GuiController::Instance()->IsSpaceMapClosed())
+        return Tap("SpaceMapButton/Face");
+    Tap("EventPlanet");
+    return true;
+}
+
+const Habit buildAnew(Urge::Errand, 5, BuildAnew);
+const Answer startAgain("EventResetPlanetPopup", AgreeToBuildAnew);
+const Habit comeBack(Urge::Errand, 0, ComeBack);
 const Habit merge(Urge::Merge, 0, MergeAPair);
 const Habit hatch(Urge::Open, 0, HatchAnEgg);
 const Habit buyEggs(Urge::Buy, 1, BuyAnEgg);

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "player_data/saving/plain_documents.h"
+#include "playtest/autoplay.h"
 #include "playtest/commands.h"
 #include "playtest/player.h"
 
@@ -28,6 +29,7 @@ struct Options {
     uint64_t seed = 1;
     Vec2 size = Display::referenceSize;
     bool verbose = false;
+    bool roams = false;
 
     // What a run hands on to the process that continues it after a restart.
     int restarts = 0;
@@ -50,6 +52,7 @@ void DeclareFlags(CLI::App& app, Options& options) {
     app.add_option("--locale", options.services.locale, "The device's language and country")->capture_default_str();
     app.add_option("--shots", options.shots, "The folder for pictures");
     app.add_flag("--verbose", options.verbose, "Print the game's log");
+    app.add_flag("--roam", options.roams, "Let autoplay go back to older planets and start events anew");
 
     CLI::App& hidden = *app.add_option_group("");
     hidden.add_option("--restarts", options.restarts);
@@ -108,6 +111,7 @@ std::optional<Restart> Play(Options& options) {
     // Without --verbose a fault shows only in the message that ends the run.
     Log::SetTerminalLevel(options.verbose ? std::optional(LogLevel::Info) : std::nullopt);
     Random() = RandomGenerator(seed);
+    Autoplay::SetRoaming(options.roams);
     Display::FitInto(options.size);
     for (const fs::path& folder : options.content)
         Content::Mount(folder);
