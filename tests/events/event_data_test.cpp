@@ -43,9 +43,9 @@ TEST_F(EventPlanet, PricesAndIncomes) {
     Start();
     EventBalance::Init();
     int egg = 0;
-    for (const double price : {3000, 3240, 3584, 4028, 4566, 5193})
+    for (const double price : {3000, 3580, 4169, 4765, 5369, 5981})
         EXPECT_EQ(EventBalance::GetPriceForEgg(++egg), price);
-    EXPECT_EQ(EventBalance::GetInappAmberCount(1), 3000 + 3240);
+    EXPECT_EQ(EventBalance::GetInappAmberCount(1), 3000 + 3580);
     EXPECT_EQ(EventBalance::GetAmbersPerSecond(7), 255);
     EXPECT_EQ(EventBalance::GetAmbersForClick(3), 2);
     EXPECT_EQ(EventBalance::GetBonusAtomsForRestart(3), 1.3000000044703484);
