@@ -1,6 +1,7 @@
 #include "playtest/autoplay.h"
 
 #include <map>
+#include <optional>
 
 #include "engine/core/time.h"
 #include "engine/input/pointer.h"
@@ -31,7 +32,7 @@ std::multimap<Urge, KnownHabit>& Habits() {
 }
 
 bool roams = false;
-// The autoplay before this one, and when this one began.
+// What the autoplays before this one played, and when this one began.
 double secondsPlayedBefore = 0;
 std::optional<double> runningSince;
 

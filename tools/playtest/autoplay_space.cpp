@@ -15,6 +15,9 @@
 #include "space/planets/planets_controller.h"
 #include "ui/main_screen/gui_controller.h"
 
+#include <cmath>
+#include <optional>
+
 using namespace Autoplay;
 
 namespace {
@@ -30,8 +33,8 @@ constexpr double olderPlanetsShare = 0.4;
 std::optional<int> OlderPlanetToFinish(int newest) {
     if (!IsRoaming() || std::fmod(SecondsPlayed(), stretchSeconds) >= stretchSeconds * olderPlanetsShare)
         return std::nullopt;
+    const int top = CreaturesDB::GetMaxCreature(TypeRace::Simple);
     for (const Ref<PlanetItemWrapper>& planet : PlayerData::DataPlanets().GetMainPlanets()) {
-        const int top = CreaturesDB::GetMaxCreature(TypeRace::Simple);
         if (planet->GetIdPlanet() != newest && planet->PlanetProgressData().GetNumberOpenedCreatures() <= top)
             return planet->GetIdPlanet();
     }
