@@ -4,6 +4,7 @@
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "field/creatures/cat.h"
 #include "game_data/game_helper.h"
+#include "game_data/tables/creatures_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "store/chests/creatures_chest.h"
@@ -32,6 +33,19 @@ std::vector<int> DrawOwedChest() {
 }
 
 } // namespace
+
+std::optional<int> CreatureChestController::FullRegionFor(bool isStoreKind) {
+    // The ids that the draws of that kind can give, from the lowest to the highest.
+    const int best = BestCreature();
+    const int lowest = isStoreKind ? std::max(best - 8, 0) : 0;
+    const int highest = isStoreKind ? best : best - (best <= 3 ? 1 : 2);
+    for (int id = lowest; id <= std::max(highest, lowest); ++id) {
+        const int idRegion = CreaturesDB::GetCreatureInfo(id).IdRegion;
+        if (GameHelper::IsRegionFull(idRegion))
+            return idRegion;
+    }
+    return std::nullopt;
+}
 
 void CreatureChestController::Fields(Binder& b) {
     b("chest", chest);

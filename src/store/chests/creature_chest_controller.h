@@ -27,6 +27,10 @@ public:
     void CreateVACreaturesExperiment(int creatureCount);
     std::vector<int> GetCreaturesExperiment() const;
 
+    // A region of the current planet that is full and that a chest of the field's kind, or of the diamond store's,
+    // would put creatures into; a chest is not sold while there is one, so that chests keep to a region's room.
+    static std::optional<int> FullRegionFor(bool isStoreKind);
+
     // Places the creatures of the chest that waits, if one does.
     void OpenChest();
 

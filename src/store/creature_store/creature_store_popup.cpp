@@ -263,6 +263,10 @@ void CreatureStorePopup::ShowPurchase(CatShopElem& elem) {
 void CreatureStorePopup::BuyCreaturesChest() {
     if (IsClosing())
         return;
+    if (const auto fullRegion = CreatureChestController::FullRegionFor(false)) {
+        PopupSystem::Instance().OpenPopup<NoRoomPopup>()->Init(Sprite("field/chest_closed"), *fullRegion);
+        return Close();
+    }
     if (PlayerData::DataProgress().HasUsedFreeLootbox()) {
         if (!PlayerData::DataResources().RemoveMoney(CreatureChestPrice, TypeMoney::Diamond))
             return CallNoDiamondsPopup();

@@ -10,7 +10,9 @@
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/chests/creature_chest_controller.h"
 #include "store/chests/creature_chest_popup.h"
+#include "store/creature_store/no_room_popup.h"
 #include "store/diamond_store/store_diamond_popup.h"
+#include "ui/popups/popup_system.h"
 
 REGISTER_COMPONENT(StoreCreaturesChest);
 
@@ -57,6 +59,10 @@ void StoreCreaturesChest::BuyCreaturesChest() {
     StoreDiamondPopup& store = *node->GetInParents<StoreDiamondPopup>();
     if (store.IsClosing())
         return;
+    if (const auto fullRegion = CreatureChestController::FullRegionFor(true)) {
+        PopupSystem::Instance().OpenPopup<NoRoomPopup>()->Init(Sprite("field/chest_closed"), *fullRegion);
+        return store.Close();
+    }
     if (!Pay())
         return store.CallNoDiamondsPopup();
     ++PlayerData::DataStatistic().PlayerStatisticData().ValueOfBoughtCreaturesChestInStore;
