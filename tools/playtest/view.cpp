@@ -1,6 +1,7 @@
 #include "playtest/view.h"
 
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -71,9 +72,20 @@ bool Answers(const Node& node) {
     return node.Get<ClickHandler>() || node.Get<PressHandler>() || node.Get<DragHandler>();
 }
 
+// The scene as the finger meets it. Between two frames nothing in it changes, and a look at a field of a thousand
+// creatures asks of every one, so the list is built once a frame.
+const std::vector<DrawList::Item>& SceneThisFrame() {
+    static DrawList list;
+    static const std::vector<DrawList::Item>* items = nullptr;
+    static int64_t builtIn = -1;
+    if (!items || std::exchange(builtIn, Time::Frame()) != Time::Frame())
+        items = &list.Build();
+    return *items;
+}
+
 // A label counts as its button, and a panel as whatever lies on it.
 bool Reaches(Vec2 pixel, const Node& target) {
-    const Ref<Node> hit = Pointer::HitTest(pixel);
+    const Ref<Node> hit = Pointer::HitTest(pixel, SceneThisFrame());
     if (!hit || !Pointer::IsInteractable(*hit) || !(hit->IsWithin(&target) || target.IsWithin(hit)))
         return false;
     const Ref<Button> button = hit->GetInParents<Button>();

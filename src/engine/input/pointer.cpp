@@ -73,7 +73,10 @@ bool HitArea::Contains(Vec2 worldPoint) const {
 
 Ref<Node> Pointer::HitTest(Vec2 pixel) {
     static DrawList list;
-    const auto& items = list.Build();
+    return HitTest(pixel, list.Build());
+}
+
+Ref<Node> Pointer::HitTest(Vec2 pixel, const std::vector<DrawList::Item>& items) {
     Node* inWorld = nullptr;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (!IsHit(*item, pixel))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/draw_list.h"
 #include "engine/scene/node.h"
 
 // One finger's story so far. Positions are screen pixels, y up.
@@ -75,6 +76,8 @@ class Pointer {
 public:
     // The node that a touch at this pixel lands on.
     static Ref<Node> HitTest(Vec2 pixel);
+    // The same, over a draw list of this moment's scene, for one who asks of many pixels at once.
+    static Ref<Node> HitTest(Vec2 pixel, const std::vector<DrawList::Item>& items);
     // The same as if there were no interface: the foremost hit area.
     static Ref<Node> HitTestWorld(Vec2 pixel);
     static bool IsOverInterface(Vec2 pixel);
