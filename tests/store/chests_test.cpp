@@ -7,6 +7,8 @@
 #include "field/creatures/cat.h"
 #include "field/loop/game_controller.h"
 #include "game_data/bundles/resources_manager.h"
+#include "game_data/game_helper.h"
+#include "game_data/tables/creatures_db.h"
 #include "platform/service_screen.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -20,6 +22,8 @@
 #include "store/creature_store/creature_store_popup.h"
 #include "store/creature_store/no_room_popup.h"
 #include "store/creature_store/upgrade_creature_controller.h"
+#include "store/diamond_store/store_creatures_chest.h"
+#include "store/diamond_store/store_diamond_popup.h"
 #include "store/rewards/creature_prize.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
@@ -258,6 +262,25 @@ TEST_F(Chests, NoRoomLeadsToTheFullRegionButNotToAnEventsField) {
     Play(3);
     EXPECT_EQ(Popups(), 0);
     EXPECT_EQ(PlayerData::DataPlanets().GetCurrentPlanet()->GetIdCurrentRegion(), 1);
+}
+
+TEST_F(Chests, NoChestIsSoldIntoARegionThatIsFull) {
+    StartPaused("middle");
+    const int best = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().GetNumberOpenedCreatures() - 1;
+    const int idRegion = CreaturesDB::GetCreatureInfo(best).IdRegion;
+    ASSERT_EQ(CreatureChestController::FullRegionFor(true), std::nullopt);
+    while (!GameHelper::IsRegionFull(idRegion))
+        CreaturePrize::Give(best, 0, false);
+    EXPECT_EQ(CreatureChestController::FullRegionFor(true), idRegion);
+
+    const auto diamonds = Wallet().Diamonds();
+    const Ref<StoreDiamondPopup> store = Open<StoreDiamondPopup>();
+    store->node->Find("CreaturesChest")->GetInChildren<StoreCreaturesChest>()->BuyCreaturesChest();
+    Play(2);
+    EXPECT_TRUE(FindActiveNode("NoRoomPopup"));
+    EXPECT_FALSE(store);
+    EXPECT_EQ(Wallet().Diamonds(), diamonds);
+    EXPECT_FALSE(Field().HasBoughtChest());
 }
 
 TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {
