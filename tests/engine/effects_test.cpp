@@ -67,8 +67,8 @@ TEST(ClipPlayer, PosesItsNodesAndCallsBackOnceIntoTheNextClip) {
     EXPECT_EQ(Log::TakeFaultCount(), 1);
 }
 
-// A theme plays from its file: across the stretches read at a time, back to its start when it loops, and not at all
-// from a file of another kind.
+// A theme plays from its file: across the stretches read at a time, back to its start when it loops, also from a file
+// cut short, and not at all from a file of another kind.
 TEST(WavStream, GivesEveryFrameOfALongFileInAnyOrder) {
     constexpr uint32_t rate = 44100;
     constexpr uint32_t frames = 50000;
@@ -96,6 +96,15 @@ TEST(WavStream, GivesEveryFrameOfALongFileInAnyOrder) {
     for (const size_t index : {0, 1, 16383, 16384, 16385, 49999, 0, 20000, 19999, 5}) {
         EXPECT_EQ(stream->At(index), frameAt(index)) << index;
     }
+    // Cut short, it loops back to its start from where its samples end.
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 1000 * sizeof(StereoFrame) - 1);
+    const auto cut = WavStream::Open(path, rate, 1000);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Length(), frames - 1001);
+    for (const size_t index : {size_t{frames - 1002}, size_t{0}}) {
+        EXPECT_EQ(cut->At(index), frameAt(index)) << index;
+    }
+
     EXPECT_FALSE(WavStream::Open(path, rate, frames * 4));
     EXPECT_FALSE(WavStream::Open(path, 22050, 0));
     write(1, frames);

@@ -1,5 +1,6 @@
 #include "engine/audio/wav_stream.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstring>
@@ -34,7 +35,11 @@ std::unique_ptr<WavStream> WavStream::Open(const std::filesystem::path& wav, uin
                          kindAndChannels == pcmStereo && rate == framesPerSecond && frameAndBits == frameOf16Bits;
     if (!isPlain || dataBytes <= longerThan)
         return nullptr;
-    return std::unique_ptr<WavStream>(new WavStream(std::move(file), dataBytes / sizeof(StereoFrame)));
+    // A file cut short ends, and loops, where its samples do, rather than fall silent there for good.
+    std::error_code error;
+    const uintmax_t fileBytes = std::filesystem::file_size(wav, error);
+    const uintmax_t heldBytes = error ? dataBytes : std::min<uintmax_t>(dataBytes, fileBytes - headerBytes);
+    return std::unique_ptr<WavStream>(new WavStream(std::move(file), heldBytes / sizeof(StereoFrame)));
 }
 
 StereoFrame WavStream::At(size_t index) {
