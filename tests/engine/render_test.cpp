@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 namespace {
@@ -154,6 +156,31 @@ TEST_F(Drawing, APageLetGoAndDrawnAgainShowsTheSamePicture) {
     // Drawn just now, it stays.
     Texture::LetGoOfPagesIdleFor(60);
     EXPECT_EQ(Texture::PagesUploaded(), uploaded);
+}
+
+// A page let go or destroyed while another thread decodes it keeps that one decoding, and is not gone before it ends.
+TEST(Texture, APageLetGoOrDestroyedWhileItDecodesWaitsForThatDecoding) {
+    const std::string png = Pixels(4, 4).ToPng();
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    std::atomic<int> reads = 0;
+    std::atomic<bool> hasFinished = false;
+    auto page = std::make_unique<Texture>([&] {
+        // The first read, for the page's size, is the constructor's own.
+        if (reads++ > 0) {
+            opened.wait();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            hasFinished = true;
+        }
+        return png;
+    });
+    EXPECT_EQ(page->Prepare(), Texture::Readiness::Decoding);
+    Texture::LetGoOfPagesIdleFor(0);
+    EXPECT_EQ(page->Prepare(), Texture::Readiness::Decoding);
+    gate.set_value();
+    page.reset();
+    EXPECT_TRUE(hasFinished);
+    EXPECT_EQ(reads, 2);
 }
 
 TEST_F(Drawing, NeighboursOfOneTextureShareADrawCall) {
