@@ -8,7 +8,9 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -94,23 +96,45 @@ bool IsDeepInside(const SDL_Surface& surface, int x, int y) {
 }
 
 // The ink in white, grown by drawing a round brush along its edge. How much of a pixel is covered tells where within
-// it the edge lies, which keeps the result smooth.
+// it the edge lies, which keeps the result smooth. The brush is worked out once per glyph: how far each of its cells
+// lies from the middle, and on each row how far out it can still leave any ink, which is short of the corners.
 Pixels Grown(const SDL_Surface& surface, const SDL_Rect& ink, float growth, int margin) {
-    Pixels pixels(ink.w + 2 * margin, ink.h + 2 * margin);
+    const int reach = margin - 1;
+    const int side = 2 * reach + 1;
+    const float farthest = growth + 1.0f;
+    std::vector<float> distance(static_cast<size_t>(side) * side);
+    std::vector<int> span(static_cast<size_t>(side), -1);
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            const float length = glm::length(Vec2(dx, dy));
+            distance[static_cast<size_t>(dy + reach) * side + dx + reach] = length;
+            if (length < farthest)
+                span[static_cast<size_t>(dy + reach)] = std::max(span[static_cast<size_t>(dy + reach)], std::abs(dx));
+        }
+    }
+
+    // One byte a pixel while drawing, for white is the same in every channel.
+    const int width = ink.w + 2 * margin;
+    std::vector<uint8_t> white(static_cast<size_t>(width) * (ink.h + 2 * margin));
     for (int y = ink.y; y < ink.y + ink.h; ++y) {
         for (int x = ink.x; x < ink.x + ink.w; ++x) {
             const float coverage = CoverageAt(surface, x, y);
-            const int reach = IsDeepInside(surface, x, y) ? 0 : margin - 1;
-            for (int dy = -reach; coverage > 0 && dy <= reach; ++dy) {
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const float brush = Clamp01(growth + coverage - glm::length(Vec2(dx, dy)));
-                    Pixel& pixel = pixels.At(margin + x - ink.x + dx, margin + y - ink.y + dy);
-                    const uint8_t white = std::max(pixel.a, static_cast<uint8_t>(brush * UINT8_MAX));
-                    pixel = {white, white, white, white};
+            if (coverage <= 0)
+                continue;
+            const int own = IsDeepInside(surface, x, y) ? 0 : reach;
+            for (int dy = -own; dy <= own; ++dy) {
+                const int across = std::min(own, span[static_cast<size_t>(dy + reach)]);
+                const float* lengths = &distance[static_cast<size_t>(dy + reach) * side + reach];
+                uint8_t* row = &white[static_cast<size_t>(margin + y - ink.y + dy) * width + margin + x - ink.x];
+                for (int dx = -across; dx <= across; ++dx) {
+                    const float brush = Clamp01(growth + coverage - lengths[dx]);
+                    row[dx] = std::max(row[dx], static_cast<uint8_t>(brush * UINT8_MAX));
                 }
             }
         }
     }
+    Pixels pixels(width, ink.h + 2 * margin);
+    std::ranges::transform(white, pixels.data.begin(), [](uint8_t value) { return Pixel{value, value, value, value}; });
     return pixels;
 }
 
