@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
         return *status;
 
     Log::SetTerminalLevel(LogLevel::Error);
+    Window::HoldEndingSignals();
     Random() = RandomGenerator(std::random_device()());
     // The save that follows a machine's sleep is dated to when it dozed off, so that the sleep counts as an absence.
     options.clock = [machine = WallClock()] { return machine.Now() - Window::SecondsOverslept(); };
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     try {
         game.emplace(options);
     } catch (const std::exception& error) {
+        Window::ReleaseEndingSignals();
         return CannotGoOn("CannotStart.Title", "Glimmerfen cannot start", error);
     }
     try {

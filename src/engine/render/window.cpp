@@ -14,6 +14,8 @@
 #include <SDL.h>
 
 #include <malloc.h>
+#include <pthread.h>
+#include <signal.h>
 
 #include <ctime>
 #include <thread>
@@ -201,9 +203,33 @@ SDL_Window* Open(const std::string& title, Vec2 wantedSize, const Sprite& icon) 
 
 } // namespace
 
+namespace {
+
+sigset_t EndingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+} // namespace
+
+void Window::HoldEndingSignals() {
+    const sigset_t signals = EndingSignals();
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+void Window::ReleaseEndingSignals() {
+    const sigset_t signals = EndingSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
 void Window::Run(const std::string& title, Vec2 size, const Sprite& icon) {
     mallopt(M_MMAP_THRESHOLD, largestPooledAllocation);
     SDL_Window* window = Open(title, size, icon);
+    // SDL answers them from here on; one that came while the game started is answered now.
+    ReleaseEndingSignals();
     Mixer::Open();
     FrameLoop(window).Run();
     Engine::Shutdown();
