@@ -130,10 +130,12 @@ void ExperimentsSystem::AddExperimentalParamentrsToAmplitude(AnalyticsProperties
 
 void RemoteSettingsInitializer::Initialize() {
     Log::Info("LOADING: RemoteSettingsInitializer");
-    PlayerData::PlayerDataInitedEvent.Add(Application(), [] {
-        for (IExperimentDataModel* const model : ExperimentsSystem::GetActiveExperimentsData()) {
-            if (model)
-                model->Initialize();
-        }
-    });
+    PlayerData::PlayerDataInitedEvent.Hook(Application(), &InitializeModels);
+}
+
+void RemoteSettingsInitializer::InitializeModels() {
+    for (IExperimentDataModel* const model : ExperimentsSystem::GetActiveExperimentsData()) {
+        if (model)
+            model->Initialize();
+    }
 }

@@ -48,4 +48,7 @@ private:
 class RemoteSettingsInitializer {
 public:
     static void Initialize();
+
+private:
+    static void InitializeModels();
 };

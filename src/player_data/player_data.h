@@ -35,6 +35,11 @@ public:
         void Add(const O& owner, F function) {
             IsInited() ? Callback<>(owner, std::move(function))() : Event::Add(owner, std::move(function));
         }
+        template <class F>
+        void Hook(const Owner* owner, F function) {
+            if (!Holds(owner, function))
+                Add(owner, function);
+        }
     };
     static inline InitedEvent PlayerDataInitedEvent;
 

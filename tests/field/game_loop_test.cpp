@@ -1,11 +1,16 @@
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/screens.h"
+#include "engine/ui/button.h"
 #include "events/game_event_system.h"
 #include "events/seasons/season_manager.h"
+#include "experiments/experiments_system.h"
 #include "field/capsules/capsule_spawn_controller.h"
+#include "field/income/absence.h"
 #include "field/loop/game_controller.h"
 #include "field/startup/must_update_popup.h"
 #include "platform/device/notification_service.h"
+#include "player_data/clock/synchronized_time.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/constants.h"
 #include "player_data/player_data.h"
@@ -15,6 +20,8 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "support/game_fixture.h"
+#include "ui/popups/back_press_handler.h"
+#include "ui/sound/tap_source_singleton.h"
 
 namespace {
 
@@ -36,6 +43,23 @@ TEST_F(StartUp, VersionsAreComparedAsNumbers) {
     EXPECT_TRUE(MustUpdatePopup::IsOlder("1.9", "1.10"));
     for (const char* required : {"1.9.0", "1.10.0", "1.10.0.0", "0", "", "2.x"})
         EXPECT_FALSE(MustUpdatePopup::IsOlder("1.10", required)) << required;
+}
+
+// What a start hooks into the engine's and the player data's lasting events, a second start must not hook again: each
+// handler would run once more for every start.
+TEST(Initializers, HookNothingTwice) {
+    const auto handlers = [] {
+        return std::vector{PlayerData::PlayerDataInitedEvent.CountOf(Application()),
+                           SynchronizedTime::OnSynchronized.CountOf(Application()),
+                           Button::PressedEvent.CountOf(Application()), Input::BackEvent.CountOf(Application())};
+    };
+    for (int start = 0; start < 2; ++start) {
+        RemoteSettingsInitializer::Initialize();
+        Absence::Watch();
+        TapSourceSingleton::Init();
+        BackPressHandler::Init();
+        EXPECT_EQ(handlers(), std::vector<std::ptrdiff_t>(4, 1)) << "start " << start;
+    }
 }
 
 TEST_F(StartUp, AnUnreadableSaveStopsTheStartAndIsLeftAlone) {

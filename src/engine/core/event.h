@@ -38,6 +38,13 @@ public:
     }
     void Add(Callback<Args...> callback) { Edit().push_back({std::move(callback)}); }
 
+    // Subscribes a function unless this owner has subscribed it already, as a start that runs again would.
+    template <class F>
+    void Hook(const Owner* owner, F function) {
+        if (!Holds(owner, function))
+            Add(owner, function);
+    }
+
     // Subscribes to the next raise only.
     template <class O, class F>
     void Once(const O& owner, F function) {
@@ -71,7 +78,21 @@ public:
         }
     }
 
+    // Asking: whether this owner has subscribed this function, whether anybody waits, and how many of an owner's wait.
+    template <class F>
+    bool Holds(const Owner* owner, F function) const {
+        static_assert(std::is_member_function_pointer_v<F> || std::is_pointer_v<F>, "A lambda is known by its owner");
+        return handlers && std::ranges::any_of(*handlers, [&](const Handler& handler) {
+                   return !handler.IsOver() && handler.callback.BelongsTo(owner) && handler.key == HandlerKey(function);
+               });
+    }
     bool HasHandlers() const { return handlers && !std::ranges::all_of(*handlers, &Handler::IsOver); }
+    std::ptrdiff_t CountOf(const Owner* owner) const {
+        if (!handlers)
+            return 0;
+        return std::ranges::count_if(
+            *handlers, [&](const Handler& handler) { return !handler.IsOver() && handler.callback.BelongsTo(owner); });
+    }
 
 private:
     struct Handler {

@@ -37,13 +37,15 @@ double Measure() {
     return now - savedTime;
 }
 
+void MeasureOnSync() {
+    if (PlayerData::IsInited())
+        secondsBeforeLastSync = Measure();
+}
+
 } // namespace
 
 void Absence::Watch() {
-    SynchronizedTime::OnSynchronized.Add(Application(), [] {
-        if (PlayerData::IsInited())
-            secondsBeforeLastSync = Measure();
-    });
+    SynchronizedTime::OnSynchronized.Hook(Application(), &MeasureOnSync);
 }
 
 double Absence::SecondsBeforeLastSync() {

@@ -15,6 +15,5 @@ void OnBackKey() {
 
 void BackPressHandler::Init() {
     Log::Info("LOADING: BackPressHandler");
-    Input::BackEvent.Remove(Application(), &OnBackKey);
-    Input::BackEvent.Add(Application(), &OnBackKey);
+    Input::BackEvent.Hook(Application(), &OnBackKey);
 }

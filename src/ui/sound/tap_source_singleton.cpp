@@ -6,7 +6,7 @@
 #include "ui/sound/music_and_sound_settings.h"
 
 void TapSourceSingleton::Init() {
-    Button::PressedEvent.Add(Application(), PlayTap);
+    Button::PressedEvent.Hook(Application(), &PlayTap);
 }
 
 void TapSourceSingleton::PlayTap() {
