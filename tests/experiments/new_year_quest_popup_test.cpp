@@ -18,7 +18,7 @@ using Helper = NewYearFeaturesHelper;
 class NewYearQuestWindow : public GameFixture {
 protected:
     void SetUp() override {
-        date = 1798286400; // 26 December 2026.
+        date = 1798459200; // 28 December 2026, the second quest day.
         Start("late");
         ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
         const Ref<CommonEventController> planet = GameEventSystem::GetGameEventController(TypeGameEvent::NewYear2020);
