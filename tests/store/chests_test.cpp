@@ -168,6 +168,15 @@ TEST_F(Chests, TheLootBoxGivesThreePrizesFirstAndLocksAtOnce) {
     Back();
     EXPECT_EQ(Popups(), 0);
     EXPECT_TRUE(RewardStoreLootBox::IsLocked());
+    // The time left in hours and minutes, whose colon blinks into two blanks.
+    const Ref<Text> timer = box->node->Find("Locked")->Find("Label")->Get<Text>();
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+        box->Refresh();
+        shown.insert(timer->GetText());
+        PlayFrames(1);
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"03:59", "03  59"}));
     GoAway(4 * 3600);
     Play(1);
     EXPECT_FALSE(RewardStoreLootBox::IsLocked());
