@@ -1,4 +1,6 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "events/game_event_system.h"
 #include "events/planet/common_event_controller.h"
 #include "events/popups/event_notices.h"
@@ -18,7 +20,7 @@ using Helper = NewYearFeaturesHelper;
 class NewYearQuestWindow : public GameFixture {
 protected:
     void SetUp() override {
-        date = 1798286400; // 26 December 2026.
+        date = 1798459200; // 28 December 2026, the second quest day.
         Start("late");
         ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
         const Ref<CommonEventController> planet = GameEventSystem::GetGameEventController(TypeGameEvent::NewYear2020);
@@ -95,7 +97,15 @@ TEST_F(NewYearQuestWindow, HoldsWhileARewardIsShownAndGivesThePresentOnce) {
     Play(0.5);
     EXPECT_FALSE(window->IsClosing()) << "The window went in the middle of the reward.";
     EXPECT_EQ(Collected(), 1);
+    // The reward stands before a blurred picture of the screen, laid exactly over it.
+    const Ref<Image> backdrop = window->node->Find("Dimmer")->Get<Image>();
+    EXPECT_TRUE(backdrop->GetSprite().Name().empty()) << backdrop->GetSprite().Name();
+    const Rect screen = backdrop->node->ScreenRect();
+    EXPECT_NEAR(screen.Size().x, Display::Size().x, 1);
+    EXPECT_NEAR(screen.Size().y, Display::Size().y, 1);
+    EXPECT_NEAR(screen.Center().x, Display::Size().x / 2, 1);
     ASSERT_TRUE(PlayUntil([&] { return !window->IsGettingReward(); }));
+    EXPECT_TRUE(PlayUntil([&] { return !backdrop->node->IsActiveInTree(); }, 2));
 
     window->OpenFreeLootbox();
     EXPECT_FALSE(window->IsGettingReward()) << "No present waits before the six are done.";

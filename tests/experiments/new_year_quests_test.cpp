@@ -17,7 +17,8 @@ namespace {
 using enum NewYearQuestType;
 using Helper = NewYearFeaturesHelper;
 
-constexpr double boxingDay = 1798286400; // 26 December 2026, 12:00 UTC.
+constexpr double boxingDay = 1798286400;      // 26 December 2026, 12:00 UTC, the day before the first quest day.
+constexpr double secondQuestDay = 1798459200; // 28 December 2026, 12:00 UTC.
 
 class NewYearQuestsTest : public PlayerFixture {
 protected:
@@ -27,7 +28,7 @@ protected:
     }
 
     // A season of the New Year on a field whose creatures earn, and the quests seen.
-    void Join(double date = boxingDay) {
+    void Join(double date = secondQuestDay) {
         services.SetDate(date);
         Start();
         Data()->StartNewSeason({.Id = 1});
@@ -46,7 +47,7 @@ protected:
 };
 
 TEST_F(NewYearQuestsTest, CountsOnlyOnceSeenAndOnlyTheNewYearsDeeds) {
-    services.SetDate(boxingDay);
+    services.SetDate(secondQuestDay);
     Start();
     Data()->StartNewSeason({.Id = 1});
     Helper::GenerateQuest();
@@ -87,7 +88,7 @@ TEST_F(NewYearQuestsTest, KeepsToTheNewYearWhicheverEventIsCurrent) {
 }
 
 TEST_F(NewYearQuestsTest, AnAmberQuestAsksForOneAmberBeforeThePlanetEarns) {
-    services.SetDate(boxingDay);
+    services.SetDate(secondQuestDay);
     Start();
     Data()->StartNewSeason({.Id = 1});
     ASSERT_EQ(Data()->AmberPerSecond(), 0);
@@ -163,20 +164,20 @@ TEST_F(NewYearQuestsTest, EachDaysPresentIsGrantedOnce) {
 }
 
 TEST_F(NewYearQuestsTest, AQuestWaitsForItsDaysDate) {
-    Join();
-    ASSERT_TRUE(Helper::IsDayAvailable(0));
-    EXPECT_TRUE(Helper::IsDayAvailable(11)) << "The whole calendar lies in the past.";
-    EXPECT_FALSE(Helper::IsDayAvailable(12));
-
-    const double now = TimeController::Instance().GetCurrentTime();
-    Model().DaysDatetime[0] = now + 60;
-    EXPECT_FALSE(Helper::IsDayAvailable(0));
+    Join(boxingDay);
+    EXPECT_FALSE(Helper::IsDayAvailable(0)) << "The first day is tomorrow.";
     Helper::TrackProgress(TapCreatures, 5);
     EXPECT_EQ(Current().Progress, 0) << "A day whose date has not come counts nothing.";
-    Model().DaysDatetime[0] = now;
+
+    ITimeController& clock = TimeController::Instance();
+    clock.HardSetSyncTime(Helper::GetDayStart(0));
     EXPECT_TRUE(Helper::IsDayAvailable(0));
+    EXPECT_FALSE(Helper::IsDayAvailable(1));
     Helper::TrackProgress(TapCreatures, 5);
     EXPECT_EQ(Current().Progress, 5);
+    clock.HardSetSyncTime(Helper::GetDayStart(11));
+    EXPECT_TRUE(Helper::IsDayAvailable(11));
+    EXPECT_FALSE(Helper::IsDayAvailable(12));
 
     // After the last day there is nothing left to play.
     Model().CurrentDayIndex = NewYearFeaturesModel::dayCount;
@@ -185,6 +186,49 @@ TEST_F(NewYearQuestsTest, AQuestWaitsForItsDaysDate) {
     EXPECT_EQ(Helper::GetCurrentQuest(), nullptr);
     Helper::TrackProgress(TapCreatures);
 }
+
+struct Winter {
+    const char* name;
+    double now;
+    double firstDay;
+    int openDays;
+    double gift;
+};
+
+void PrintTo(const Winter& winter, std::ostream* out) {
+    *out << winter.name;
+}
+
+const Winter winters[] = {
+    // 28 December 2026, 06:00 UTC: the second day of that winter, thirty hours in.
+    {"OnTheSecondDay", 1798437600, 1798329600, 2, 50},
+    // 6 January 2028, 12:00 UTC: ten and a half days into the next winter.
+    {"AWinterLater", 1830772800, 1829865600, 11, 265},
+};
+
+class NewYearCalendar : public NewYearQuestsTest, public testing::WithParamInterface<Winter> {};
+
+TEST_P(NewYearCalendar, IsThatOfTheWinterWhoseSeasonRuns) {
+    const auto [name, now, firstDay, openDays, gift] = GetParam();
+    services.SetDate(now);
+    Start();
+    ASSERT_TRUE(GameEventSystem::IsGameEventInProgress(TypeGameEvent::NewYear2020));
+    // What the save holds of the winter before.
+    constexpr double year = 365 * 86400;
+    for (int day = 0; day < NewYearFeaturesModel::dayCount; ++day)
+        Model().DaysDatetime[day] = firstDay - year + day * 86400;
+
+    for (int day = 0; day < NewYearFeaturesModel::dayCount; ++day)
+        EXPECT_EQ(Helper::IsDayAvailable(day), day < openDays) << "day " << day;
+    EXPECT_EQ(Model().DaysDatetime.front(), firstDay);
+    EXPECT_EQ(Model().DaysDatetime.back(), firstDay + 11 * 86400) << "The last day is 7 January.";
+    const double before = Helper::SpecialCurrencyCount();
+    Helper::CalculateSpecialCurrencyCompensation();
+    EXPECT_EQ(Helper::SpecialCurrencyCount(), before + gift);
+}
+
+INSTANTIATE_TEST_SUITE_P(NewYear, NewYearCalendar, testing::ValuesIn(winters),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NewYearQuestsTest, RandomQuestsKeepTheirRules) {
     Join();

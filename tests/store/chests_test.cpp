@@ -11,6 +11,7 @@
 #include "game_data/tables/creatures_db.h"
 #include "platform/service_screen.h"
 #include "player_data/player_data.h"
+#include "player_data/records/save_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "store/ads/rewarded_video.h"
@@ -167,6 +168,15 @@ TEST_F(Chests, TheLootBoxGivesThreePrizesFirstAndLocksAtOnce) {
     Back();
     EXPECT_EQ(Popups(), 0);
     EXPECT_TRUE(RewardStoreLootBox::IsLocked());
+    // The time left in hours and minutes, whose colon blinks into two blanks.
+    const Ref<Text> timer = box->node->Find("Locked")->Find("Label")->Get<Text>();
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+        box->Refresh();
+        shown.insert(timer->GetText());
+        PlayFrames(1);
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"03:59", "03  59"}));
     GoAway(4 * 3600);
     Play(1);
     EXPECT_FALSE(RewardStoreLootBox::IsLocked());
@@ -218,6 +228,31 @@ TEST_F(Chests, TheStoreChargesForEachCreatureAndRaisesItsPrice) {
     Wallet().RemoveMoney(Wallet().Coins(), TypeMoney::Coin);
     row->TryBuyEvent.Raise(*row, TypeMoney::Coin);
     EXPECT_EQ(Field().GetCountStoreBoxesByRegion(1), 2);
+}
+
+// On the home planet every creature of the chain is open, the top one too; no chest ever holds that one.
+TEST_F(Chests, TheStorePromisesFromAChestOnlyWhatAChestHolds) {
+    Start("late", [](SaveData& save) { save.PlanetsData.IdActivePlanet = 0; });
+    Play(2);
+    std::set<int> held;
+    for (int chest = 0; chest < 200; ++chest) {
+        CreatureChestController::Instance()->CreateCreaturesExperiment(CreatureChestController::usualCount);
+        const std::vector<int> creatures = CreatureChestController::Instance()->GetCreaturesExperiment();
+        held.insert(creatures.begin(), creatures.end());
+    }
+    ASSERT_EQ(*held.rbegin(), GameHelper::GetMaxCreatureId() - 1);
+
+    int promised = 0;
+    for (const Ref<CatShopElem>& row : Open<CreatureStorePopup>()->GetShopElements()) {
+        if (!row->node->Find("GoToChest")->IsActiveInTree())
+            continue;
+        ++promised;
+        const int id = row->GetIdCat();
+        EXPECT_TRUE(held.contains(id)) << "creature " << id;
+        const std::string chance = row->node->Find("Chance")->Get<Text>()->GetText();
+        EXPECT_EQ(chance.ends_with(" 10%"), id == *held.rbegin()) << chance;
+    }
+    EXPECT_EQ(promised, 1) << "Only the creature below the top is sold by the chest alone.";
 }
 
 TEST_F(Chests, TheStoreOpensAtTheEndOfItsListAndThenWhereItWasLeft) {

@@ -216,6 +216,30 @@ TEST_F(Tutorial, TheNarratorSaysEachThingOnceAndIsHeardOutBeforeHeLeaves) {
     EXPECT_FALSE(FindActiveNode("Dimming"));
 }
 
+// The save is of a game whose narrator had only four steps, of which the third was never shown.
+TEST_F(Tutorial, TheNarratorTellsWhatASaveOfFewerStepsHasNotHeard) {
+    Start("few_steps");
+    using enum NarrativeStep;
+    for (const auto& [step, heard] : {std::pair{FirstMerge, true},
+                                      {BranchChoice, true},
+                                      {NewEpoch, false},
+                                      {LastCreature, false},
+                                      {RouletteInGame, false}}) {
+        SCOPED_TRACE(EnumName(step));
+        step == RouletteInGame ? Narrator().ShowRouletteMessage(step) : Narrator().ShowStep(step);
+        EXPECT_EQ(Narrator().IsActive(), !heard);
+        if (Narrator().IsActive()) {
+            Play(2);
+            TapNode("Narrator");
+        }
+    }
+    PlayerData::Save(true);
+    const std::vector<bool>& stored = Document().ProgressData.IsStepShown;
+    ASSERT_EQ(stored.size(), 15u);
+    EXPECT_TRUE(stored[static_cast<size_t>(RouletteInGame)]);
+    EXPECT_FALSE(stored[static_cast<size_t>(ChestTutorial)]);
+}
+
 TEST_F(Tutorial, AfterTheSecondComicsPageTheNarratorWaitsForPopups) {
     Start("early");
     ComicsController::Instance()->ShowComicsPage(ComicsController::introPage);

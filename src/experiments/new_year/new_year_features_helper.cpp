@@ -2,6 +2,7 @@
 
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
+#include "events/seasons/season_manager.h"
 #include "experiments/core/experiment_model.h"
 #include "experiments/new_year/popups/new_year_notices.h"
 #include "experiments/new_year/shop/rewind_time_upgrade_popup.h"
@@ -89,6 +90,7 @@ bool NewYearFeaturesHelper::TryToPay(double price) {
 void NewYearFeaturesHelper::CalculateSpecialCurrencyCompensation() {
     if (model->CompensationHasAdded)
         return;
+    FollowTheSeason();
     const double elapsed = TimeController::Instance().GetCurrentTime() - model->DaysDatetime.front();
     const int daysBegun = ToInt(std::ceil(static_cast<float>(elapsed) / daySeconds));
     // A gift, so the statistic of what was earned does not count it.
@@ -158,7 +160,15 @@ void NewYearFeaturesHelper::ActivateBooster(NewYearBoosterType type) {
         RewindTime();
 }
 
+void NewYearFeaturesHelper::FollowTheSeason() {
+    const SeasonManager* const schedule = GameEventSystem::GetSeasonManager(TypeGameEvent::NewYear2020);
+    const SeasonInfo* const season = schedule ? schedule->GetActualSeason() : nullptr;
+    if (model && season && season->IsDated())
+        model->SetCalendarOfSeason(season->StartDate);
+}
+
 bool NewYearFeaturesHelper::IsDayAvailable(int dayIndex) {
+    FollowTheSeason();
     return model && IsDayOfCalendar(dayIndex) &&
            TimeController::Instance().GetCurrentTime() >= model->DaysDatetime[dayIndex];
 }

@@ -49,7 +49,9 @@ public:
     static bool IsBoosterActive(NewYearBoosterType type);
     static void ActivateBooster(NewYearBoosterType type);
 
-    // The calendar. Days open by their date and are played in order; ResetQuests ends the current one.
+    // The calendar. Days open by their date and are played in order; ResetQuests ends the current one. Their dates
+    // follow the New Year season of the schedule, and stay as saved while there is none.
+    static void FollowTheSeason();
     static bool IsDayAvailable(int dayIndex);
     static bool IsDayFinished(int dayIndex) { return dayIndex < GetCurrentDayIndex(); }
     static int GetCurrentDayIndex();

@@ -4,6 +4,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
+#include <chrono>
 #include <numeric>
 
 namespace {
@@ -12,8 +13,10 @@ using enum NewYearQuestRewardType;
 using enum NewYearLootboxRewardType;
 constexpr auto Always = ByQuestLevel::Always;
 
+// Until the schedule names a season: the first winter there was.
 constexpr double firstDayStart = 1577404800; // 27 December 2019, 00:00 UTC.
 constexpr double daySeconds = 86400;
+constexpr std::chrono::month_day firstDay = std::chrono::December / 27;
 
 // The regions in which drops fall.
 constexpr int mainPlanetRegions = 4;
@@ -93,6 +96,16 @@ void NewYearLootboxRewardData::Fields(Archive& a) {
 NewYearFeaturesModel::NewYearFeaturesModel() : LootboxRewards(lootboxes) {
     for (int day = 0; day < dayCount; ++day)
         DaysDatetime[day] = firstDayStart + day * daySeconds;
+}
+
+void NewYearFeaturesModel::SetCalendarOfSeason(double seasonStart) {
+    using namespace std::chrono;
+    const year_month_day start{floor<days>(sys_seconds{seconds{static_cast<int64_t>(seasonStart)}})};
+    // A season that starts in the first half of a year belongs to the winter that began the year before.
+    const year winter = start.month() >= July ? start.year() : start.year() - years{1};
+    const double first = static_cast<double>(sys_seconds{sys_days{winter / firstDay}}.time_since_epoch().count());
+    for (int day = 0; day < dayCount; ++day)
+        DaysDatetime[day] = first + day * daySeconds;
 }
 
 void NewYearFeaturesModel::Initialize() {

@@ -70,6 +70,8 @@ struct NewYearFeaturesModel : IExperimentDataModel {
 
     // Adds whatever rows are missing; a second call changes nothing.
     void Initialize() override;
+    // The quest days are 27 December to 7 January of the winter in which a New Year season that starts then runs.
+    void SetCalendarOfSeason(double seasonStart);
     void UpdateSpecialCurrencyPlanetsData();
     // Null for a planet that has no row.
     SpecialCurrencyPlanetData* FindPlanetData(int planetId);

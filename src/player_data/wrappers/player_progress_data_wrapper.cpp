@@ -17,6 +17,9 @@ PlayerProgressDataWrapper::PlayerProgressDataWrapper(PlayerProgressData& record)
     // Someone who played before there was a narrator is not told the story from its beginning.
     if (record.IsStepShown.empty())
         record.IsStepShown.assign(numberOfNarrativeSteps, PlayerData::DataStatistic().GetNowSession() != 0);
+    // A save that holds fewer flags has not shown the steps it does not name.
+    if (record.IsStepShown.size() < numberOfNarrativeSteps)
+        record.IsStepShown.resize(numberOfNarrativeSteps, false);
     CheckUnlockAchievments();
 }
 

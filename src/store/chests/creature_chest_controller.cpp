@@ -19,20 +19,19 @@ PlanetItemWrapper& CurrentPlanet() {
     return *PlayerData::DataPlanets().GetCurrentPlanet();
 }
 
-// No chest holds the planet's top creature.
-int BestCreature() {
-    return std::min(CurrentPlanet().PlanetProgressData().GetNumberOpenedCreatures(), GameHelper::GetMaxCreatureId()) -
-           1;
-}
-
 // The save keeps only that a chest is owed, so it is drawn afresh, as the kind that this player's store sells.
 std::vector<int> DrawOwedChest() {
     const auto draw = RemoteUpgradeBalanceHelper::IsExperimentActive() ? CreaturePrize::DrawStoreChest
                                                                        : CreaturePrize::DrawFieldChest;
-    return draw(CreatureChestController::usualCount, BestCreature());
+    return draw(CreatureChestController::usualCount, CreatureChestController::BestCreature());
 }
 
 } // namespace
+
+int CreatureChestController::BestCreature() {
+    return std::min(CurrentPlanet().PlanetProgressData().GetNumberOpenedCreatures(), GameHelper::GetMaxCreatureId()) -
+           1;
+}
 
 std::optional<int> CreatureChestController::FullRegionFor(bool isStoreKind) {
     // The ids that the draws of that kind can give, from the lowest to the highest.

@@ -30,6 +30,8 @@ public:
     // A region of the current planet that is full and that a chest of the field's kind, or of the diamond store's,
     // would put creatures into; a chest is not sold while there is one, so that chests keep to a region's room.
     static std::optional<int> FullRegionFor(bool isStoreKind);
+    // The highest creature of the current planet that a chest of either kind may hold: never the top of the chain.
+    static int BestCreature();
 
     // Places the creatures of the chest that waits, if one does.
     void OpenChest();

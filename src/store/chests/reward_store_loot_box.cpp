@@ -74,7 +74,8 @@ void RewardStoreLootBox::Refresh() {
     if (!isLocked)
         return;
     const ITimeController& clock = TimeController::Instance();
-    timerText->SetText(GameHelper::GetTimeStringLikeTimer(clock.GetTimeLeft(clock.GetTimer(lockTimer)), false, true));
+    const double left = clock.GetTimeLeft(clock.GetTimer(lockTimer));
+    timerText->SetText(GameHelper::GetTimeStringLikeTimer(left, false, true, true));
 }
 
 void RewardStoreLootBox::TakeChest() {

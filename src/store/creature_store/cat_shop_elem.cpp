@@ -13,6 +13,7 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/chests/creature_chest_controller.h"
 #include "store/rewards/creature_prize.h"
 #include "tutorial/tutorial_controller.h"
 
@@ -90,7 +91,7 @@ void CatShopElem::SetButtonsVisible() {
     diamondsBackground->SetActive(diamondsOnly);
 
     const bool tellsChance = traits.isForChest && FeaturingHelper::IsExperimentActive();
-    const int chance = idCat == Progress().GetNumberOpenedCreatures() - 1 ? chanceOfNewest : chanceOfOthers;
+    const int chance = idCat == CreatureChestController::BestCreature() ? chanceOfNewest : chanceOfOthers;
     chanceChastText->SetText(Format("{0} {1}%", Localizator::Translate("StoreLinkButton.Info"), chance));
     chanceChastText->SetActive(tellsChance);
     creatureBuyingText->SetActive(!tellsChance);

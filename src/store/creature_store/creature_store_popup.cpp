@@ -57,12 +57,12 @@ void RefreshMainMenu() {
     GuiController::Instance()->GetUsersPathMainMenuButtons()->Refresh();
 }
 
-// Under the remote balance, the two creatures above those for sale are listed too, as prizes of the chest.
+// Under the remote balance, the two creatures above those for sale are listed too, as prizes of the chest, as far as a
+// chest can hold them: never the top of the chain.
 int CountRows(int forSale) {
     if (!RemoteUpgradeBalanceHelper::IsExperimentActive())
         return forSale;
-    const int opened = Planet().PlanetProgressData().GetNumberOpenedCreatures();
-    return std::min({forSale + 2, opened, GameHelper::GetMaxCreatureId() + 1});
+    return std::min(forSale + 2, CreatureChestController::BestCreature() + 1);
 }
 
 // How far from the end of the list the video is offered. After the first visit it is usually one creature lower.

@@ -9,7 +9,6 @@ namespace {
 
 constexpr float reduction = 4;
 constexpr int blurPixels = 4;
-constexpr float fadeSeconds = 0.8f;
 
 } // namespace
 
@@ -39,5 +38,11 @@ Routine StaticBlur::TakeSnapshot() {
     if (!targetImage)
         co_return;
     targetImage->SetSprite(Renderer::Capture(glm::floor(Display::Size() / reduction), blurPixels));
+    Node& target = *targetImage->node;
+    const Vec2 pixelsPerUnit = target.ScreenRect().Size() / target.Size();
+    target.SetAnchors({Vec2(0.5f), Vec2(0.5f)});
+    target.SetPivot(Vec2(0.5f));
+    target.SetSize(Display::Size() / pixelsPerUnit);
+    target.SetScreenPosition(Display::Size() / 2.0f);
     Tween::Fade(targetImage, 1, fadeSeconds);
 }

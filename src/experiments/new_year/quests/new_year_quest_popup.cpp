@@ -17,6 +17,7 @@
 #include "korrimat/localization/localizator.h"
 #include "store/ads/rewarded_video.h"
 #include "store/rewards/take_rewards_popup.h"
+#include "ui/effects/static_blur.h"
 #include "ui/main_screen/interstitial_break.h"
 #include "ui/popups/popup_system.h"
 
@@ -35,8 +36,6 @@ using enum NewYearLootboxRewardType;
 constexpr TypeGameEvent newYear = TypeGameEvent::NewYear2020;
 constexpr float progressSeconds = 0.8f;
 constexpr float glowSwapSeconds = 0.5f;
-constexpr float dimmerAlpha = 0.85f;
-constexpr float dimmerSeconds = 0.8f;
 constexpr float rewardGrowSeconds = 1;
 constexpr float rewardPictureDelay = 0.7f;
 constexpr float rewardTextDelay = 0.8f;
@@ -71,8 +70,11 @@ std::string Describe(const NewYearQuestData& quest) {
                                 Localizator::Translate("NewYear2020.Event_quest_" + kind), Prefix());
 }
 
+// Amber in the game's short numbers, all else as it is.
 std::string DescribeProgress(const NewYearQuestData& quest) {
-    return QuestRules::DescribeProgress(static_cast<QuestType>(quest.Type), quest.ShownProgress(), quest.ShownTarget());
+    if (quest.Type == NewYearQuestType::GainAmber)
+        return GameHelper::FormatPrice(quest.ShownProgress()) + "/" + GameHelper::FormatPrice(quest.ShownTarget());
+    return Format("{0}/{1}", quest.ShownProgress(), quest.ShownTarget());
 }
 
 // A day's date, as "Dec 27" reads in each language.
@@ -349,11 +351,23 @@ void NewYearQuestPopup::TakeReward() {
     }
 }
 
-// The reward is paid already; this only shows it, over a dimmed window.
-void NewYearQuestPopup::PresentReward(const Sprite& sprite, const std::string& text) {
+void NewYearQuestPopup::ShowBlurredBackdrop() {
     rewardsBackground->SetActive(true);
-    rewardsBackground->SetAlpha(0);
-    Tween::Fade(rewardsBackground, dimmerAlpha, dimmerSeconds);
+    StaticBlur::Instance().Blur(rewardsBackground);
+}
+
+// It goes once it has faded, unless the next reward has come meanwhile.
+void NewYearQuestPopup::HideBlurredBackdrop() {
+    StaticBlur::Instance().Unblur();
+    Tween::Call(this, StaticBlur::fadeSeconds, [this] {
+        if (!isGettingReward)
+            rewardsBackground->SetActive(false);
+    });
+}
+
+// The reward is paid already; this only shows it, over a blurred backdrop.
+void NewYearQuestPopup::PresentReward(const Sprite& sprite, const std::string& text) {
+    ShowBlurredBackdrop();
     chestImage->node->SetScale(Vec2(0));
     rewardImage->SetSprite(sprite);
     rewardText->SetText(text);
@@ -365,10 +379,9 @@ void NewYearQuestPopup::PresentReward(const Sprite& sprite, const std::string& t
 }
 
 void NewYearQuestPopup::FinishRewarding() {
-    Tween::Fade(rewardsBackground, 0, rewardGrowSeconds).Delay(rewardGrowSeconds);
+    Tween::Call(this, rewardGrowSeconds, &NewYearQuestPopup::HideBlurredBackdrop);
     Tween::Scale(rewardImage->node, 0, rewardGrowSeconds).Eased(Ease::InElastic);
     Tween::Scale(rewardText->node, 0, rewardGrowSeconds).Delay(0.1f).Eased(Ease::InElastic).OnComplete(this, [this] {
-        rewardsBackground->SetActive(false);
         UpdateQuestInfo();
         RunRewardStarsAnimation();
     });
@@ -378,9 +391,7 @@ void NewYearQuestPopup::OpenFreeLootbox() {
     if (isGettingReward || !Helper::CanGetFreeLootbox())
         return;
     SetRewarding(true);
-    rewardsBackground->SetActive(true);
-    rewardsBackground->SetAlpha(0);
-    Tween::Fade(rewardsBackground, dimmerAlpha, dimmerSeconds);
+    ShowBlurredBackdrop();
     rewardImage->node->SetScale(Vec2(0));
     rewardText->node->SetScale(Vec2(0));
     chestImage->node->SetScale(Vec2(0));
@@ -407,7 +418,7 @@ void NewYearQuestPopup::GiveChest() {
 }
 
 void NewYearQuestPopup::ChestGiven() {
-    Tween::Fade(rewardsBackground, 0, 0.3f).OnComplete(this, [this] { rewardsBackground->SetActive(false); });
+    HideBlurredBackdrop();
     ResetAllAnimation();
     SetRewarding(false);
     OpenCalenderContainer();

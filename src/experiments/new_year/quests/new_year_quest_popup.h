@@ -103,6 +103,8 @@ private:
     void Show(WindowKind kind);
     void UpdateQuestInfo();
     void SetRewarding(bool value);
+    void ShowBlurredBackdrop();
+    void HideBlurredBackdrop();
     void PresentReward(const Sprite& sprite, const std::string& text);
     void FinishRewarding();
     void GiveChest();

@@ -133,6 +133,7 @@ bool NewYearQuests::TakeLootbox() {
 }
 
 double NewYearQuests::GetDayStart(int dayIndex) {
+    NewYearFeaturesHelper::FollowTheSeason();
     return model ? model->DaysDatetime.at(static_cast<size_t>(std::clamp(dayIndex, 0, Model::dayCount - 1))) : 0;
 }
 
