@@ -9,7 +9,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "ui/popups/popup_system.h"
 
 namespace {
@@ -44,16 +44,6 @@ double Now() {
 
 bool HasPassed(double seconds, double Sinks::*since) {
     return model && Now() > model.Get(since) + seconds;
-}
-
-bool PayDiamonds(int price) {
-    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
-    if (!wallet.IsEnoughtMoneyForRemove(price, TypeMoney::Diamond)) {
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
-        return false;
-    }
-    wallet.RemoveMoney(price, TypeMoney::Diamond);
-    return true;
 }
 
 int MissionBoostPrice(MissionType type) {
@@ -105,7 +95,7 @@ bool NewCurrencySinksHelper::GetCapsuleProgressBoost(bool withAds) {
     model->RewardForAds = withAds;
     if (HasFreeCapsuleProgressBoost())
         model->LastUseFree = Now();
-    else if (!withAds && !Rebalance::IsExperimentActive() && !PayDiamonds(capsuleBoostPrice))
+    else if (!withAds && !Rebalance::IsExperimentActive() && !DiamondPayment::Pay(capsuleBoostPrice))
         return false;
     model->LastUseCapsuleProgressBoostTimestamp = Now();
     ++model->CountOfUseCapsuleBoost;
@@ -157,7 +147,8 @@ void NewCurrencySinksHelper::SetActiveMissionBoost(bool value) {
 }
 
 bool NewCurrencySinksHelper::GetMissionBoost() {
-    if (!model || !PayDiamonds(MissionBoostPrice(PlayerData::DataResources().GetCurrentMissionData().MissionType)))
+    if (!model ||
+        !DiamondPayment::Pay(MissionBoostPrice(PlayerData::DataResources().GetCurrentMissionData().MissionType)))
         return false;
     model->IsMissionBoost = true;
     ++model->CountOfUseMissionBoost;
