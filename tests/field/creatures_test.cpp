@@ -192,6 +192,16 @@ TEST_F(Creatures, AForkWaitsForTheChoice) {
     EXPECT_TRUE(cats->GetAllActiveCats().empty()) << "it has left for its own region";
 }
 
+TEST_F(Creatures, TheFirstWayStandsLeftTheSecondRightAndTheThirdBetween) {
+    Open("first_fork", 1);
+    Put(11, {1, 0});
+    Tap(Put(11, {-1, 0}));
+    Play(1);
+    std::vector<Ref<Node>> cards{FindActiveNode("Way0"), FindActiveNode("Way1"), FindActiveNode("Way2")};
+    std::ranges::sort(cards, {}, [](const Ref<Node>& card) { return card->ScreenRect().Center().x; });
+    EXPECT_EQ(cards[0]->Name() + " " + cards[1]->Name() + " " + cards[2]->Name(), "Way0 Way2 Way1");
+}
+
 TEST_F(Creatures, ASecondTopCreatureOnlyRaisesTheNumber) {
     Open("last_merge", 3);
     for (int count = 1; count <= 2; ++count) {
