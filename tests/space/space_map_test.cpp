@@ -12,6 +12,7 @@
 #include "field/creatures/cat.h"
 #include "field/creatures/cat_controller.h"
 #include "field/loop/game_controller.h"
+#include "field/widgets/conversion_button.h"
 #include "game_data/bundles/asset_bundle_loading_controller.h"
 #include "game_data/economy/balance.h"
 #include "game_data/tables/planets_db.h"
@@ -29,6 +30,8 @@
 #include "ui/dialogs/no_internet_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/popups/popup_system.h"
+
+#include <set>
 
 namespace {
 
@@ -138,6 +141,38 @@ TEST(SpaceStoreShip, TheRollFallsIntoTheCargosShares) {
         {0.84f, Cargo::Creature},  {0.86f, Cargo::SmallChest}, {1, Cargo::SmallChest}};
     for (const auto& [roll, cargo] : rolls)
         EXPECT_EQ(SpaceStoreShipPopup::CargoOf(roll), cargo) << roll;
+}
+
+TEST_F(SpaceMapTest, TheRunningEventsPlanetPulsesUntilItIsTappedOrHasBeenOpened) {
+    const auto pulses = [] {
+        const Ref<Node> button = FindActiveNode("EventPlanet");
+        std::set<float> sizes;
+        for (int frame = 0; frame < 30; ++frame) {
+            PlayFrames();
+            sizes.insert(button->Scale().x);
+        }
+        return sizes.size() > 1;
+    };
+    const Ref<EventDataWrapper> event = GameEventSystem::GetCurrentGameEventData();
+    ASSERT_TRUE(event && !event->IsFirstTimeOfOpeninigEventPlanet());
+    OpenMap();
+    EXPECT_TRUE(pulses());
+    // It lies low on the map.
+    FindActiveNode("EventPlanet")->GetInParents<ScrollView>()->SetVerticalPosition(0.15f);
+    PlayFrames();
+    TapNode("EventPlanet");
+    ASSERT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 1) << "the event's rules";
+    PopupSystem::Instance().CloseAll();
+    Play(1);
+    EXPECT_FALSE(pulses());
+
+    for (const bool openedBefore : {false, true}) {
+        SCOPED_TRACE(openedBefore);
+        FlyTo(home);
+        event->SetIsFirstTimeOfOpeninigEventPlanet(openedBefore);
+        OpenMap();
+        EXPECT_EQ(pulses(), !openedBefore);
+    }
 }
 
 TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
