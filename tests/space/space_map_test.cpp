@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "events/game_event_system.h"
 #include "events/popups/event_notices.h"
@@ -172,6 +173,28 @@ TEST_F(SpaceMapTest, TheRunningEventsPlanetPulsesUntilItIsTappedOrHasBeenOpened)
         event->SetIsFirstTimeOfOpeninigEventPlanet(openedBefore);
         OpenMap();
         EXPECT_EQ(pulses(), !openedBefore);
+    }
+}
+
+TEST_F(SpaceMapTest, ThePlanetOfAnEventWearsItsOwnRegionButtons) {
+    const auto looks = [] {
+        std::string shown;
+        for (const char* button : {"Region0", "Region1"}) {
+            const Ref<Node> found = FindActiveNode(button);
+            shown += found->Find("Face")->Get<Image>()->GetSprite().Name() + " " +
+                     found->Find("Off")->Get<Image>()->GetSprite().Name() + " ";
+        }
+        return shown;
+    };
+    const std::string ordinary = "kit/round_gold kit/round_violet kit/round_gold kit/round_violet ";
+    EXPECT_EQ(looks(), ordinary);
+    for (const int planet : {bugs, home}) {
+        SCOPED_TRACE(planet);
+        OpenMap();
+        FlyTo(planet);
+        EXPECT_EQ(looks(), planet == bugs ? "kit/region_reward_on kit/region_reward_off kit/region_reward_on "
+                                            "kit/region_reward_off "
+                                          : ordinary);
     }
 }
 
