@@ -12,7 +12,9 @@ double secondsBeforeLastSync = 0;
 Absence BeginningAt(double savedTime) {
     Absence absence;
     for (const std::shared_ptr<TimerObject>& timer : TimeController::Instance().GetAllTimers()) {
-        const double left = timer->IsDone() ? 0 : std::max(timer->GetTimeLeft(savedTime), 0.0);
+        // One begun after the player left, as on a clock that had yet to hear from the server, ran during none of it.
+        const bool ranMeanwhile = !timer->IsDone() && timer->TimeStart <= savedTime;
+        const double left = ranMeanwhile ? std::max(timer->GetTimeLeft(savedTime), 0.0) : 0;
         const int property = timer->TimerProperties.empty() ? 0 : timer->TimerProperties.front();
         if (timer->TypeTimer == TypeTimer::DoubleCoinsTimer)
             absence.doubleCoinsLeft.try_emplace(static_cast<TypeCoins>(property), left);
