@@ -146,6 +146,18 @@ TEST_F(MoneyBox, SleepsUntilTheServerAnswersAndThenWaitsForOtherPopups) {
     EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
 }
 
+TEST_F(MoneyBox, AClockSetRightAfterRunningAheadPaysNothingTwice) {
+    StartAfter(-24 * hour);
+    Play(3);
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
+    EXPECT_EQ(Document().LastSaveSynchronized, date + 24 * hour) << "The time of the last save never moves back";
+
+    GoAway(2 * hour);
+    Play(3);
+    EXPECT_EQ(Worked(), 0) << "That time was paid while the clock ran ahead";
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
+}
+
 TEST_F(MoneyBox, IsMultipliedOnceByDiamondsOrByAVideo) {
     StartAfter(hour / 2);
     Ref<StartCollectPopup> popup = Await<StartCollectPopup>();

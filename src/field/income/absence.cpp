@@ -27,16 +27,20 @@ Absence BeginningAt(double savedTime) {
 }
 
 // Moves the time since the last save into the unsettled absence, and gives its length.
+//
+// A clock that is behind the last save has been set back, and its time up to the save was paid already: the time of the
+// last save never moves back, and until the clock has passed it again, nobody has been away.
 double Measure() {
     const double savedTime = PlayerData::GetSyncTimeOfLastSave();
     const double now = TimeController::Instance().GetCurrentTime();
-    PlayerData::SetSyncTimeOfLastSave(now);
+    const double away = std::max(now - savedTime, 0.0);
+    PlayerData::SetSyncTimeOfLastSave(savedTime + away);
     if (savedTime > 0) {
         if (!unsettled)
             unsettled = BeginningAt(savedTime);
-        unsettled->seconds += now - savedTime;
+        unsettled->seconds += away;
     }
-    return now - savedTime;
+    return away;
 }
 
 } // namespace
