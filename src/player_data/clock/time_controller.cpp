@@ -64,8 +64,11 @@ TimeController::TimeController() {
 }
 
 bool TimeController::AddTimer(std::shared_ptr<TimerObject> timer) {
-    if (!SynchronizedTime::IsTimeSynced())
+    if (!SynchronizedTime::IsTimeSynced()) {
+        // A server that never answers must not make the list grow for good.
+        std::erase_if(madeOffTheClock, [](const std::weak_ptr<TimerObject>& made) { return made.expired(); });
         madeOffTheClock.push_back(timer);
+    }
     PlayerData::DataTimers().AddTimer(std::move(timer));
     return true;
 }
