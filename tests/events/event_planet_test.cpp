@@ -21,8 +21,12 @@
 #include "player_data/player_data.h"
 #include "store/creature_store/no_room_popup.h"
 #include "support/game_fixture.h"
+#include "support/touch.h"
 #include "ui/dialogs/quit_popup.h"
 #include "ui/popups/popup_system.h"
+
+#include <regex>
+#include <set>
 
 namespace {
 
@@ -90,6 +94,24 @@ TEST_F(OnEventPlanet, FifteenQuickTapsDoubleTheNextFiveAndTheBonusDoesNotStack) 
     EXPECT_EQ(Tap(*creature), 4 * single);
     Play(92);
     EXPECT_EQ(Tap(*creature), single);
+}
+
+TEST_F(OnEventPlanet, TheX4CountdownReadsHoursMinutesAndSecondsAndBlinksWithTwoBlanks) {
+    Open();
+    X4ClickBonus::Start();
+    PlayFrames();
+    const Ref<Text> label =
+        FindActiveNode("Label", FindActiveNode("Timer", FindActiveNode("X4Click").Get()).Get())->Get<Text>();
+    std::set<std::string> dividers;
+    for (int frame = 0; frame < 120; ++frame) {
+        std::smatch parts;
+        const std::string& shown = label->GetText();
+        ASSERT_TRUE(std::regex_match(shown, parts, std::regex("00(:|  )01(:|  )[0-5][0-9]"))) << shown;
+        EXPECT_EQ(parts[1], parts[2]) << shown;
+        dividers.insert(parts[1]);
+        PlayFrames();
+    }
+    EXPECT_EQ(dividers, (std::set<std::string>{":", "  "}));
 }
 
 TEST_F(OnEventPlanet, MergesWithTheNearestEqualInReach) {

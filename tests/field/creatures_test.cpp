@@ -193,6 +193,16 @@ TEST_F(Creatures, AForkWaitsForTheChoice) {
     EXPECT_TRUE(cats->GetAllActiveCats().empty()) << "it has left for its own region";
 }
 
+TEST_F(Creatures, TheFirstWayStandsLeftTheSecondRightAndTheThirdBetween) {
+    Open("first_fork", 1);
+    Put(11, {1, 0});
+    Tap(Put(11, {-1, 0}));
+    Play(1);
+    std::vector<Ref<Node>> cards{FindActiveNode("Way0"), FindActiveNode("Way1"), FindActiveNode("Way2")};
+    std::ranges::sort(cards, {}, [](const Ref<Node>& card) { return card->ScreenRect().Center().x; });
+    EXPECT_EQ(cards[0]->Name() + " " + cards[1]->Name() + " " + cards[2]->Name(), "Way0 Way2 Way1");
+}
+
 TEST_F(Creatures, ASecondTopCreatureOnlyRaisesTheNumber) {
     Open("last_merge", 3);
     for (int count = 1; count <= 2; ++count) {
@@ -295,6 +305,100 @@ TEST_F(Creatures, EachWalkerKeepsAPlaceOfItsOwnUntilItGoes) {
         EXPECT_LE(glm::distance(CatGrid::GetTargetPosition(*walkers[index]), homes[index]), 0.9f);
     walkers[5].reset();
     EXPECT_LE(glm::distance(CatGrid::GetRandomFreePosition(), homes[5]), 0.9f);
+}
+
+// Where the field's chances and walks reach: random points, the places of the grid (each scattered by up to 0.4 when
+// handed out) and the top creature's pacing.
+struct Reach {
+    Rect random;
+    Rect grid;
+    Rect walk;
+};
+
+Rect Around(const std::vector<Vec2>& points) {
+    Rect bounds{points.at(0), points.at(0)};
+    for (const Vec2& point : points)
+        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    return bounds;
+}
+
+Reach MeasureReach() {
+    std::vector<Vec2> random;
+    std::vector<Vec2> grid;
+    for (int draw = 0; draw < 4000; ++draw) {
+        random.push_back(CatsLifeZone::GetRandomVector2());
+        grid.push_back(CatGrid::GetRandomFreePosition());
+    }
+    constexpr float scatter = 0.4f;
+    const Rect scattered = Around(grid);
+    const Ref<Node> body = Node::Create("Body");
+    CatAI ai(body, TypeAI::MegaCat);
+    ai.StartAI();
+    std::vector<Vec2> walk;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        PlayFrames();
+        walk.push_back(body->Position());
+    }
+    return {Around(random), {scattered.min + scatter, scattered.max - scatter}, Around(walk)};
+}
+
+TEST_F(Creatures, TheFieldsChancesAndWalksReachSharesOfItMeasuredFromTheOrigin) {
+    Open("middle");
+    // A field that lies off the origin tells shares of its corners apart from shares of the way from its centre.
+    Camera::position = {0.7f, 1.2f};
+    for (const bool inJungle : {false, true}) {
+        SCOPED_TRACE(inJungle);
+        Planet().PlanetProgressData().SetActualRace(inJungle ? TypeRace::Hybrids : TypeRace::Simple);
+        // The grid is laid while the first region is on show, so in the jungle only the chances and the walk stay low.
+        Planet().SetIdCurrentRegion(0);
+        Scene::Find<CatsLifeZone>()->Init();
+        Planet().SetIdCurrentRegion(inJungle ? 2 : 0);
+        const Vec3 min = CatsLifeZone::GetMinPointOfCatsLifeZone();
+        const Vec2 max(CatsLifeZone::GetPosition3D(Vec2(100), EntityOrder::Cat));
+        const float top = inJungle ? 0.65f * max.y : max.y;
+        EXPECT_FLOAT_EQ(CatsLifeZone::GetMaxYPositionOfSafeLifeZone(), top);
+        const float gridTop = 0.9f * max.y;
+        const float right = max.x;
+
+        const Reach reach = MeasureReach();
+        const auto expectNear = [](const Rect& measured, const Rect& expected, float tolerance) {
+            EXPECT_NEAR(measured.min.x, expected.min.x, tolerance);
+            EXPECT_NEAR(measured.min.y, expected.min.y, tolerance);
+            EXPECT_NEAR(measured.max.x, expected.max.x, tolerance);
+            EXPECT_NEAR(measured.max.y, expected.max.y, tolerance);
+        };
+        expectNear(reach.random, {{0.8f * min.x, 0.6f * min.y}, {0.8f * right, 0.6f * top}}, 0.05f);
+        const Vec2 gridFirst{0.8f * min.x, 0.8f * min.y};
+        const Vec2 gridSpan = Vec2(0.9f * right, gridTop) - gridFirst;
+        expectNear(reach.grid, {gridFirst, gridFirst + gridSpan * Vec2(3 / 3.5f, 0.75f)}, 0.02f);
+        const float middle = CatsLifeZone::GetCenterOfZone().x;
+        expectNear(reach.walk, {{middle, 0.8f * min.y}, {middle, 0.02f * top}}, 0.001f);
+    }
+    Camera::position = Vec2(0);
+}
+
+TEST_F(Creatures, TheFieldsChancesAndWalksStayInsideTheShippedFieldOnEveryWindow) {
+    Open("middle");
+    for (const Vec2& window : {Vec2(540, 1260), Vec2(720, 1280), Vec2(960, 1280)}) {
+        for (const bool inJungle : {false, true}) {
+            SCOPED_TRACE(testing::Message() << window.x << (inJungle ? " in the jungle" : ""));
+            Display::FitInto(window);
+            Planet().PlanetProgressData().SetActualRace(inJungle ? TypeRace::Hybrids : TypeRace::Simple);
+            Planet().SetIdCurrentRegion(0);
+            Scene::Find<CatsLifeZone>()->Init();
+            Planet().SetIdCurrentRegion(inJungle ? 2 : 0);
+            const Rect field{Vec2(CatsLifeZone::GetMinPointOfCatsLifeZone()),
+                             Vec2(CatsLifeZone::GetMaxPointOfCatsLifeZone())};
+            const Reach reach = MeasureReach();
+            for (const Rect& measured : {reach.random, reach.grid, reach.walk}) {
+                EXPECT_GT(measured.min.x, field.min.x);
+                EXPECT_GT(measured.min.y, field.min.y);
+                EXPECT_LT(measured.max.x, field.max.x);
+                EXPECT_LT(measured.max.y, field.max.y);
+            }
+        }
+    }
+    Display::FitInto(Display::referenceSize);
 }
 
 TEST_F(Creatures, ASecondMutantEndsTheFirstAndWorksItsWholeTime) {

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "events/game_event_system.h"
 #include "events/popups/event_notices.h"
@@ -12,6 +13,7 @@
 #include "field/creatures/cat.h"
 #include "field/creatures/cat_controller.h"
 #include "field/loop/game_controller.h"
+#include "field/widgets/conversion_button.h"
 #include "game_data/bundles/asset_bundle_loading_controller.h"
 #include "game_data/economy/balance.h"
 #include "game_data/tables/planets_db.h"
@@ -29,6 +31,8 @@
 #include "ui/dialogs/no_internet_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/popups/popup_system.h"
+
+#include <set>
 
 namespace {
 
@@ -138,6 +142,60 @@ TEST(SpaceStoreShip, TheRollFallsIntoTheCargosShares) {
         {0.84f, Cargo::Creature},  {0.86f, Cargo::SmallChest}, {1, Cargo::SmallChest}};
     for (const auto& [roll, cargo] : rolls)
         EXPECT_EQ(SpaceStoreShipPopup::CargoOf(roll), cargo) << roll;
+}
+
+TEST_F(SpaceMapTest, TheRunningEventsPlanetPulsesUntilItIsTappedOrHasBeenOpened) {
+    const auto pulses = [] {
+        const Ref<Node> button = FindActiveNode("EventPlanet");
+        std::set<float> sizes;
+        for (int frame = 0; frame < 30; ++frame) {
+            PlayFrames();
+            sizes.insert(button->Scale().x);
+        }
+        return sizes.size() > 1;
+    };
+    const Ref<EventDataWrapper> event = GameEventSystem::GetCurrentGameEventData();
+    ASSERT_TRUE(event && !event->IsFirstTimeOfOpeninigEventPlanet());
+    OpenMap();
+    EXPECT_TRUE(pulses());
+    // It lies low on the map.
+    FindActiveNode("EventPlanet")->GetInParents<ScrollView>()->SetVerticalPosition(0.15f);
+    PlayFrames();
+    TapNode("EventPlanet");
+    ASSERT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 1) << "the event's rules";
+    PopupSystem::Instance().CloseAll();
+    Play(1);
+    EXPECT_FALSE(pulses());
+
+    for (const bool openedBefore : {false, true}) {
+        SCOPED_TRACE(openedBefore);
+        FlyTo(home);
+        event->SetIsFirstTimeOfOpeninigEventPlanet(openedBefore);
+        OpenMap();
+        EXPECT_EQ(pulses(), !openedBefore);
+    }
+}
+
+TEST_F(SpaceMapTest, ThePlanetOfAnEventWearsItsOwnRegionButtons) {
+    const auto looks = [] {
+        std::string shown;
+        for (const char* button : {"Region0", "Region1"}) {
+            const Ref<Node> found = FindActiveNode(button);
+            shown += found->Find("Face")->Get<Image>()->GetSprite().Name() + " " +
+                     found->Find("Off")->Get<Image>()->GetSprite().Name() + " ";
+        }
+        return shown;
+    };
+    const std::string ordinary = "kit/round_gold kit/round_violet kit/round_gold kit/round_violet ";
+    EXPECT_EQ(looks(), ordinary);
+    for (const int planet : {bugs, home}) {
+        SCOPED_TRACE(planet);
+        OpenMap();
+        FlyTo(planet);
+        EXPECT_EQ(looks(), planet == bugs ? "kit/region_reward_on kit/region_reward_off kit/region_reward_on "
+                                            "kit/region_reward_off "
+                                          : ordinary);
+    }
 }
 
 TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {

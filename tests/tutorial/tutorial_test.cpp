@@ -1,6 +1,8 @@
+#include "engine/render/camera.h"
 #include "experiments/roulette/transfer_roulette_helper.h"
 #include "field/capsules/gold_bubble_indicator.h"
 #include "field/creatures/cat_controller.h"
+#include "field/geometry/cats_life_zone.h"
 #include "field/income/start_collect_popup.h"
 #include "field/loop/game_controller.h"
 #include "game_data/upgrade_shop/upgrade_shop_element.h"
@@ -238,6 +240,24 @@ TEST_F(Tutorial, TheNarratorTellsWhatASaveOfFewerStepsHasNotHeard) {
     ASSERT_EQ(stored.size(), 15u);
     EXPECT_TRUE(stored[static_cast<size_t>(RouletteInGame)]);
     EXPECT_FALSE(stored[static_cast<size_t>(ChestTutorial)]);
+}
+
+// Creatures stand no lower than the field's lowest line, and grow upward from it.
+TEST_F(Tutorial, TheNarratorsPromptLiesBelowWhereAnyCreatureCanStand) {
+    Start("middle", [](SaveData& save) { save.ProgressData.IsStepShown.assign(15, false); });
+    Narrator().ShowStep(NarrativeStep::FirstMerge);
+    Play(2);
+    for (const Vec2& window : {Vec2(540, 1260), Vec2(720, 1280), Vec2(960, 1280)}) {
+        SCOPED_TRACE(window.x);
+        Display::FitInto(window);
+        Scene::Find<CatsLifeZone>()->Init();
+        Scene::Arrange();
+        const float lowestFeet = Camera::WorldToScreen({0, CatsLifeZone::GetMinYPositionOfSafeLifeZone()}).y;
+        const Rect prompt = FindActiveNode("Text", FindActiveNode("Prompt").Get())->ScreenRect();
+        EXPECT_LT(prompt.max.y, lowestFeet);
+        EXPECT_GT(prompt.min.y, 0);
+    }
+    Display::FitInto(Display::referenceSize);
 }
 
 TEST_F(Tutorial, AfterTheSecondComicsPageTheNarratorWaitsForPopups) {

@@ -118,7 +118,7 @@ std::optional<Restart> Play(Options& options) {
     if (isFirst && !options.script.empty())
         OpenAsInput(options.script);
     options.services.clock = [start = UnixTimeOf(options.date) + options.secondsPassed] {
-        return start + Time::Real();
+        return start + Time::Real() + Player::ClockSetOn();
     };
 
     const Game game(options.services, [&] {
@@ -147,12 +147,12 @@ std::optional<Restart> Play(Options& options) {
 
     // The flags of an earlier restart give way to these.
     arguments.erase(std::ranges::find(arguments, "--restarts"), arguments.end());
-    arguments.insert(arguments.end(),
-                     {"--restarts", std::to_string(options.restarts + 1), "--line", std::to_string(options.line),
-                      "--seconds-passed", fmt::to_string(options.secondsPassed + Time::Real() + restart.secondsAway),
-                      "--data-dir", options.services.dataFolder, "--owns-data-dir",
-                      fmt::to_string(options.ownsDataFolder), "--first-commands",
-                      firstCommands + restart.firstCommand});
+    arguments.insert(
+        arguments.end(),
+        {"--restarts", std::to_string(options.restarts + 1), "--line", std::to_string(options.line), "--seconds-passed",
+         fmt::to_string(options.secondsPassed + Time::Real() + Player::ClockSetOn() + restart.secondsAway),
+         "--data-dir", options.services.dataFolder, "--owns-data-dir", fmt::to_string(options.ownsDataFolder),
+         "--first-commands", firstCommands + restart.firstCommand});
     std::vector<char*> pointers;
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());

@@ -59,7 +59,7 @@ void X2ClickIndicator::Refresh() {
         shown->SetActive(!isRunning);
     if (!isRunning)
         return;
-    timerText->SetText(GameHelper::GetTimeStringMinutesSeconds(X4ClickBonus::TimeLeft(), true));
+    timerText->SetText(GameHelper::GetTimeStringLikeTimer(X4ClickBonus::TimeLeft(), true, true, true));
     timerIndicator->SetFillAmount(X4ClickBonus::ShareLeft());
 }
 

@@ -42,6 +42,11 @@ double Now() {
     return TimeController::Instance().GetCurrentTime();
 }
 
+// The classic boost counts only on a clock that has been set. Before that it is neither offered nor paid for.
+bool IsClockSetForClassicBoost() {
+    return Rebalance::IsExperimentActive() || Now() > earliestTrueTime;
+}
+
 bool HasPassed(double seconds, double Sinks::*since) {
     return model && Now() > model.Get(since) + seconds;
 }
@@ -63,14 +68,14 @@ bool NewCurrencySinksHelper::IsCapsuleProgressBoostActive() {
         return false;
     const double start = model->LastUseCapsuleProgressBoostTimestamp;
     if (!Rebalance::IsExperimentActive())
-        return Now() > earliestTrueTime && Now() < start + boostDuration;
+        return IsClockSetForClassicBoost() && Now() < start + boostDuration;
     const double duration =
         model->RewardForAds ? Rebalance::GetTimeBoosterForAd() + boostDuration : Rebalance::GetTimeBoosterRewardFree();
     return Now() < start + duration;
 }
 
 bool NewCurrencySinksHelper::IsReadyCapsuleProgressBoost() {
-    if (!model)
+    if (!model || !IsClockSetForClassicBoost())
         return false;
     const bool isRebalanced = Rebalance::IsExperimentActive();
     const int creatures = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().GetNumberOpenedCreatures();
@@ -90,7 +95,7 @@ bool NewCurrencySinksHelper::HasFreeCapsuleProgressBoost() {
 }
 
 bool NewCurrencySinksHelper::GetCapsuleProgressBoost(bool withAds) {
-    if (!model)
+    if (!model || !IsClockSetForClassicBoost())
         return false;
     model->RewardForAds = withAds;
     if (HasFreeCapsuleProgressBoost())

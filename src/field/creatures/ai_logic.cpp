@@ -33,18 +33,18 @@ public:
     float GetTimeNextUpdate() override { return std::exchange(hasBegun, true) ? BaseAILogic::GetTimeNextUpdate() : 0; }
 
     void TryChangeState() override {
-        const Vec2 center = CatsLifeZone::GetCenterOfZone();
-        const float lowest = Lerp(center.y, CatsLifeZone::GetMinYPositionOfSafeLifeZone(), reachDown);
-        const float highest = Lerp(center.y, CatsLifeZone::GetMaxYPositionOfSafeLifeZone(), reachUp);
+        const float lowest = CatsLifeZone::GetMinYPositionOfSafeLifeZone() * reachDown;
+        const float highest = CatsLifeZone::GetMaxYPositionOfSafeLifeZone() * reachUp;
         const float y = cat->Position().y;
-        const float target = y > center.y ? lowest : highest;
-        cat->SetPosition(Vec2(center.x, y));
-        const float seconds = fullRunSeconds * std::abs(target - y) / (highest - lowest);
+        const float target = y > 0 ? lowest : highest;
+        cat->SetPosition(Vec2(CatsLifeZone::GetCenterOfZone().x, y));
+        const float seconds =
+            fullRunSeconds * (std::abs(target) + std::abs(y)) / (std::abs(lowest) + std::abs(highest));
         Enter(StateAI::Walk, Tween::MoveY(cat, target, seconds).Eased(Ease::Linear));
     }
 
 private:
-    // Its turning points, as shares of the way from the centre to the field's lines.
+    // Its turning points, as shares of the field's lines measured from the world's origin: far down, and just above it.
     static constexpr float reachDown = 0.8f;
     static constexpr float reachUp = 0.02f;
     static constexpr float fullRunSeconds = 3;

@@ -9,8 +9,8 @@
 namespace {
 
 constexpr int side = 4;
-// The grid's span as shares of the way from the zone's centre to its corners, and that span in steps. The last column
-// and row stay short of it, which leaves room for the buttons on the right and for the heads of the top row.
+// The grid's span as shares of the field's corners, measured from the world's origin, and that span in steps. The last
+// column and row stay short of it, which leaves room for the buttons on the right and for the heads of the top row.
 constexpr float reachDownAndLeft = 0.8f;
 constexpr float reachUpAndRight = 0.9f;
 constexpr Vec2 stepsInSpan{3.5f, 4};
@@ -41,9 +41,8 @@ Place* FindPlaceOf(const BaseAILogic* occupant) {
 } // namespace
 
 void CatGrid::Initialize() {
-    const Vec2 center = CatsLifeZone::GetCenterOfZone();
-    const Vec2 first = Lerp(center, Vec2(CatsLifeZone::GetMinPointOfCatsLifeZone()), reachDownAndLeft);
-    const Vec2 end = Lerp(center, Vec2(CatsLifeZone::GetMaxPointOfCatsLifeZone()), reachUpAndRight);
+    const Vec2 first = Vec2(CatsLifeZone::GetMinPointOfCatsLifeZone()) * reachDownAndLeft;
+    const Vec2 end = Vec2(CatsLifeZone::GetMaxPointOfCatsLifeZone()) * reachUpAndRight;
     for (int index = 0; index < side * side; ++index)
         places[index].position = first + (end - first) / stepsInSpan * Vec2(index / side, index % side);
     ArrayShuffle::Shuffle(places);

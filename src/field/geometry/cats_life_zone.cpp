@@ -12,7 +12,7 @@ REGISTER_COMPONENT(CatsLifeZone);
 namespace {
 
 constexpr int groupCount = static_cast<int>(EntityOrder::Cat) + 1;
-// How far from the centre a random point may fall, as a share of the way to the edge.
+// Random points keep to this share of the field, measured from the world's origin, which the field lies around.
 constexpr Vec2 randomReach{0.8f, 0.6f};
 
 // The jungle of the hybrids hangs low over its region.
@@ -58,7 +58,7 @@ Vec3 CatsLifeZone::GetMaxPointOfCatsLifeZone() {
 }
 
 float CatsLifeZone::GetMaxYPositionOfSafeLifeZone() {
-    return IsInJungle() ? Lerp(catBox.Center().y, catBox.max.y, jungleHeadroom) : catBox.max.y;
+    return IsInJungle() ? catBox.max.y * jungleHeadroom : catBox.max.y;
 }
 
 bool CatsLifeZone::IsPointInZone(Vec2 point) {
@@ -107,21 +107,20 @@ float CatsLifeZone::GetCorrectXOnDisplay(float x, float halfWidth) {
 }
 
 float CatsLifeZone::GetRandomX() {
-    return Lerp(catBox.Center().x, Random().Float(catBox.min.x, catBox.max.x), randomReach.x);
+    return Random().Float(catBox.min.x, catBox.max.x) * randomReach.x;
 }
 
 float CatsLifeZone::GetRandomY() {
-    return Lerp(catBox.Center().y, Random().Float(catBox.min.y, GetMaxYPositionOfSafeLifeZone()), randomReach.y);
+    return Random().Float(catBox.min.y, GetMaxYPositionOfSafeLifeZone()) * randomReach.y;
 }
 
 Vec2 CatsLifeZone::GetRandomVector2() {
-    return {GetRandomX(), GetRandomY()};
+    return {GetRandomX(), GetCorrectY(GetRandomY(), GetMinYPositionOfSafeLifeZone(), GetMaxYPositionOfSafeLifeZone())};
 }
 
 Rect CatsLifeZone::GetRandomArea() {
-    const Vec2 center = catBox.Center();
     const Vec2 top(catBox.max.x, GetMaxYPositionOfSafeLifeZone());
-    return {center + (catBox.min - center) * randomReach, center + (top - center) * randomReach};
+    return {catBox.min * randomReach, top * randomReach};
 }
 
 Vec3 CatsLifeZone::GetRandomPosition3D(EntityOrder group) {

@@ -12,6 +12,8 @@ enum class EntityOrder { Chest = 0, SpecialCurrency = 1, StoreBox = 2, Capsule =
 //
 // The camera stays at the origin and backgrounds are centred on it. The box lies over their open ground, so its centre
 // is a little below the origin. The field's parents are unmoved and unscaled: a local position is a world position.
+// Random points, the grid and the top creature's walk keep to shares of the box measured from the origin, not from the
+// box's centre, so the origin must lie inside the box.
 // Its node is LifeZone in the layout field/creatures.
 class CatsLifeZone : public Component {
 public:

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
+#include "field/loop/main_game_controller.h"
 #include "korrimat/analytics/currency_converter.h"
 #include "korrimat/game_analytics/analytics.h"
 #include "platform/purchases/purchase_service.h"
@@ -123,9 +124,18 @@ void Store::ProcessPurchase(const Product& product) {
     BuyProcedureEndEvent.Raise();
 }
 
+bool Store::IsOnItsWay(const std::string& key) {
+    return std::ranges::find(onItsWay, key) != onItsWay.end();
+}
+
 Routine Store::DeliverWhenPossible(Product product) {
-    while (!StorePurchasesHandler::CanGrant(product.id))
-        co_await NextFrame();
+    onItsWay.push_back(product.id);
+    // Paid for and not yet there: the player is told at once, rather than left to wonder and pay again.
+    for (bool isTold = false; !StorePurchasesHandler::CanGrant(product.id); co_await NextFrame()) {
+        if (!isTold && MainGameController::IsGameActive() && StorePurchasesHandler::AwaitsTheTime(product.id))
+            isTold = PurchaseOnItsWayPopup::Open(product.id);
+    }
+    onItsWay.erase(std::ranges::find(onItsWay, product.id));
     try {
         Deliver(product);
     } catch (const std::exception& error) {

@@ -126,9 +126,13 @@ bool StorePurchasesHandler::CanGrant(std::string_view id) {
                            PlayerData::DataResources().AreResourcesRestored();
     if (!isPlaying || PlayerData::GetCountSaves() == 0 || TutorialController::IsTutorialActive())
         return false;
+    return !AwaitsTheTime(id);
+}
+
+bool StorePurchasesHandler::AwaitsTheTime(std::string_view id) {
     // Until the server has told the time, the clock stands at the last save: a bonus begun then may be over at once.
     const StoreItem* const row = StoreItems::GetByKey(id);
-    return !row || !DependsOnTheDate(*row) || (SynchronizedTime::IsTimeSynced() && GameEventSystem::IsInitialized());
+    return row && DependsOnTheDate(*row) && !(SynchronizedTime::IsTimeSynced() && GameEventSystem::IsInitialized());
 }
 
 void StorePurchasesHandler::PurchaseCompliteHandler(std::string_view id) {

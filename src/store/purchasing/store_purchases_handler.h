@@ -7,6 +7,8 @@ namespace StorePurchasesHandler {
 
 // Whether all that the product gives could arrive, and be saved, now.
 bool CanGrant(std::string_view id);
+// Whether the product still waits for the server's time, or for the events that only that time can tell of.
+bool AwaitsTheTime(std::string_view id);
 // Does nothing for an id that the catalogue lacks.
 void PurchaseCompliteHandler(std::string_view id);
 // The amber that the running event's offer of that name would give now; 0 for any other name, or with no event.
