@@ -12,6 +12,7 @@
 
 REGISTER_POPUP(PurchaseRestoredPopup, "store/restored");
 REGISTER_POPUP(NoGoodsInformationPopup, "store/no_goods");
+REGISTER_POPUP(UndeliveredPurchasePopup, "store/undelivered");
 
 namespace {
 
