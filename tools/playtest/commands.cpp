@@ -237,7 +237,10 @@ void Commands::Run(std::string_view line) {
         {"service",
          [](A a) {
              const auto service = a.Next<Service>();
-             Services::SetMode(service, a.Next<ServiceMode>());
+             const auto mode = a.Next<ServiceMode>();
+             if (mode == ServiceMode::Pending && service != Service::Purchases)
+                 Fail("only purchases can be pending");
+             Services::SetMode(service, mode);
          }},
         {"monkey", [this](A a) { Monkey(a); }},
         {"autoplay",

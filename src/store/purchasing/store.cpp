@@ -106,7 +106,7 @@ std::optional<Product> Store::FindOnSale(const std::string& key) {
 
 void Store::BuyGoods(const std::string& key) {
     if (FindOnSale(key))
-        Services::Purchases().Purchase(key);
+        Services::Purchases().Purchase(key, StorePurchasesHandler::SaleNote(key));
     else
         EndWithoutGoods();
 }
@@ -147,8 +147,10 @@ void Store::Deliver(const Product& product) {
     Log::Info("TRY BUY IN GAME: {}", product.id);
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     const bool isOwed = !wallet.HasReciept(product.receipt);
+    if (isOwed && !StorePurchasesHandler::CanDeliver(product.id, product.note))
+        return Refuse(product);
     if (isOwed) {
-        StorePurchasesHandler::PurchaseCompliteHandler(product.id);
+        StorePurchasesHandler::PurchaseCompliteHandler(product.id, product.note);
         wallet.AddReceipt(product.receipt);
         CountPayment(product);
     }
@@ -156,6 +158,13 @@ void Store::Deliver(const Product& product) {
     PlayerData::Save(true);
     if (isOwed)
         Announce(product.id);
+}
+
+// Never confirmed: the shop gives the money back.
+void Store::Refuse(const Product& product) {
+    Log::Info("TRY BUY: CANNOT BE DELIVERED {}", product.id);
+    Services::Purchases().Refund(product);
+    PopupSystem::Instance().OpenPopup<UndeliveredPurchasePopup>();
 }
 
 void Store::BuyComplite(const std::string& key) {

@@ -42,6 +42,7 @@ private:
     static void ProcessPurchase(const Product& product);
     static Routine DeliverWhenPossible(Product product);
     static void Deliver(const Product& product);
+    static void Refuse(const Product& product);
     static void Announce(const std::string& key);
     static void EndWithoutGoods();
 

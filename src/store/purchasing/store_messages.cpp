@@ -15,6 +15,7 @@
 REGISTER_POPUP(PurchaseRestoredPopup, "store/restored");
 REGISTER_POPUP(NoGoodsInformationPopup, "store/no_goods");
 REGISTER_POPUP(PurchaseOnItsWayPopup, "store/on_its_way");
+REGISTER_POPUP(UndeliveredPurchasePopup, "store/undelivered");
 
 namespace {
 

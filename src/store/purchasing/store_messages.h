@@ -9,6 +9,9 @@ class Text;
 // Says that the player has what they once bought.
 class PurchaseRestoredPopup : public BasePopup {};
 
+// Says that something paid for cannot arrive any more, and that the shop gives the money back.
+class UndeliveredPurchasePopup : public BasePopup {};
+
 // Says why something cannot be bought.
 class NoGoodsInformationPopup : public BasePopup {
 public:
