@@ -1,3 +1,5 @@
+#include "engine/core/log.h"
+#include "engine/core/names.h"
 #include "engine/core/time.h"
 #include "engine/scene/screens.h"
 #include "events/game_event_system.h"
@@ -5,7 +7,9 @@
 #include "field/capsules/capsule_spawn_controller.h"
 #include "field/loop/game_controller.h"
 #include "field/startup/must_update_popup.h"
+#include "korrimat/device/report_controller.h"
 #include "platform/device/notification_service.h"
+#include "platform/storage/cipher.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/constants.h"
 #include "player_data/player_data.h"
@@ -53,6 +57,23 @@ TEST_F(StartUp, TheTipsGoRound) {
     Play(2);
     EXPECT_EQ(SPlayerPrefs::GetInt("promtBlock"), 0);
     EXPECT_EQ(SPlayerPrefs::GetInt("promtAdvice"), 0);
+}
+
+// Play keeps the terminal quiet, but what goes wrong reaches the bug report and the console all the same.
+TEST_F(GameLoop, ErrorsInPlayReachTheReportAndTheConsoleButNotTheTerminal) {
+    Log::SetTerminalLevel(LogLevel::Warning);
+    Start("middle");
+    ReportController::CreateReportMessage("");
+    std::string console;
+    const Log::Handler handler(
+        [&](LogLevel level, const std::string& line) { console += fmt::format("{}: {}\n", EnumName(level), line); });
+    testing::internal::CaptureStderr();
+    Log::Warning("The disk is slow");
+    Log::Error("The disk is full");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(console, "Warning: The disk is slow\nError: The disk is full\n");
+    EXPECT_NE(ReportController::CreateReportMessage("").find("<<<\n" + Cipher::ToBase64("The disk is full\n") + "\n\n"),
+              std::string::npos);
 }
 
 TEST_F(GameLoop, OnlyAMinuteAwayBeginsANewSession) {
