@@ -1,3 +1,4 @@
+#include "engine/assets/sprite.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/core/time.h"
@@ -6,6 +7,7 @@
 #include "events/seasons/season_manager.h"
 #include "field/capsules/capsule_spawn_controller.h"
 #include "field/loop/game_controller.h"
+#include "field/loop/reminders.h"
 #include "field/startup/must_update_popup.h"
 #include "korrimat/device/report_controller.h"
 #include "platform/device/notification_service.h"
@@ -74,6 +76,12 @@ TEST_F(GameLoop, ErrorsInPlayReachTheReportAndTheConsoleButNotTheTerminal) {
     EXPECT_EQ(console, "Warning: The disk is slow\nError: The disk is full\n");
     EXPECT_NE(ReportController::CreateReportMessage("").find("<<<\n" + Cipher::ToBase64("The disk is full\n") + "\n\n"),
               std::string::npos);
+}
+
+// Reminders are sent as the game goes to the background, where a mistake of ours would otherwise be easy to miss.
+TEST_F(StartUp, AMistakeWhileSchedulingRemindersIsNotSwallowed) {
+    Launch();
+    EXPECT_THROW(Reminders::Schedule(Sprite("app/icon")), std::logic_error);
 }
 
 TEST_F(GameLoop, OnlyAMinuteAwayBeginsANewSession) {

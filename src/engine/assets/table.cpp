@@ -63,9 +63,14 @@ bool Table::Exists(std::string_view name) {
 }
 
 std::string Table::Text(std::string_view name) {
+    const auto fail = [name](const std::exception& error) {
+        return std::runtime_error(fmt::format("Table {}: {}", name, error.what()));
+    };
     try {
         return Resolve(name, 0).dump();
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Table {}: {}", name, error.what()));
+    } catch (const Json::exception& error) {
+        throw fail(error);
+    } catch (const std::runtime_error& error) {
+        throw fail(error);
     }
 }
