@@ -57,6 +57,12 @@ public:
     static void Save(bool forceSaveToCloud = false);
     // A save has reached the disk, with all that had happened before it.
     static inline Event<> SavedEvent;
+    // A save could not reach the disk. What it held waits for the next one, which tries again.
+    static inline Event<> SaveFailedEvent;
+    // The save manager tells how a save went, and the matching event is raised.
+    static void ReportSave(bool reachedTheDisk);
+    // The last save that was tried failed.
+    static bool IsSaveFailing();
     // Off while a cloud copy is being restored.
     static inline bool CanSaving = true;
 

@@ -108,8 +108,14 @@ void RunLine(Commands& commands, std::string_view line, const Options& options) 
 std::optional<Restart> Play(Options& options) {
     const bool isFirst = options.restarts == 0;
     const uint64_t seed = options.seed + static_cast<uint64_t>(options.restarts) * 1'000'003;
-    // Without --verbose a fault shows only in the message that ends the run.
-    Log::SetTerminalLevel(options.verbose ? std::optional(LogLevel::Info) : std::nullopt);
+    // Without --verbose a fault shows only in the message that ends the run. With it every line shows, also while the
+    // game keeps the terminal quiet.
+    Log::SetTerminalLevel(std::nullopt);
+    std::optional<Log::Handler> printer;
+    if (options.verbose)
+        printer.emplace([](LogLevel level, const std::string& line) {
+            std::fprintf(stderr, "%s: %s\n", EnumName(level).c_str(), line.c_str());
+        });
     Random() = RandomGenerator(seed);
     Autoplay::SetRoaming(options.roams);
     Display::FitInto(options.size);

@@ -42,8 +42,7 @@ void SaveManagerBase::Save(bool) {
     if (SaveData.FirstSaveSynchronized <= 0 && SynchronizedTime::IsTimeSynced())
         SaveData.FirstSaveSynchronized = SaveData.LastSaveSynchronized;
     ++SaveData.SaveCount;
-    if (SafeSave())
-        PlayerData::SavedEvent.Raise();
+    PlayerData::ReportSave(SafeSave());
 }
 
 bool SaveManagerBase::SafeSave() {

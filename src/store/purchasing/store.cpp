@@ -46,11 +46,8 @@ void CountPayment(const Product& product) {
     PlayerStatisticData& statistics = PlayerData::DataStatistic().PlayerStatisticData();
     statistics.EcPlayerPaid += CurrencyConverter::ConvertToUSD(product.currencyCode, product.price);
     statistics.IsUserPaing = true;
-    try {
-        Analytics::PurchaseIsBought(product);
-    } catch (const std::exception&) {
-        Log::Warning("!!!!!Something wrong with analitics, but it's ok!");
-    }
+    // Analytics drop what they cannot send, and so never fail a purchase.
+    Analytics::PurchaseIsBought(product);
 }
 
 // Whichever save comes next holds the goods: one may be skipped, or refused by the disk.
