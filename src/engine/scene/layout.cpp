@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace {
@@ -106,17 +108,6 @@ void ReadNodeAttributes(Node& node, AttributeReader& reader) {
     node.floats = reader.Read<bool>("float").value_or(false);
 }
 
-bool Matches(std::string_view name, std::string_view pattern) {
-    return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
-}
-
-void CollectMatches(Node& node, std::string_view pattern, std::vector<Node*>& found) {
-    if (Matches(node.Name(), pattern))
-        found.push_back(&node);
-    for (const auto& child : node.OwnedChildren())
-        CollectMatches(*child, pattern, found);
-}
-
 } // namespace
 
 // Makes all nodes and components first and binds them afterwards, so that a field may name any node of the layout.
@@ -127,6 +118,7 @@ public:
         root = &parent.AddDormantChild("");
         try {
             Fill(*root, blueprint);
+            Index(*root);
             for (Made& each : made)
                 Bind(each);
             for (Made& each : made)
@@ -196,10 +188,8 @@ private:
         const std::vector<std::string_view> path = Split(reference.substr(1), '/');
         std::vector<Node*> found = FindNearest(path.front());
         for (size_t step = 1; step < path.size(); ++step) {
-            for (Node* above : std::exchange(found, {})) {
-                for (const auto& child : above->children)
-                    CollectMatches(*child, path[step], found);
-            }
+            for (Node* above : std::exchange(found, {}))
+                std::ranges::copy(MatchesBelow(*above, path[step]), std::back_inserter(found));
         }
         if (found.empty())
             throw std::runtime_error(fmt::format("there is no node {}", reference));
@@ -213,11 +203,13 @@ private:
         if (pattern == "." || pattern == "..")
             return {pattern == "." ? start : start->parent};
         const std::string* const file = binding->reader.Place().file;
+        const std::vector<Node*> named = Named(pattern);
         for (const bool sameFileOnly : {true, false}) {
             for (Node* scope = start; scope != root->parent; scope = scope->parent) {
                 std::vector<Node*> found;
-                CollectMatches(*scope, pattern, found);
-                std::erase_if(found, [&](Node* node) { return sameFileOnly && namedIn[node] != file; });
+                std::ranges::copy_if(named, std::back_inserter(found), [&](Node* node) {
+                    return Contains(*scope, *node) && (!sameFileOnly || namedIn[node] == file);
+                });
                 if (!found.empty())
                     return found;
             }
@@ -225,10 +217,55 @@ private:
         return {};
     }
 
+    // The built tree in the order of the file, each node knowing where its subtree ends, and its names, so that a
+    // reference looks only at the nodes of its name, where walking each scope would cost the square of the tree.
+    void Index(Node& node) {
+        Span& span = spans[&node];
+        span.first = static_cast<int>(spans.size()) - 1;
+        byName[node.Name()].push_back(&node);
+        for (const auto& child : node.OwnedChildren())
+            Index(*child);
+        span.end = static_cast<int>(spans.size());
+    }
+
+    bool Contains(const Node& scope, const Node& node) const {
+        const Span& outer = spans.at(&scope);
+        const int at = spans.at(&node).first;
+        return at >= outer.first && at < outer.end;
+    }
+
+    // All nodes that the pattern names, in the order of the file.
+    std::vector<Node*> Named(std::string_view pattern) const {
+        if (!pattern.ends_with('*')) {
+            const auto found = byName.find(pattern);
+            return found == byName.end() ? std::vector<Node*>() : found->second;
+        }
+        const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
+        std::vector<Node*> named;
+        for (auto entry = byName.lower_bound(prefix); entry != byName.end() && entry->first.starts_with(prefix);
+             ++entry)
+            std::ranges::copy(entry->second, std::back_inserter(named));
+        std::ranges::sort(named, {}, [&](Node* node) { return spans.at(node).first; });
+        return named;
+    }
+
+    std::vector<Node*> MatchesBelow(const Node& above, std::string_view pattern) const {
+        std::vector<Node*> below = Named(pattern);
+        std::erase_if(below, [&](Node* node) { return node == &above || !Contains(above, *node); });
+        return below;
+    }
+
+    struct Span {
+        int first = 0;
+        int end = 0;
+    };
+
     Node* root = nullptr;
     std::vector<Made> made;
     Made* binding = nullptr;
     std::unordered_map<const Node*, const std::string*> namedIn;
+    std::unordered_map<const Node*, Span> spans;
+    std::map<std::string, std::vector<Node*>, std::less<>> byName;
 };
 
 bool Layout::Exists() const {
