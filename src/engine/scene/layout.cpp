@@ -8,7 +8,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 namespace {
@@ -203,13 +202,14 @@ private:
         if (pattern == "." || pattern == "..")
             return {pattern == "." ? start : start->parent};
         const std::string* const file = binding->reader.Place().file;
-        const std::vector<Node*> named = Named(pattern);
+        const std::vector<Named> named = NamedBy(pattern);
         for (const bool sameFileOnly : {true, false}) {
             for (Node* scope = start; scope != root->parent; scope = scope->parent) {
                 std::vector<Node*> found;
-                std::ranges::copy_if(named, std::back_inserter(found), [&](Node* node) {
-                    return Contains(*scope, *node) && (!sameFileOnly || namedIn[node] == file);
-                });
+                for (const Named& each : named) {
+                    if ((!sameFileOnly || each.file == file) && IsWithin(*each.node, *scope))
+                        found.push_back(each.node);
+                }
                 if (!found.empty())
                     return found;
             }
@@ -217,55 +217,60 @@ private:
         return {};
     }
 
-    // The built tree in the order of the file, each node knowing where its subtree ends, and its names, so that a
-    // reference looks only at the nodes of its name, where walking each scope would cost the square of the tree.
+    // The nodes of each name in the order of the file, so that a reference looks only at the nodes of its name, where
+    // walking each scope would cost the square of the tree.
+    struct Named {
+        Node* node;
+        int order;
+        const std::string* file;
+    };
+
     void Index(Node& node) {
-        Span& span = spans[&node];
-        span.first = static_cast<int>(spans.size()) - 1;
-        byName[node.Name()].push_back(&node);
+        byName[node.Name()].push_back({&node, named++, namedIn[&node]});
         for (const auto& child : node.OwnedChildren())
             Index(*child);
-        span.end = static_cast<int>(spans.size());
     }
 
-    bool Contains(const Node& scope, const Node& node) const {
-        const Span& outer = spans.at(&scope);
-        const int at = spans.at(&node).first;
-        return at >= outer.first && at < outer.end;
+    // Within the build a tree is shallow, so going up is quicker than any table.
+    static bool IsWithin(const Node& node, const Node& scope) {
+        for (const Node* above = &node; above; above = above->parent) {
+            if (above == &scope)
+                return true;
+        }
+        return false;
     }
 
-    // All nodes that the pattern names, in the order of the file.
-    std::vector<Node*> Named(std::string_view pattern) const {
+    std::vector<Named> NamedBy(std::string_view pattern) const {
         if (!pattern.ends_with('*')) {
             const auto found = byName.find(pattern);
-            return found == byName.end() ? std::vector<Node*>() : found->second;
+            return found == byName.end() ? std::vector<Named>() : found->second;
         }
         const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
-        std::vector<Node*> named;
-        for (auto entry = byName.lower_bound(prefix); entry != byName.end() && entry->first.starts_with(prefix);
-             ++entry)
-            std::ranges::copy(entry->second, std::back_inserter(named));
-        std::ranges::sort(named, {}, [&](Node* node) { return spans.at(node).first; });
-        return named;
+        std::vector<Named> all;
+        for (const auto& [name, nodes] : byName) {
+            if (name.starts_with(prefix))
+                std::ranges::copy(nodes, std::back_inserter(all));
+        }
+        std::ranges::sort(all, {}, &Named::order);
+        return all;
     }
 
     std::vector<Node*> MatchesBelow(const Node& above, std::string_view pattern) const {
-        std::vector<Node*> below = Named(pattern);
-        std::erase_if(below, [&](Node* node) { return node == &above || !Contains(above, *node); });
+        std::vector<Node*> below;
+        for (const Named& each : NamedBy(pattern)) {
+            if (each.node != &above && IsWithin(*each.node, above))
+                below.push_back(each.node);
+        }
         return below;
     }
-
-    struct Span {
-        int first = 0;
-        int end = 0;
-    };
 
     Node* root = nullptr;
     std::vector<Made> made;
     Made* binding = nullptr;
     std::unordered_map<const Node*, const std::string*> namedIn;
-    std::unordered_map<const Node*, Span> spans;
-    std::map<std::string, std::vector<Node*>, std::less<>> byName;
+    // Names are those of the nodes, which outlive the build.
+    std::unordered_map<std::string_view, std::vector<Named>> byName;
+    int named = 0;
 };
 
 bool Layout::Exists() const {
