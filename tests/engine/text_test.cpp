@@ -96,20 +96,22 @@ TEST(Text, NewLettersMayWaitForTheNextFramesButNeverInAPicture) {
     const auto picture = [&] {
         return Pixels::FromPng(Renderer::ToPng(Renderer::Capture(*text->node, text->node->Size())));
     };
-    constexpr int letters = 39;
+    // A quad for each letter, spaces aside, and one beneath it for its outline, which the default style gives.
+    constexpr int quads = 2 * 39;
 
-    int frames = 0;
-    for (int drawn = 0; drawn < 2 * letters && frames < 100; ++frames) {
+    std::vector<int> drawn;
+    for (int frame = 0; frame < 100; ++frame) {
         Engine::Step(1.0 / 60);
-        drawn = triangles();
+        drawn.push_back(triangles());
     }
-    EXPECT_GT(frames, 2) << "Those letters take some milliseconds";
-    EXPECT_EQ(triangles(), 2 * letters) << "One quad a letter, spaces aside";
+    EXPECT_EQ(drawn.back(), 2 * quads);
+    EXPECT_GT(std::ranges::find(drawn, drawn.back()) - drawn.begin(), 2) << "Those letters take some milliseconds";
+    EXPECT_TRUE(std::ranges::is_sorted(drawn)) << "None is lost on the way";
 
     // Larger, they are drawn anew.
     text->SetFontSize(60);
     Engine::Step(1.0 / 60);
-    EXPECT_LT(triangles(), 2 * letters);
+    EXPECT_LT(triangles(), 2 * quads);
     const Pixels atOnce = picture();
     for (int frame = 0; frame < 100; ++frame)
         Engine::Step(1.0 / 60);
