@@ -148,6 +148,7 @@ TEST_F(Interface, AReferenceBindsTheNearestNodeOfItsName) {
         }
         EXPECT_EQ(paths, expected) << xml;
         root->Destroy();
+        PlayFrames();
     }
 }
 
