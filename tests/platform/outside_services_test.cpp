@@ -113,6 +113,9 @@ TEST_F(OutsideServices, TheAccountKeepsTheBestScoreAndSavedGamesButOnlyWhileSign
     GamesService& games = Services::Games();
     Await(games.SignIn());
     EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 50);
+    // A score is written beside the game, and what is read after it sees it, answered or not.
+    games.ReportScore("board", 70);
+    EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 70);
     EXPECT_EQ(Await(games.ReadSavedGame({"new"})).value.size(), 3u);
 
     const auto choice = games.ShowSavedGamePicker("Saves", 5, true);

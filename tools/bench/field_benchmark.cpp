@@ -107,8 +107,8 @@ void FrameOnATappedField(benchmark::State& state) {
     }
 }
 
-// The slowest frame while each popup of the main screen opens from its button and the back key closes it, and while
-// the automatic saves run. At most 16 ms.
+// The slowest frame while each popup of the main screen opens from its button and the back key closes it, at most
+// 4 ms, and while the automatic saves run, at most 16 ms. A save that lands in a popup's frames counts as a save's.
 void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
     const std::vector<std::string> buttons{"Settings",          "CapsuleBoost",     "BoostersButton",
                                            "DoubleCoinsButton", "WheelButton",      "CreatureStoreButton",
@@ -120,6 +120,9 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
             PlaySeconds(3);
             Painter painter;
             double popups = 0;
+            double saves = 0;
+            int saved = 0;
+            PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
             size_t slowest = 0;
             for (size_t button = 0; button < buttons.size(); ++button) {
                 Scene::Arrange();
@@ -133,15 +136,15 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
                         throw std::runtime_error(buttons[button] + " opened nothing");
                     if (index == 90)
                         Input::PressKey(Input::Key::Back);
-                    longest = std::max(longest, TimedFrame(painter));
+                    const int savedBefore = saved;
+                    const double seconds = TimedFrame(painter);
+                    double& slowestOfItsKind = saved == savedBefore ? longest : saves;
+                    slowestOfItsKind = std::max(slowestOfItsKind, seconds);
                 }
                 if (longest > popups)
                     std::tie(popups, slowest) = std::pair(longest, button);
             }
-            double saves = 0;
-            int saved = 0;
-            PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
-            while (saved < 10)
+            for (const int before = saved; saved < before + 10;)
                 saves = std::max(saves, TimedFrame(painter));
             return Figures{{"popups", popups}, {"slowest", slowest}, {"saves", saves}};
         });

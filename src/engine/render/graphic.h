@@ -10,6 +10,7 @@ struct DrawState {
     Affine toScreen;  // From the node's own space to screen pixels, y up.
     float alpha = 1;  // Of all the groups above.
     float canvasUnit; // The length of a canvas unit in the node's space: 1 under a canvas, 1/128 in the world.
+    bool lettersMayWait = false; // In a frame of the window, not in a picture that is kept.
 
     Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
 };
