@@ -1,4 +1,5 @@
 #include "platform/ads/ad_service.h"
+#include "platform/answer.h"
 #include "platform/games/games_service.h"
 #include "platform/purchases/purchase_service.h"
 #include "support/services_fixture.h"
@@ -15,6 +16,20 @@ struct OutsideServices : testing::Test {
     TestServices services;
     std::string story;
 };
+
+// Work beside the game may be done before the caller has even looked; its answer still comes on a later frame. The
+// thread wins that race now and then, so the test runs it often.
+TEST_F(OutsideServices, WorkBesideTheGameAnswersOnALaterFrameHoweverQuickItIs) {
+    Lane lane;
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        const Request<int> request = lane.Answer(Application(), 0, [] { return 7; });
+        ASSERT_FALSE(request.IsDone()) << "attempt " << attempt;
+        lane.Drain();
+        PlayFrames(1);
+        ASSERT_TRUE(request.IsDone());
+        EXPECT_EQ(request.Result(), 7);
+    }
+}
 
 TEST_F(OutsideServices, AVideoAlwaysClosesOnceAndRewardsOnlyWhenWatchedToTheEnd) {
     AdService& ads = Services::Ads();
