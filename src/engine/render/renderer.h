@@ -14,6 +14,9 @@ public:
     static void DrawScene();
     // Only records it, which needs no device.
     static void Record(Painter& painter);
+    // Starts decoding the pages that a subtree draws, its inactive parts too, so that they are on the device by the
+    // time it shows.
+    static void PreparePictures(const Node& root);
     // Writes it to a PNG of the display's size, window or not. Throws when the file cannot be written.
     static void SaveShot(const std::filesystem::path& path);
 
