@@ -207,7 +207,7 @@ bool Painter::PrepareTextures() const {
             isReady = false;
         }
     }
-    Texture::UploadAhead(uploadedAFrame - uploaded);
+    Texture::UploadAhead(uploadedAFrame - uploaded, uploaded == 0);
     if (isReady)
         UploadTextures();
     return isReady;

@@ -79,12 +79,13 @@ void Texture::PrepareAhead() {
     isAhead = Prepare() != Readiness::Uploaded;
 }
 
-void Texture::UploadAhead(float pixels) {
+void Texture::UploadAhead(float pixels, bool isFirstUpload) {
     for (Texture* page : Pages()) {
         const float size = page->size.x * page->size.y;
-        if (page->isAhead && page->decoding && page->decoding->IsDone() && size <= pixels) {
+        if (page->isAhead && page->decoding && page->decoding->IsDone() && (size <= pixels || isFirstUpload)) {
             page->Handle();
             pixels -= size;
+            isFirstUpload = false;
         }
     }
 }

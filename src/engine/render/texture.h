@@ -35,8 +35,9 @@ public:
     // For a page about to be drawn, such as a popup's before it shows: starts decoding it, and lets a frame that
     // uploads nothing else upload it before it is drawn.
     void PrepareAhead();
-    // Uploads pages that were prepared ahead and have been decoded, of at most so many pixels in all.
-    static void UploadAhead(float pixels);
+    // Uploads pages that were prepared ahead and have been decoded, of at most so many pixels in all, or else one
+    // larger page when the frame has uploaded nothing yet.
+    static void UploadAhead(float pixels, bool isFirstUpload);
 
     // Smaller copies for filtering, which a page gets only once it is drawn much smaller than its pixels, as they take
     // a third more memory.

@@ -1,7 +1,7 @@
 #include "bake/pictures/pictures.h"
 
-#include "bake/core/parallel.h"
 #include "bake/core/error.h"
+#include "bake/core/parallel.h"
 #include "bake/pictures/bundle.h"
 
 namespace bake {

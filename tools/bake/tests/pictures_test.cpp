@@ -53,8 +53,8 @@ TEST(Packing, CropsAPageCloseToItsSprites) {
     EXPECT_EQ(pages[0].size.width * pages[0].size.height, 10 * cell * cell);
 }
 
-// Small pages hold a creature each, smaller pictures share one, and a creature too large for them gets a page of its own
-// rather than none.
+// Small pages hold a creature each, smaller pictures share one, and a creature too large for them gets a page of its
+// own rather than none.
 TEST(Packing, SmallPagesTakeWhatFitsAndLargerSpritesGoAlone) {
     const std::vector<Size> sizes{{400, 400}, {400, 400}, {560, 560}, {100, 100}, {100, 100}};
     const std::vector<PageLayout> pages = Pack(sizes, 512);
@@ -125,7 +125,8 @@ TEST_F(Pictures, OutputFollowsTheSources) {
 TEST_F(Pictures, PicturesDrawnTogetherShareTheirOwnPages) {
     const auto recipe = [&](std::string_view together) {
         WriteFile(root / "bake.json", fmt::format(R"({{"pictures": {{}}, "together": {{"hud": [{}]}},
-            "fixedColours": [], "recolourings": [], "bundles": {{}}}})", together));
+            "fixedColours": [], "recolourings": [], "bundles": {{}}}})",
+                                                  together));
     };
     fs::create_directories(root / "art/toys");
     Draw("pets/cat", "");
