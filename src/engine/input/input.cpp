@@ -96,6 +96,7 @@ void Input::Press(int id, Vec2 position) {
         if (const Touch* touch = FindTouch(id))
             return !IsOver(*touch) && !HasLifted(id);
         touches.push_back({id, Touch::Phase::Began, position});
+        Guarded([&] { PressEvent.Raise(position); });
         pointers[id].Press(position);
         return true;
     });

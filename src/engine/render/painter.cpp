@@ -11,8 +11,9 @@ constexpr Color clear{0, 0, 0, 0};
 int picturesHeld = 0;
 // A picture drawn at less than this share of its pixels would flicker as it moves without smaller copies to filter.
 constexpr float smallestUnfiltered = 0.5f;
-// The pixels that a frame uploads at most, unless a single page has more: some 5 ms of a device drawn by the processor.
-constexpr float uploadedAFrame = 1 << 20;
+// The pixels that a frame uploads at most, unless a single page has more: some 10 ms of a device drawn by the
+// processor.
+constexpr float uploadedAFrame = 2 << 20;
 // How many rectangles cover the shapes of a draw call. Labels and the icons beside them lie all over the screen, and
 // one rectangle round all of one texture's shapes would cover the places between them too.
 constexpr size_t mostAreas = 8;
