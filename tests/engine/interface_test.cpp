@@ -196,6 +196,39 @@ TEST_F(Interface, AButtonHonoursGroupsAndOrderAndSurvivesBeingHiddenForAMoment) 
     EXPECT_EQ(Touch({{0, 0}}), "");
 }
 
+// What readers of touches see this frame: each finger's phase and how far right of the middle it is.
+std::string Fingers() {
+    static const std::vector<std::string> phases{"began", "moved", "stationary", "ended", "canceled"};
+    std::string seen;
+    for (const Touch& touch : Input::Touches()) {
+        const int right = RoundToInt(touch.position.x - Display::Size().x / 2);
+        seen += phases[static_cast<size_t>(touch.phase)] + " " + std::to_string(right) + " ";
+    }
+    return seen;
+}
+
+TEST_F(Interface, AClickWithinAFrameIsAnsweredInThatFrameAndItsTouchIsStillSeenOnTwo) {
+    const auto root = Spawn(R"(<Canvas><Image name="Pad" size="200" blocks="true"><Probe/></Image></Canvas>)");
+    const Vec2 middle = Display::Size() / 2.0f;
+    Input::Press(0, middle);
+    Input::Move(0, middle + Vec2(5, 0));
+    Input::Release(0, middle + Vec2(5, 0));
+    Input::Press(0, middle);
+    PlayFrames();
+    EXPECT_EQ(std::exchange(story, ""), "down up click:Pad ");
+    EXPECT_EQ(Fingers(), "began 0 ");
+    PlayFrames();
+    EXPECT_EQ(Fingers(), "ended 5 ");
+    EXPECT_EQ(story, "") << "A second press waits until the first touch is over";
+    PlayFrames();
+    EXPECT_EQ(std::exchange(story, ""), "down ");
+    EXPECT_EQ(Fingers(), "began 0 ");
+    Input::Release(0, middle);
+    PlayFrames();
+    EXPECT_EQ(std::exchange(story, ""), "up click:Pad ");
+    EXPECT_EQ(Fingers(), "ended 0 ");
+}
+
 TEST_F(Interface, AListTakesDragsFromItsButtonsCoastsAndSpringsBack) {
     const auto root = Spawn(R"xml(<Canvas><Probe enabled="false"/><ScrollView size="200 400">
         <Column anchor="top-stretch"><Button repeat="10" height="100" click="Say($i)"/></Column></ScrollView></Canvas>)xml");

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 
 class Painter;
+class Sprite;
 
 // What the tree above a graphic has made of it by the time it is drawn.
 struct DrawState {
@@ -25,6 +26,8 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
 
     virtual void Draw(Painter& painter, const DrawState& state) = 0;
+    // The picture that it draws, if any.
+    virtual const Sprite* Picture() const { return nullptr; }
 
     Color color;
     Sorting sorting;

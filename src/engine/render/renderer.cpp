@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/graphic.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 
@@ -59,6 +60,14 @@ void Renderer::DrawScene() {
 
 void Renderer::Record(Painter& painter) {
     RecordScene(painter, true);
+}
+
+void Renderer::PreparePictures(const Node& root) {
+    const Sprite* picture = root.parts.graphic ? root.parts.graphic->Picture() : nullptr;
+    if (const SpriteFrame* frame = picture ? picture->Frame() : nullptr)
+        frame->texture->PrepareAhead();
+    for (const auto& child : root.OwnedChildren())
+        PreparePictures(*child);
 }
 
 void Renderer::SaveShot(const std::filesystem::path& path) {
