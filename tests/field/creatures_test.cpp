@@ -193,7 +193,7 @@ TEST_F(Creatures, AForkWaitsForTheChoice) {
     EXPECT_TRUE(cats->GetAllActiveCats().empty()) << "it has left for its own region";
 }
 
-TEST_F(Creatures, TheFirstWayStandsLeftTheSecondRightAndTheThirdBetween) {
+TEST_F(Creatures, TheFirstWayStandsLeftTheSecondRightAndTheThirdBetweenAndApart) {
     Open("first_fork", 1);
     Put(11, {1, 0});
     Tap(Put(11, {-1, 0}));
@@ -201,6 +201,11 @@ TEST_F(Creatures, TheFirstWayStandsLeftTheSecondRightAndTheThirdBetween) {
     std::vector<Ref<Node>> cards{FindActiveNode("Way0"), FindActiveNode("Way1"), FindActiveNode("Way2")};
     std::ranges::sort(cards, {}, [](const Ref<Node>& card) { return card->ScreenRect().Center().x; });
     EXPECT_EQ(cards[0]->Name() + " " + cards[1]->Name() + " " + cards[2]->Name(), "Way0 Way2 Way1");
+    // Three ways stand further apart than the two of a later fork, in the row's own units whatever the cards' tweens.
+    const auto edge = [](const Ref<Node>& card, float side) {
+        return card->AnchoredPosition().x + side * card->Size().x / 2;
+    };
+    EXPECT_NEAR(edge(cards[1], -1) - edge(cards[0], 1), 20, 0.5);
 }
 
 TEST_F(Creatures, ASecondTopCreatureOnlyRaisesTheNumber) {

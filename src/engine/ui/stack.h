@@ -14,6 +14,8 @@ public:
 
     // The room that the children need, padding included.
     Vec2 PreferredSize() const;
+    // The room between two children.
+    void SetGap(float value) { gap = value; }
 
 protected:
     Stack(int axis, Align align, Justify justify) : Arranger(*node), axis(axis), align(align), justify(justify) {}

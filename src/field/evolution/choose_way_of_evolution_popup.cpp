@@ -4,6 +4,7 @@
 #include "engine/text/format.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/stack.h"
 #include "engine/ui/text.h"
 #include "field/widgets/button_looks.h"
 #include "game_data/bundles/resources_manager.h"
@@ -18,6 +19,8 @@ REGISTER_POPUP(ChooseWayOfEvolutionPopup, "field/choose_way_of_evolution");
 namespace {
 
 constexpr float fadeInSeconds = 0.3f;
+constexpr float twoWaysGap = 14;
+constexpr float threeWaysGap = 20;
 constexpr int creaturesBeforeFirstFork = 12;
 
 // Every race descends from Simple, which counts as a way only where it was kept at the first fork.
@@ -71,7 +74,7 @@ void EvolutionWayCard::SetChosen(bool value) {
 
 void ChooseWayOfEvolutionPopup::Fields(Binder& b) {
     BasePopup::Fields(b);
-    b("cards", cards)("parentImages", parentImages)("okButton", okButton)("hint", hint);
+    b("cards", cards)("parentImages", parentImages)("wayRow", wayRow)("okButton", okButton)("hint", hint);
     b.Action("Choose", this, &ChooseWayOfEvolutionPopup::Choose);
 }
 
@@ -81,6 +84,8 @@ void ChooseWayOfEvolutionPopup::SetRaces(std::vector<TypeRace> ways, int idCreat
     const TypeRace actualRace = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace();
     for (Image* image : parentImages)
         image->SetSprite(CreaturesDB::GetSpriteOfCreature(idCreature - 1, actualRace));
+    // Three ways stand a little further apart than two.
+    wayRow->SetGap(races.size() > 2 ? threeWaysGap : twoWaysGap);
     for (size_t way = 0; way < cards.size(); ++way) {
         cards[way]->SetActive(way < races.size());
         if (way < races.size())

@@ -3,6 +3,8 @@
 #include "game_data/race.h"
 #include "ui/popups/base_popup.h"
 
+class Row;
+
 class ButtonWithTextState;
 class Image;
 class Text;
@@ -45,6 +47,7 @@ private:
 
     std::vector<Ref<EvolutionWayCard>> cards;
     std::vector<Ref<Image>> parentImages;
+    Ref<Row> wayRow;
     Ref<Node> okButton;
     Ref<Node> hint;
 
