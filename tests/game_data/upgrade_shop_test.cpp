@@ -50,6 +50,27 @@ protected:
     TemporaryFolder overlay;
 };
 
+// The shop under the remote balance, with a tab for coins and one for diamonds.
+class UpgradeShopWithTabs : public UpgradeShop {
+protected:
+    void SetUp() override {
+        Content::Mount("tests/content/remote_balance");
+        Start("penniless");
+    }
+};
+
+// The upgrades of a list, top to bottom.
+std::vector<std::string> RowsOf(const Ref<Node>& list) {
+    std::vector<std::string> rows;
+    for (const Ref<UpgradeShopElement>& row : list->GetAllInChildren<UpgradeShopElement>())
+        rows.push_back(EnumName(row->GetTypeImprovement()));
+    return rows;
+}
+
+std::string PriceLabel(const UpgradeShopElement& row) {
+    return row.GetPriceObject()->Find("Face")->Find("Label")->Get<Text>()->GetText();
+}
+
 } // namespace
 
 TEST_F(UpgradeShop, SellsEachLevelOnceAtItsPriceUpToTheLast) {
@@ -106,6 +127,36 @@ TEST_F(UpgradeShop, WordsEachEffect) {
                                                                                {XClickProbability, 10, "10%"}};
     for (const auto& [type, value, text] : lastLevels)
         EXPECT_EQ(UpgradeEffectText(type, value, std::nullopt), text);
+}
+
+TEST_F(UpgradeShop, MakesOnlyItsOneListWithEveryUpgradeInOrder) {
+    const auto shop = PopupSystem::Instance().OpenPopup<UpgradeShopPopup>();
+    Play(1);
+    const std::vector<std::string> all{"CreatingCapsuleTime", "ClickUpgrade",    "XCPS",       "XClickProbability",
+                                       "AutoCollectCoins",    "StartCatLevel",   "MergeScale", "CapsuleRegion2",
+                                       "XClickPower",         "AutoBurstBubble", "Mutagen",    "CreatureMergeUpgrade",
+                                       "CapsuleRegion3",      "CapsuleRegion4"};
+    EXPECT_EQ(RowsOf(shop->node->Find("AllRows")), all);
+    EXPECT_FALSE(shop->node->Find("CoinRows"));
+    EXPECT_FALSE(shop->node->Find("DiamondRows"));
+}
+
+TEST_F(UpgradeShopWithTabs, TheDiamondTabIsReadyWhenItIsChosen) {
+    const auto shop = PopupSystem::Instance().OpenPopup<UpgradeShopPopup>();
+    Play(1);
+    EXPECT_FALSE(shop->node->Find("AllRows"));
+    EXPECT_EQ(RowsOf(shop->node->Find("CoinRows")).size(), 12u);
+    ASSERT_EQ(RowsOf(shop->node->Find("DiamondRows")), (std::vector<std::string>{"CapsuleRegion3", "CapsuleRegion4"}));
+
+    TapNode("DiamondTab");
+    Play(0.1);
+    for (const Ref<UpgradeShopElement>& row : shop->node->Find("DiamondRows")->GetAllInChildren<UpgradeShopElement>()) {
+        ASSERT_TRUE(FindActiveNode("Buy", row->node));
+        const std::string shown = PriceLabel(*row);
+        row->Refresh();
+        EXPECT_FALSE(shown.empty());
+        EXPECT_EQ(shown, PriceLabel(*row));
+    }
 }
 
 TEST_F(UpgradeShopWithoutARow, HidesTheRowAndLeavesTheSavedLevelAlone) {

@@ -1,6 +1,7 @@
 #include "game_data/upgrade_shop/upgrade_shop_popup.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/layout.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -20,10 +21,17 @@
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/popups/popup_system.h"
+#include "ui/popups/prefabs_of_popups_manager.h"
 
 REGISTER_POPUP(UpgradeShopPopup, "upgrade_shop/shop");
 
 namespace {
+
+const Layout allRows("upgrade_shop/all_rows");
+const Layout coinRows("upgrade_shop/coin_rows");
+const Layout diamondRows("upgrade_shop/diamond_rows");
+const bool listsArePreloaded = PrefabsOfPopupsManager::AddPart(allRows) && PrefabsOfPopupsManager::AddPart(coinRows) &&
+                               PrefabsOfPopupsManager::AddPart(diamondRows);
 
 constexpr double doubleCoinsSeconds = 1200;
 // Income changes what the player can afford, so the rows follow the wallet during one second in so many.
@@ -37,7 +45,7 @@ bool CanOfferDoubleCoins() {
 
 void UpgradeShopPopup::Fields(Binder& b) {
     BasePopup::Fields(b);
-    b("oldScrollRect", oldScrollRect)("softScrollRect", softScrollRect)("hardScrollRect", hardScrollRect);
+    b("lists", lists);
     b("tabs", tabs)("softButton", softButton)("hardButton", hardButton);
     b("counter", counter)("bottomFade", bottomFade)("doubleCoinsBuyButton", doubleCoinsBuyButton);
     b.Action("OnChangePanel", this, &UpgradeShopPopup::OnChangePanel);
@@ -63,13 +71,22 @@ void UpgradeShopPopup::Initializing() {
 void UpgradeShopPopup::CheckExperiment() {
     const bool hasTabs = RemoteUpgradeBalanceHelper::IsExperimentActive() && !FeaturingHelper::IsExperimentActive();
     tabs->SetActive(hasTabs);
-    oldScrollRect->SetActive(!hasTabs);
-    shownList = oldScrollRect;
-    if (hasTabs)
+    if (hasTabs) {
+        softScrollRect = MakeList(coinRows);
+        hardScrollRect = MakeList(diamondRows);
         OnChangePanel(false);
+    } else {
+        oldScrollRect = MakeList(allRows);
+        oldScrollRect->SetActive(true);
+        shownList = oldScrollRect;
+    }
+}
 
-    for (const Ref<ScrollView>& list : hasTabs ? std::vector{softScrollRect, hardScrollRect} : std::vector{shownList})
-        std::ranges::copy(list->node->GetAllInChildren<UpgradeShopElement>(), std::back_inserter(improvements));
+// Its rows join those of the lists before it.
+Ref<ScrollView> UpgradeShopPopup::MakeList(const Layout& layout) {
+    const Ref<ScrollView> list = layout.Spawn<ScrollView>(lists);
+    std::ranges::copy(list->node->GetAllInChildren<UpgradeShopElement>(), std::back_inserter(improvements));
+    return list;
 }
 
 // In the order in which they unlock; those that need no discovery go last.
@@ -116,8 +133,10 @@ void UpgradeShopPopup::ShowNewRows() {
 
 void UpgradeShopPopup::OnOpenWindowComplete() {
     HandleScroll();
-    for (const Ref<ScrollView>& list : {oldScrollRect, softScrollRect, hardScrollRect})
-        list->ChangedEvent.Add(this, &UpgradeShopPopup::HandleScroll);
+    for (const Ref<ScrollView>& list : {oldScrollRect, softScrollRect, hardScrollRect}) {
+        if (list)
+            list->ChangedEvent.Add(this, &UpgradeShopPopup::HandleScroll);
+    }
     BasePopup::OnOpenWindowComplete();
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class Layout;
 class ScrollView;
 class Toggle;
 class UpgradeShopElement;
@@ -33,6 +34,7 @@ private:
     void OnCloseWindowComplete() override;
 
     void CheckExperiment();
+    Ref<ScrollView> MakeList(const Layout& layout);
     void SortingElemets();
     void FitToRows();
     void ShowNewRows();
@@ -43,6 +45,7 @@ private:
     void FinishShowingReward();
 
     Ref<Node> counter; // All that is on the sheet.
+    Ref<Node> lists;   // Where the lists of the shop's form are made; the others are never built.
     Ref<ScrollView> oldScrollRect;
     Ref<ScrollView> softScrollRect;
     Ref<ScrollView> hardScrollRect;

@@ -1,6 +1,7 @@
 #include "ui/popups/prefabs_of_popups_manager.h"
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -10,10 +11,20 @@ std::map<std::type_index, Layout>& Prefabs() {
     return prefabs;
 }
 
+std::vector<Layout>& Parts() {
+    static std::vector<Layout> parts;
+    return parts;
+}
+
 } // namespace
 
 bool PrefabsOfPopupsManager::AddPrefab(std::type_index popupClass, Layout layout) {
     return Prefabs().try_emplace(popupClass, std::move(layout)).second;
+}
+
+bool PrefabsOfPopupsManager::AddPart(Layout layout) {
+    Parts().push_back(std::move(layout));
+    return true;
 }
 
 Layout PrefabsOfPopupsManager::GetPrefab(std::type_index popupClass) {
@@ -23,5 +34,7 @@ Layout PrefabsOfPopupsManager::GetPrefab(std::type_index popupClass) {
 
 void PrefabsOfPopupsManager::PreloadAll() {
     for (const auto& [popupClass, layout] : Prefabs())
+        layout.Preload();
+    for (const Layout& layout : Parts())
         layout.Preload();
 }
