@@ -7,6 +7,7 @@
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/diamond_store/no_diamonds_popup.h"
 #include "support/player_fixture.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
@@ -93,6 +94,27 @@ TEST_F(UpgradeShop, SellsEachLevelOnceAtItsPriceUpToTheLast) {
     EXPECT_TRUE(FindActiveNode("Max", row->node));
     EXPECT_FALSE(FindActiveNode("Buy", row->node));
     EXPECT_EQ(PlayerData::DataAchievement().GetNumberOfMaxLevelUpgrades(), 1);
+}
+
+// A refused price is told of with its level; for diamonds the offer opens, once however often the finger comes down.
+TEST_F(UpgradeShop, APriceTheWalletRefusesIsToldOfAndOffersDiamondsOnce) {
+    constexpr TypeImprovement type = TypeImprovement::CapsuleRegion3;
+    const Ref<UpgradeShopElement> row = OpenAtRow(type);
+    std::vector<const ImprovementLevelInfo*> refused;
+    row->BuyFailedEvent.Add(Application(), [&](const ImprovementLevelInfo& level) { refused.push_back(&level); });
+    const uint64_t diamonds = Wallet().Diamonds();
+    for (int press = 0; press < 2; ++press) {
+        row->Buy();
+        Play(0.2);
+    }
+    const ImprovementLevelInfo* const first = ImprovementsDB::GetImprovementLevelInfo(type, 0);
+    EXPECT_EQ(refused, (std::vector{first, first}));
+    EXPECT_EQ(Wallet().Diamonds(), diamonds);
+    EXPECT_EQ(Record(type).Level(), 0);
+    int offers = 0;
+    for (const Ref<Node>& popup : PopupSystem::Instance().GetPopupsParent()->Children())
+        offers += popup->IsActive() && popup->Get<NoDiamondsPopup>();
+    EXPECT_EQ(offers, 1);
 }
 
 TEST_F(UpgradeShop, TheBadgeCountsTheLevelsThatTheWalletCoversTogether) {

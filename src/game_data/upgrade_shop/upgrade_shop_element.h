@@ -40,6 +40,8 @@ public:
     bool IsBought() const { return isBought; }
     bool IsLastUpgrade() const;
     Event<> BuySuccessEvent;
+    // The wallet refused the price of this level.
+    Event<const ImprovementLevelInfo&> BuyFailedEvent;
 
 private:
     ImprovementDataItemWrapper& Record() const;

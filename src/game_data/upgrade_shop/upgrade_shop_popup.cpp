@@ -18,6 +18,7 @@
 #include "game_data/upgrade_shop/upgrade_shop_element.h"
 #include "player_data/clock/time_controller.h"
 #include "store/ads/rewarded_video.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/popups/popup_system.h"
@@ -59,6 +60,7 @@ void UpgradeShopPopup::Initializing() {
 
     HasSeenNotifications = 0;
     for (const Ref<UpgradeShopElement>& row : improvements) {
+        row->BuyFailedEvent.Add(this, &UpgradeShopPopup::OnBuyFailed);
         row->BuySuccessEvent.Add(this, &UpgradeShopPopup::RefreshAllElements);
         row->Init();
         row->Refresh();
@@ -168,6 +170,11 @@ void UpgradeShopPopup::RefreshAllElements() {
 
 Ref<Node> UpgradeShopPopup::GetBuyForCoinsButtonInTheFirstElement() const {
     return improvements.at(0)->GetPriceObject();
+}
+
+void UpgradeShopPopup::OnBuyFailed(const ImprovementLevelInfo& level) {
+    if (level.TypeMoney == TypeMoney::Diamond)
+        DiamondPayment::OfferDiamonds();
 }
 
 void UpgradeShopPopup::Close() {

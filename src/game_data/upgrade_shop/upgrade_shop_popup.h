@@ -4,6 +4,7 @@
 
 #include <vector>
 
+struct ImprovementLevelInfo;
 class Layout;
 class ScrollView;
 class Toggle;
@@ -34,6 +35,9 @@ private:
     void OnCloseWindowComplete() override;
 
     void CheckExperiment();
+    // Offers diamonds for a refused diamond price. A refused coin price wants nothing more: its button looks out of
+    // reach already.
+    static void OnBuyFailed(const ImprovementLevelInfo& level);
     Ref<ScrollView> MakeList(const Layout& layout);
     void SortingElemets();
     void FitToRows();

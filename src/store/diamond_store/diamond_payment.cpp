@@ -7,17 +7,21 @@
 namespace {
 
 // Null when the offer is on the screen already, so that a second press does not stack another.
-Ref<NoDiamondsPopup> OfferDiamonds() {
+Ref<NoDiamondsPopup> OpenOffer() {
     PopupController& popups = PopupSystem::Instance();
     return popups.IsPopupOpened<NoDiamondsPopup>() ? nullptr : popups.OpenPopup<NoDiamondsPopup>();
 }
 
 } // namespace
 
+void DiamondPayment::OfferDiamonds() {
+    OpenOffer();
+}
+
 bool DiamondPayment::Pay(double price) {
     if (PlayerData::DataResources().RemoveMoney(price, TypeMoney::Diamond))
         return true;
-    OfferDiamonds();
+    OpenOffer();
     return false;
 }
 
@@ -25,7 +29,7 @@ bool DiamondPayment::Pay(double price, BasePopup& opener, void (*reopen)()) {
     if (PlayerData::DataResources().RemoveMoney(price, TypeMoney::Diamond))
         return true;
     opener.Close();
-    if (const Ref<NoDiamondsPopup> offer = OfferDiamonds())
+    if (const Ref<NoDiamondsPopup> offer = OpenOffer())
         offer->NoEvent.Add(Application(), reopen);
     return false;
 }

@@ -13,6 +13,9 @@ bool Pay(double price);
 // opens if the player declines the offer. Buying diamonds there leaves it closed.
 bool Pay(double price, BasePopup& opener, void (*reopen)());
 
+// Offers diamonds to a player found short elsewhere, unless the offer is on the screen already.
+void OfferDiamonds();
+
 template <class Popup>
 bool PayFrom(double price, Popup& opener) {
     return Pay(price, opener, [] { PopupSystem::Instance().OpenPopup<Popup>(); });
