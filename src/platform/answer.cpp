@@ -10,8 +10,59 @@ Routine RunLater(std::function<void()> action, double seconds) {
     action();
 }
 
+Routine FinishWhenDone(std::function<bool()> isDone, std::function<void()> finish) {
+    while (!isDone())
+        co_await NextFrame();
+    finish();
+}
+
 } // namespace
 
 void Later(const Owner* owner, std::function<void()> action, double seconds) {
     Routines::Start(owner, RunLater(std::move(action), seconds));
+}
+
+Lane::Lane() : thread([this](const std::stop_token& stop) { Work(stop); }) {}
+
+Lane::~Lane() {
+    thread.request_stop();
+    given.notify_all();
+}
+
+void Lane::Post(std::function<void()> work) {
+    {
+        const std::scoped_lock lock(mutex);
+        waiting.push_back(std::move(work));
+    }
+    given.notify_one();
+}
+
+void Lane::Deliver(const Owner* owner, std::function<bool()> isDone, std::function<void()> finish) {
+    Routines::Start(owner, FinishWhenDone(std::move(isDone), std::move(finish)));
+}
+
+void Lane::Work(const std::stop_token& stop) {
+    for (;;) {
+        std::function<void()> next;
+        {
+            std::unique_lock lock(mutex);
+            given.wait(lock, [&] { return stop.stop_requested() || !waiting.empty(); });
+            if (waiting.empty())
+                return;
+            next = std::move(waiting.front());
+            waiting.pop_front();
+            isWorking = true;
+        }
+        next();
+        {
+            const std::scoped_lock lock(mutex);
+            isWorking = false;
+        }
+        done.notify_all();
+    }
+}
+
+void Lane::Drain() {
+    std::unique_lock lock(mutex);
+    done.wait(lock, [&] { return waiting.empty() && !isWorking; });
 }

@@ -55,7 +55,8 @@ public:
     // Stores all documents in one write, and on request uploads the cloud copy too. Does nothing during a tutorial
     // lesson, so that a lesson that is cut short starts over.
     static void Save(bool forceSaveToCloud = false);
-    // A save has reached the disk, with all that had happened before it.
+    // A save has reached the disk, with all that had happened before it. It tells only those that were listening when
+    // that save was made.
     static inline Event<> SavedEvent;
     // Off while a cloud copy is being restored.
     static inline bool CanSaving = true;

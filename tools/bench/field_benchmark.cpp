@@ -108,7 +108,7 @@ void FrameOnATappedField(benchmark::State& state) {
 }
 
 // The slowest frame while each popup of the main screen opens from its button and the back key closes it, and while
-// the automatic saves run. At most 16 ms.
+// the automatic saves run. At most 16 ms; a save's own cost on its frames at most 1 ms.
 void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
     const std::vector<std::string> buttons{"Settings",          "CapsuleBoost",     "BoostersButton",
                                            "DoubleCoinsButton", "WheelButton",      "CreatureStoreButton",
@@ -138,11 +138,27 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
                 if (longest > popups)
                     std::tie(popups, slowest) = std::pair(longest, button);
             }
+            // What a save costs the frames: making it, as the automatic save does between frames, and the frame in
+            // which it lands, beyond what a frame without one takes.
             double saves = 0;
             int saved = 0;
             PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
-            while (saved < 10)
-                saves = std::max(saves, TimedFrame(painter));
+            std::vector<double> landings;
+            std::vector<double> others;
+            for (int save = 0; save < 10; ++save) {
+                const auto start = std::chrono::steady_clock::now();
+                PlayerData::Save();
+                saves =
+                    std::max(saves, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                for (const int before = saved; saved == before;) {
+                    const double took = TimedFrame(painter);
+                    (saved == before ? others : landings).push_back(took);
+                }
+            }
+            std::ranges::nth_element(others, others.begin() + static_cast<ptrdiff_t>(others.size() / 2));
+            const double usual = others.at(others.size() / 2);
+            for (const double landing : landings)
+                saves = std::max(saves, landing - usual);
             return Figures{{"popups", popups}, {"slowest", slowest}, {"saves", saves}};
         });
         if (figures.empty())
