@@ -123,16 +123,20 @@ TEST(Preferences, WritesBesideTheGameLandInOrderAndTheEndWaitsForThem) {
             std::this_thread::sleep_for(100us);
         }
     };
+    std::promise<void> started;
     std::promise<void> release;
     const std::shared_future<void> released = release.get_future().share();
     {
         PreferenceStore store(file);
         store.SaveBeside(
-            [released] {
+            [&started, released] {
+                started.set_value();
                 released.wait_for(10s);
                 return Rows{{"a", "1"}, {"b", "1"}};
             },
             tell("first"));
+        // The first is being written, and the two after it wait together.
+        started.get_future().wait();
         store.SaveBeside([] { return Rows{{"b", "2"}, {"c", "2"}}; }, tell("second"));
         store.SaveBeside([] { return Rows{{"b", "3"}}; }, tell("third"));
         PlayFrames(3);
