@@ -26,6 +26,21 @@ refuses 'Card4 is not visible' 'until Sample\ntap Card4' "${sample[@]}"
 refuses 'layouts/screens/sdk.xml:3: Node has no attribute colour' 'wait 1' \
     "$bin/glimmerfen-playtest" --content tests/engine/broken
 
+# Text nested far deeper than the game's files go is refused before it is read, which would overflow the stack: a
+# settings file in one line, a table laid over the shipped ones on the report screen.
+deep=$(mktemp -d)
+mkdir "$deep/tables"
+nested=$(printf '%.0s[' {1..100000})$(printf '%.0s]' {1..100000})
+echo "{\"tokens\": {\"deep\": $nested}}" >"$deep/settings.json"
+echo "{\"Extra\": $nested}" >"$deep/tables/GameEventDB.json"
+refuses "$deep/settings.json: the file nests deeper than 8 levels" '' "$bin/glimmerfen" --settings "$deep/settings.json"
+said=$(echo 'until ReportScene/ReportPopup' | "$bin/glimmerfen-playtest" --content "$deep" --verbose 2>&1)
+if [[ $? != 0 || $said != *"GameEventDB.json is nested deeper than 64 levels"* ]]; then
+    echo "A table nested too deep should have led to the report screen, but said: ${said:0:500}"
+    failures=$((failures + 1))
+fi
+rm -rf "$deep"
+
 # A second game on one data folder is refused while the first plays on; told to stop, the first saves and ends well,
 # which leaves its store in one file.
 data=$(mktemp -d)

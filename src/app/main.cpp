@@ -17,7 +17,7 @@ std::string Said(std::string_view key, std::string_view english) {
     try {
         if (auto text = TextSource::lookUp ? TextSource::lookUp(key) : std::nullopt)
             return std::move(*text);
-    } catch (const std::exception&) {
+    } catch (const std::runtime_error&) {
         // The game's own files may be what is missing.
     }
     return std::string(english);

@@ -37,12 +37,14 @@ Events AvailableWhere(bool (*test)(TypeGameEvent)) {
     return events;
 }
 
-// Without its season table nobody can tell, so the season stays saved for a later start.
+// Only the end of the season itself, passed on the server's time, settles it: a clock a day behind must not end one
+// that runs. Without its season table nobody can tell, so the season stays saved for a later start.
 bool HasSeasonToReward(TypeGameEvent type) {
     const auto data = GameEventSystem::GetGameEventData(type);
     const auto unrewarded = data ? data->GetUnrewardedSeason() : nullptr;
-    const SeasonInfo* const actual = seasonManagers.GetActualSeason(type);
-    return unrewarded && actual && !(actual->IsInProgress() && actual->Id == unrewarded->IdSeason);
+    const SeasonManager* const schedule = seasonManagers.GetSeasonManager(type);
+    const SeasonInfo* const season = unrewarded && schedule ? schedule->GetSeason(unrewarded->IdSeason) : nullptr;
+    return season && SynchronizedTime::IsTimeSynced() && season->IsFinished();
 }
 
 void MakeController(TypeGameEvent type, bool isInProgress) {

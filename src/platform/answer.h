@@ -26,7 +26,7 @@ Request<T> Answer(const Owner* owner, Service service, T failure, Work work) {
     const auto finish = [=]() mutable {
         T result = failure;
         try {
-            if (mode == ServiceMode::Ok)
+            if (mode == ServiceMode::Ok || mode == ServiceMode::Pending)
                 result = work();
         } catch (const std::runtime_error& error) {
             Log::Warning("{}", error.what());

@@ -24,8 +24,10 @@ enum class AnalyticsChannel;
 // The services that a test can make misbehave.
 enum class Service { Web, Games, Ads, Purchases, Share, Disk };
 
-// A failing service says so at once. A silent one says nothing until the call times out, and fails then.
-enum class ServiceMode { Ok, Fail, Silent };
+// A failing service says so at once. A silent one says nothing until the call times out, and fails then. A pending
+// shop takes the money and records the purchase, but the game hears of it only at its next start, as when it was
+// closed before the shop's answer could be saved; any other service takes pending as ok.
+enum class ServiceMode { Ok, Fail, Silent, Pending };
 
 struct ServiceOptions {
     std::filesystem::path dataFolder;   // Empty for the user's standard one.

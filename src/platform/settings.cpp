@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include "engine/assets/content.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/math.h"
 #include "engine/core/strings.h"
 #include "platform/device/wall_clock.h"
@@ -12,6 +13,9 @@
 namespace {
 
 using Json = nlohmann::json;
+
+// The settings nest five deep; what goes far beyond that is no settings file.
+constexpr int deepestSettings = 8;
 
 void Require(bool holds, const std::string& complaint) {
     if (!holds)
@@ -118,6 +122,7 @@ void ReadSettings(const std::filesystem::path& file, AppSettings& settings) {
     try {
         const auto text = ReadFile(file);
         Require(text.has_value(), "cannot be read");
+        Require(JsonDepth(*text) <= deepestSettings, fmt::format("nests deeper than {} levels", deepestSettings));
         const Json all = Json::parse(*text, nullptr, true, /* ignore_comments */ true);
         for (const auto& [name, value] : Object(all).items()) {
             subject = fmt::format("the setting \"{}\"", name);

@@ -35,6 +35,7 @@ std::unique_ptr<PlayerPlanetsDataWrapper> planets;
 std::unique_ptr<PlayerAchievementDataWrapper> achievement;
 bool wasInitTried = false;
 bool isInited = false;
+bool isSaveFailing = false;
 
 template <class T>
 T& Existing(const std::unique_ptr<T>& part) {
@@ -173,6 +174,18 @@ void PlayerData::Save(bool forceSaveToCloud) {
         saveManager->Save(forceSaveToCloud);
 }
 
+void PlayerData::ReportSave(bool reachedTheDisk, const Event<>& listening) {
+    isSaveFailing = !reachedTheDisk;
+    if (reachedTheDisk)
+        listening.Raise();
+    else
+        SaveFailedEvent.Raise();
+}
+
+bool PlayerData::IsSaveFailing() {
+    return isSaveFailing;
+}
+
 SaveManagerBase& PlayerData::GetSaveManager() {
     return Existing(saveManager);
 }
@@ -205,7 +218,7 @@ void PlayerData::Destroy() {
     AchievementController::Destroy();
     TimeController::Destroy();
     saveManager.reset();
-    wasInitTried = false;
+    wasInitTried = isSaveFailing = false;
 }
 
 void PlayerData::DestroyWrappers() {

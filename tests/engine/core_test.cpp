@@ -1,5 +1,6 @@
 #include "engine/core/archive.h"
 #include "engine/core/event.h"
+#include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
@@ -105,6 +106,19 @@ TEST(Archive, ForgivesASaveWhatItRefusesATable) {
     Home home;
     for (const char* json : {"", "[]", "null", R"({"Gems":1)"})
         EXPECT_THROW(Archive::Read(json, home), std::runtime_error) << json;
+}
+
+TEST(JsonDepth, CountsOnlyTheBracketsThatNest) {
+    const std::pair<const char*, int> cases[] = {
+        {"1", 0},
+        {"[]", 1},
+        {R"({"a": [1, {"b": []}], "c": {}})", 4},
+        {R"(["[[[", "\"[[", "{\\"])", 1},
+        {"{// [[[ \n \"a\": /* {{{ */ [] }", 2},
+        {"[[[ /* never closed", 3},
+    };
+    for (const auto& [json, depth] : cases)
+        EXPECT_EQ(JsonDepth(json), depth) << json;
 }
 
 TEST(Names, EnumerationsKnowTheirNames) {

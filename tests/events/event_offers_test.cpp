@@ -14,8 +14,11 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "space/map/space_map.h"
+#include "store/catalogue/goods.h"
+#include "store/catalogue/store_items.h"
 #include "store/diamond_store/store_diamond_popup.h"
 #include "store/offers/tab_button_spript.h"
+#include "store/purchasing/store_messages.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
@@ -251,6 +254,50 @@ TEST_F(EventOffers, AnOfferBoughtInTheSeasonsLastMomentsStillBringsItsAmber) {
     const EventStatisticDataWrapper& statistics = data->GetStatiscticDataWrapper();
     ASSERT_TRUE(PlayUntil([&] { return statistics.GetEventSecondOfferBuyStatus(); }));
     EXPECT_NEAR(data->Amber() - before, 5'000'000, 5 * data->AmberPerSecond());
+}
+
+// A purchase keeps the event and season that sold it, and its amber goes there whatever runs when it arrives. Once that
+// season is settled it cannot arrive: the player hears so, and the shop gives the money back.
+TEST_F(EventOffers, APaidOfferArrivesInTheSeasonThatSoldItOrNotAtAll) {
+    StartOnPlanet(seasonStart + hour);
+    const Ref<EventDataWrapper> merfolk = GameEventSystem::GetGameEventData(TypeGameEvent::Ocean);
+    merfolk->StartNewSeason(SeasonInfo{.Id = 3});
+    TriggerFirst();
+    ASSERT_TRUE(AwaitPopup<EventFirstOfferPopup>());
+    ClosePopups();
+    const std::string id = StoreItems::GetByNameKey(Goods::firstEventOffer)->Key();
+    const auto deliver = [&](const std::string& receipt, const std::string& note) {
+        const double avians = data->Amber();
+        const double merfolks = merfolk->Amber();
+        Services::Purchases().Purchased.Raise(Product{.id = id, .receipt = receipt, .note = note});
+        Play(1);
+        PlayerData::Save();
+        return std::pair(data->Amber() - avians, merfolk->Amber() - merfolks);
+    };
+    // Amber flows in every second; a second's worth is well below any offer.
+    const double slack = 5 * data->AmberPerSecond();
+
+    // Sold by the merfolk's season, which awaits its reward while the avians' runs.
+    const auto [aviansGain, merfolkGain] = deliver("merfolk's", R"({"event": 2, "season": 3})");
+    EXPECT_EQ(merfolkGain, 50'000);
+    EXPECT_NEAR(aviansGain, 0, slack);
+    EXPECT_TRUE(merfolk->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
+    EXPECT_FALSE(data->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
+    EXPECT_TRUE(Tab(EventOffer::First).node->IsActive());
+    ClosePopups();
+
+    // Bought by an older build, which kept no note: the running event's, as it always was.
+    EXPECT_NEAR(deliver("older", "").first, 50'000, slack);
+    EXPECT_TRUE(data->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
+    ClosePopups();
+
+    merfolk->GetSeasonData(3)->Rank = 0;
+    const auto [aviansAfter, merfolkAfter] = deliver("settled", R"({"event": 2, "season": 3})");
+    EXPECT_EQ(merfolkAfter, 0);
+    EXPECT_NEAR(aviansAfter, 0, slack);
+    EXPECT_TRUE(Popups().IsPopupOpened<UndeliveredPurchasePopup>());
+    EXPECT_FALSE(PlayerData::DataResources().HasReciept("settled"));
+    EXPECT_TRUE(PlayerData::DataResources().HasReciept("merfolk's"));
 }
 
 TEST_F(EventOffers, AmberIsSoldOnlyInTheJoinedSeasonAndNeverForNothing) {

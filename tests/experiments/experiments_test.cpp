@@ -183,6 +183,18 @@ TEST_F(Experiments, TheClassicBoostIsFreeOnceADayAndThenCostsDiamonds) {
     EXPECT_FALSE(Sinks::IsCapsuleProgressBoostActive());
 }
 
+TEST_F(Experiments, TheClassicBoostTakesNothingOnAClockThatWasNeverSet) {
+    UseTable(R"([{"Name": "NewCurrencySinks"}])");
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    Start();
+    OpenCreatures(8);
+    Skip(200);
+    EXPECT_FALSE(Sinks::IsReadyCapsuleProgressBoost());
+    EXPECT_FALSE(Sinks::GetCapsuleProgressBoost(false));
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 5u);
+    EXPECT_FALSE(Sinks::IsCapsuleProgressBoostActive());
+}
+
 TEST_F(Experiments, TheFreeChestComesAfterSixHoursAndThenDaily) {
     Start();
     const auto wait = [] { return TimeController::Instance().GetTimer(TypeTimer::CreaturesChest)->GetFullTime(); };

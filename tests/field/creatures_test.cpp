@@ -20,6 +20,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/boosters/mega_tap_controller.h"
 #include "support/player_fixture.h"
 #include "support/touch.h"
 
@@ -233,6 +234,28 @@ TEST_F(Creatures, CoinsWaitForTheComicAndFewTapsAreCritical) {
 
     PlayerData::DataStatistic().PlayerStatisticData().ShownIntroComics = false;
     EXPECT_EQ(earn(true), 0);
+}
+
+TEST_F(Creatures, TheMegaTapPaysTenPlainTapsAndNeverACriticalOne) {
+    Open("middle");
+    CatMoneyGeneratorLogic generator(3);
+    const auto earn = [&](bool tap) {
+        const double before = Coins();
+        generator.GenerateCoin({}, tap);
+        return Coins() - before;
+    };
+    std::multiset<double> taps;
+    for (int tap = 0; tap < 100; ++tap)
+        taps.insert(earn(true));
+    const double plainTap = *taps.begin();
+    const double squash = earn(false);
+    const int criticals = PlayerData::DataProgress().GetCountX25();
+
+    MegaTapController::Activate();
+    for (int tap = 0; tap < 300; ++tap)
+        ASSERT_NEAR(earn(true), 10 * plainTap, 0.01) << tap;
+    EXPECT_NEAR(earn(false), squash, 0.01);
+    EXPECT_EQ(PlayerData::DataProgress().GetCountX25(), criticals);
 }
 
 TEST_F(Creatures, CoinsGoToTheirPlanetsCurrencyWhicheverIsOnShow) {

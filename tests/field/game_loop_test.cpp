@@ -1,3 +1,6 @@
+#include "engine/assets/sprite.h"
+#include "engine/core/log.h"
+#include "engine/core/names.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/screens.h"
@@ -8,8 +11,11 @@
 #include "field/capsules/capsule_spawn_controller.h"
 #include "field/income/absence.h"
 #include "field/loop/game_controller.h"
+#include "field/loop/reminders.h"
 #include "field/startup/must_update_popup.h"
+#include "korrimat/device/report_controller.h"
 #include "platform/device/notification_service.h"
+#include "platform/storage/cipher.h"
 #include "player_data/clock/synchronized_time.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/constants.h"
@@ -77,6 +83,29 @@ TEST_F(StartUp, TheTipsGoRound) {
     Play(2);
     EXPECT_EQ(SPlayerPrefs::GetInt("promtBlock"), 0);
     EXPECT_EQ(SPlayerPrefs::GetInt("promtAdvice"), 0);
+}
+
+// Play keeps the terminal quiet, but what goes wrong reaches the bug report and the console all the same.
+TEST_F(GameLoop, ErrorsInPlayReachTheReportAndTheConsoleButNotTheTerminal) {
+    Log::SetTerminalLevel(LogLevel::Warning);
+    Start("middle");
+    ReportController::CreateReportMessage("");
+    std::string console;
+    const Log::Handler handler(
+        [&](LogLevel level, const std::string& line) { console += fmt::format("{}: {}\n", EnumName(level), line); });
+    testing::internal::CaptureStderr();
+    Log::Warning("The disk is slow");
+    Log::Error("The disk is full");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(console, "Warning: The disk is slow\nError: The disk is full\n");
+    EXPECT_NE(ReportController::CreateReportMessage("").find("<<<\n" + Cipher::ToBase64("The disk is full\n") + "\n\n"),
+              std::string::npos);
+}
+
+// Reminders are sent as the game goes to the background, where a mistake of ours would otherwise be easy to miss.
+TEST_F(StartUp, AMistakeWhileSchedulingRemindersIsNotSwallowed) {
+    Launch();
+    EXPECT_THROW(Reminders::Schedule(Sprite("app/icon")), std::logic_error);
 }
 
 TEST_F(GameLoop, OnlyAMinuteAwayBeginsANewSession) {

@@ -146,6 +146,29 @@ TEST_F(MoneyBox, SleepsUntilTheServerAnswersAndThenWaitsForOtherPopups) {
     EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
 }
 
+TEST_F(MoneyBox, AClockSetRightAfterRunningAheadPaysNothingTwice) {
+    StartAfter(-24 * hour);
+    Play(3);
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
+    EXPECT_EQ(Document().LastSaveSynchronized, date + 24 * hour) << "The time of the last save never moves back";
+
+    GoAway(2 * hour);
+    Play(3);
+    EXPECT_EQ(Worked(), 0) << "That time was paid while the clock ran ahead";
+    EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
+}
+
+TEST_F(MoneyBox, DoubleCoinsBegunBeforeTheServerAnswersCountOnlyFromThen) {
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    StartAfter(hour);
+    Await<StartCollectFailedPopup>()->PressYes();
+    TimeController::Instance().CreateTimer(TypeTimer::DoubleCoinsTimer, 600, {static_cast<int>(TypeCoins::Default)});
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    ASSERT_TRUE(PlayUntil(SynchronizedTime::IsTimeSynced));
+    EXPECT_NEAR(Worked(), hour, 6);
+    EXPECT_EQ(InBox(), Income(0) * Worked() + Income(1) * hour) << "The player was away before the doubling began";
+}
+
 TEST_F(MoneyBox, IsMultipliedOnceByDiamondsOrByAVideo) {
     StartAfter(hour / 2);
     Ref<StartCollectPopup> popup = Await<StartCollectPopup>();

@@ -49,7 +49,7 @@ TEST_F(OutsideServices, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
         PlayFrames(2);
     };
     const auto buy = [&](const char* button) {
-        Services::Purchases().Purchase(id);
+        Services::Purchases().Purchase(id, "the game's note");
         PlaySeconds(0.5);
         TapNode(button);
     };
@@ -60,6 +60,7 @@ TEST_F(OutsideServices, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
     start();
     ASSERT_EQ(delivered.size(), 2u);
     EXPECT_EQ(delivered[0].receipt, delivered[1].receipt);
+    EXPECT_EQ(delivered[1].note, "the game's note");
     // As the analytics read it: a payload that is JSON text again, with the order and its signature.
     using Json = nlohmann::json;
     const Json payload = Json::parse(Json::parse(delivered[0].receipt).at("Payload").get<std::string>());
@@ -72,6 +73,32 @@ TEST_F(OutsideServices, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
     ASSERT_EQ(delivered.size(), 3u);
     EXPECT_NE(delivered[2].receipt, delivered[0].receipt);
     EXPECT_EQ(story, "");
+}
+
+// As when the game was closed between the shop's answer and its save. A purchase given back is gone for good.
+TEST_F(OutsideServices, APendingPurchaseArrivesAtTheNextStartUnlessItIsRefunded) {
+    const std::string id = "com.tarnwick.crystal.box";
+    std::vector<Product> delivered;
+    const auto start = [&] {
+        services.Restart();
+        Services::Purchases().Purchased.Add(Application(), [&](const Product& p) { delivered.push_back(p); });
+        EXPECT_TRUE(Await(Services::Purchases().Initialize({{id}})));
+        PlayFrames(2);
+    };
+    start();
+    Services::SetMode(Service::Purchases, ServiceMode::Pending);
+    Services::Purchases().Purchase(id, "");
+    PlaySeconds(0.5);
+    TapNode("Buy");
+    PlaySeconds(0.5);
+    EXPECT_TRUE(delivered.empty());
+
+    start();
+    ASSERT_EQ(delivered.size(), 1u);
+    Services::Purchases().Refund(delivered[0]);
+    start();
+    EXPECT_EQ(delivered.size(), 1u);
+    Services::SetMode(Service::Purchases, ServiceMode::Ok);
 }
 
 TEST_F(OutsideServices, TheAccountKeepsTheBestScoreAndSavedGamesButOnlyWhileSignedIn) {

@@ -1,4 +1,5 @@
 #include "engine/assets/content.h"
+#include "engine/core/strings.h"
 #include "platform/device/device_service.h"
 #include "platform/storage/cipher.h"
 #include "platform/storage/data_folder.h"
@@ -197,6 +198,41 @@ TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {
         EXPECT_EQ(ReadFile(file), damaged);
     }
     EXPECT_EQ(PreferenceStore(folder.Path() / "new.db", PreferenceStore::IfUnreadable::Leave).Damage(), "");
+}
+
+// Its documents are enciphered for the device id that it holds, so a new id would lose them and then write over them.
+TEST(Preferences, AStoreWithoutAReadableDeviceIdOrOfAnotherProgramIsLeftAlone) {
+    const std::pair<const char*, const char*> damages[] = {
+        {"device id of bytes", "UPDATE preferences SET value = x'00ff' WHERE name = 'device_id'"},
+        {"device id of a number", "UPDATE preferences SET value = 12345 WHERE name = 'device_id'"},
+        {"empty device id", "UPDATE preferences SET value = '' WHERE name = 'device_id'"},
+        {"no device id", "DELETE FROM preferences WHERE name = 'device_id'"},
+        {"another program's", "DROP TABLE preferences; CREATE TABLE notes(text)"},
+    };
+    for (const auto& [name, damage] : damages) {
+        const TemporaryFolder folder;
+        const auto file = folder.Path() / "preferences.db";
+        {
+            PreferenceStore store(file);
+            store.SetString("Data", "enciphered for this device");
+            store.Save();
+        }
+        {
+            Database database(file);
+            for (const std::string_view statement : Split(damage, ';'))
+                database.Run(std::string(statement).c_str());
+        }
+        const std::string damaged = ReadFile(file).value();
+
+        EXPECT_THROW(PreferenceStore{file}, StorageError) << name;
+        {
+            PreferenceStore store(file, PreferenceStore::IfUnreadable::Leave);
+            EXPECT_TRUE(store.Damage().starts_with(file.string() + ": ")) << name << ": " << store.Damage();
+            EXPECT_FALSE(store.DeviceId().empty()) << name;
+            store.SetString("Data", "a new player");
+        }
+        EXPECT_EQ(ReadFile(file), damaged) << name;
+    }
 }
 
 TEST(DataFolder, ServesOneGameAtATime) {

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
@@ -75,17 +76,43 @@ TEST_F(Clock, TimersFinishOncePastTheirEndUnlessPaused) {
 
     Time().HardSetSyncTime(start + 60);
     Play(0.1);
-    EXPECT_EQ(finished, std::vector{TypeTimer::StrangeChest});
-    EXPECT_EQ(future->GetFullTime(), 50);
+    EXPECT_TRUE(finished.empty());
+    EXPECT_EQ(future->TimeStart, start + 60) << "A timer that the clock is behind begins anew";
+    EXPECT_EQ(future->GetFullTime(), 100);
     EXPECT_FLOAT_EQ(paused->GetProgress(Now()), 0.4f);
 
     Time().HardSetSyncTime(start + 500);
     paused->SetPause(false, Now());
     Play(0.1);
-    EXPECT_EQ(finished, (std::vector{TypeTimer::StrangeChest, TypeTimer::MissionTimer}));
+    EXPECT_EQ(finished, (std::vector{TypeTimer::MissionTimer, TypeTimer::StrangeChest}));
     EXPECT_EQ(running->TimeStart, start + 440);
     EXPECT_EQ(Time().GetTimeLeft(paused), 6);
     EXPECT_EQ(Time().GetAllTimers().size(), 3u);
+}
+
+TEST_F(Clock, ATimerBegunBeforeTheServerAnswersMovesWithTheClock) {
+    constexpr double day = 86400;
+    for (const double jump : {day, -day}) {
+        Services::SetMode(Service::Web, ServiceMode::Silent);
+        Start("plain_store");
+        const auto earlier = Time().GetTimer(TypeTimer::OfferPurchaseNoAdsAnd60DiamondsInStore);
+        const double earlierStart = earlier->TimeStart;
+        const auto timer = Time().CreateTimer(TypeTimer::StrangeChest, 3600);
+        const double begun = timer->TimeStart;
+        const double madeAt = ::Time::Real();
+        Play(20);
+        services.SetDate(Now() + jump);
+        Services::SetMode(Service::Web, ServiceMode::Ok);
+        Play(12);
+        ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
+        EXPECT_FALSE(timer->IsDone()) << jump;
+        EXPECT_NEAR(timer->TimeStart, begun + jump, 2) << jump;
+        EXPECT_NEAR(Time().GetTimeLeft(timer), 3600 - (::Time::Real() - madeAt), 2) << jump;
+        if (jump > 0) {
+            EXPECT_EQ(earlier->TimeStart, earlierStart) << "What began on the server's time stays where it was";
+        }
+        Stop();
+    }
 }
 
 TEST_F(Clock, AHandlerMayRemoveItsTimerOrThrow) {

@@ -1,4 +1,6 @@
 #include "engine/engine.h"
+#include "engine/ui/text.h"
+#include "field/currency_change_controller.h"
 #include "platform/games/games_service.h"
 #include "player_data/cloud/android_cloud_save_model.h"
 #include "player_data/cloud/confirm_save_loading_popup.h"
@@ -6,8 +8,10 @@
 #include "player_data/cloud/give_back_lost_money_popup.h"
 #include "player_data/cloud/social_services_initializer.h"
 #include "player_data/saving/save_controller.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/player_fixture.h"
+#include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
 namespace {
@@ -202,6 +206,39 @@ TEST_F(Cloud, ARefundOfDiamondsAloneLeavesTheCoinsAlone) {
     CloseRefund();
     EXPECT_EQ(PlayerData::DataResources().Diamonds(), 17u);
     EXPECT_EQ(PlayerData::DataResources().Coins(), 10);
+}
+
+// Upgrades are paid in their planet's coins, and each currency gets back its own. What an older build counted only in
+// the total goes back in the coins on show, as it always did.
+TEST_F(Cloud, ARefundPaysEachCurrencyBackWhatWasSpentInIt) {
+    SaveController::SaveJson("Data", R"({"ResourcesData": {"SpecialMoney": [10, 20],
+        "SpendedResourcesForUpgrades": {"SpendMoneyForUpgrades": 300, "SpendCoinsForUpgrades": [0, 100],
+                                        "IsCalculated": true}}})");
+    Start();
+    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    PlayerData::DataPlanets().CreatePlanet(5);
+    PlayerData::DataPlanets().SetCurrentPlanet(5);
+    CurrencyChangeController::HandleOpenedPlanet();
+    wallet.SpendForUpgrades(1000, TypeMoney::Coin);
+    PlayerData::DataPlanets().SetCurrentPlanet(0);
+    CurrencyChangeController::HandleOpenedPlanet();
+    wallet.SpendForUpgrades(4000, TypeMoney::Coin);
+    EXPECT_EQ(wallet.SpendedCoinsForUpgrades(TypeCoins::Bug), 1100);
+    EXPECT_EQ(wallet.SpendedCoinsForUpgrades(TypeCoins::Default), 4000);
+    PlayerData::Save();
+    Restart();
+
+    CurrencyChangeController::HandleOpenedPlanet();
+    GiveBackLostMoneyManager refund(nullptr);
+    refund.Restore();
+    Play(1);
+    EXPECT_EQ(FindActiveNode("Amount", FindActiveNode("Coins").Get())->Get<Text>()->GetText(), "5.3K");
+    CloseRefund();
+    PlayerData::Save();
+    const std::vector<double> coins = Document().ResourcesData.SpecialMoney;
+    EXPECT_EQ(coins.at(static_cast<size_t>(TypeCoins::Default)), 10 + 200 + 4000);
+    EXPECT_EQ(coins.at(static_cast<size_t>(TypeCoins::Bug)), 20 + 1100);
+    EXPECT_EQ(PlayerData::DataResources().SpendedCoinsForUpgrades(TypeCoins::Bug), 0);
 }
 
 TEST_F(Cloud, ARefundThatIsSpentBeforeItsPopupClosesIsNotPaidAgain) {

@@ -10,6 +10,7 @@
 #include "game_data/game_helper.h"
 #include "game_data/tables/creatures_db.h"
 #include "platform/service_screen.h"
+#include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -316,6 +317,20 @@ TEST_F(Chests, NoChestIsSoldIntoARegionThatIsFull) {
     EXPECT_FALSE(store);
     EXPECT_EQ(Wallet().Diamonds(), diamonds);
     EXPECT_FALSE(Field().HasBoughtChest());
+}
+
+TEST_F(Chests, TheFreeChestOfANewPlayerWaitsItsSixHoursThoughTheServerAnswersLate) {
+    Services::SetMode(Service::Web, ServiceMode::Silent);
+    Start();
+    Play(20);
+    ASSERT_FALSE(SynchronizedTime::IsTimeSynced());
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    ASSERT_TRUE(PlayUntil(SynchronizedTime::IsTimeSynced));
+    Play(1);
+    const auto wait = TimeController::Instance().GetTimer(TypeTimer::CreaturesChest);
+    ASSERT_TRUE(wait);
+    EXPECT_FALSE(wait->IsDone());
+    EXPECT_GT(TimeController::Instance().GetTimeLeft(wait), 6 * 3600 - 60);
 }
 
 TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {

@@ -197,8 +197,6 @@ TEST_F(Purchases, TheShopIsToldOnlyWhenASaveHasBeenWritten) {
 // A receipt proves a payment: it belongs in the save, and not in a log that a player may send us.
 TEST_F(Purchases, TheLogNamesTheProductAndKeepsItsReceipt) {
     StartShopping();
-    // The main screen silences the log, and this is what it would say.
-    Log::SetEnabled(true);
     std::string log;
     const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
     CheckOut(IdOf("diamonds.1"), "Buy");

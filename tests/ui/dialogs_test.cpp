@@ -90,6 +90,23 @@ TEST_F(Dialogs, SettingsStoreTheVolumesAndChangeTheLanguageAtOnce) {
     EXPECT_EQ(TextAt("MusicSwitch"), "An");
 }
 
+TEST_F(Dialogs, EverySettingsEntryFitsOnOneLineInEachLanguage) {
+    SettingsButton::OpenSettings();
+    Play(1);
+    TapNode("English");
+    Scene::Arrange();
+    const float line = FindActiveNode("Community")->Find("Label")->Get<Text>()->PreferredSize().y;
+    for (const std::string_view language : {"English", "German", "Russian"}) {
+        TapNode(language);
+        Scene::Arrange();
+        for (const std::string_view entry : {"Achievements", "Saves", "Community", "MoreGames", "Report"}) {
+            const Ref<Text> label = FindActiveNode(entry)->Find("Label")->Get<Text>();
+            EXPECT_LE(label->PreferredSize().y, line) << language << " " << label->GetText();
+            EXPECT_FALSE(label->Overflows()) << language << " " << label->GetText();
+        }
+    }
+}
+
 TEST_F(Dialogs, AReportClosesInTheGameButStaysOnItsOwnScreen) {
     SettingsButton::OpenSettings();
     Play(1);

@@ -174,6 +174,13 @@ public:
         return amount;
     }
     double AmountOr(double fallback) { return Any() ? Amount() : fallback; }
+    // Either way.
+    double Seconds() {
+        const auto seconds = Next<double>();
+        if (!std::isfinite(seconds))
+            Fail("{} is out of range", seconds);
+        return seconds;
+    }
 
 private:
     std::string_view rest;
@@ -184,6 +191,7 @@ void Commands::Run(std::string_view line) {
     const std::map<std::string_view, std::function<void(A)>> commands{
         {"wait", [](A a) { Player::Wait(a.Amount()); }},
         {"away", [](A a) { Player::GoAway(a.Amount()); }},
+        {"clock", [](A a) { Player::SetClockOn(a.Seconds()); }},
         {"restart", [](A a) { throw Restart{a.AmountOr(0)}; }},
         {"quits", [](A a) { RestartOnceQuit(a.AmountOr(untilSeconds)); }},
         {"tap", [](A a) { Player::Tap(Reach(a.Word())); }},
@@ -229,7 +237,10 @@ void Commands::Run(std::string_view line) {
         {"service",
          [](A a) {
              const auto service = a.Next<Service>();
-             Services::SetMode(service, a.Next<ServiceMode>());
+             const auto mode = a.Next<ServiceMode>();
+             if (mode == ServiceMode::Pending && service != Service::Purchases)
+                 Fail("only purchases can be pending");
+             Services::SetMode(service, mode);
          }},
         {"monkey", [this](A a) { Monkey(a); }},
         {"autoplay",

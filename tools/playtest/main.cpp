@@ -108,8 +108,14 @@ void RunLine(Commands& commands, std::string_view line, const Options& options) 
 std::optional<Restart> Play(Options& options) {
     const bool isFirst = options.restarts == 0;
     const uint64_t seed = options.seed + static_cast<uint64_t>(options.restarts) * 1'000'003;
-    // Without --verbose a fault shows only in the message that ends the run.
-    Log::SetTerminalLevel(options.verbose ? std::optional(LogLevel::Info) : std::nullopt);
+    // Without --verbose a fault shows only in the message that ends the run. With it every line shows, also while the
+    // game keeps the terminal quiet.
+    Log::SetTerminalLevel(std::nullopt);
+    std::optional<Log::Handler> printer;
+    if (options.verbose)
+        printer.emplace([](LogLevel level, const std::string& line) {
+            std::fprintf(stderr, "%s: %s\n", EnumName(level).c_str(), line.c_str());
+        });
     Random() = RandomGenerator(seed);
     Autoplay::SetRoaming(options.roams);
     Display::FitInto(options.size);
@@ -118,7 +124,7 @@ std::optional<Restart> Play(Options& options) {
     if (isFirst && !options.script.empty())
         OpenAsInput(options.script);
     options.services.clock = [start = UnixTimeOf(options.date) + options.secondsPassed] {
-        return start + Time::Real();
+        return start + Time::Real() + Player::ClockSetOn();
     };
 
     const Game game(options.services, [&] {
@@ -147,12 +153,12 @@ std::optional<Restart> Play(Options& options) {
 
     // The flags of an earlier restart give way to these.
     arguments.erase(std::ranges::find(arguments, "--restarts"), arguments.end());
-    arguments.insert(arguments.end(),
-                     {"--restarts", std::to_string(options.restarts + 1), "--line", std::to_string(options.line),
-                      "--seconds-passed", fmt::to_string(options.secondsPassed + Time::Real() + restart.secondsAway),
-                      "--data-dir", options.services.dataFolder, "--owns-data-dir",
-                      fmt::to_string(options.ownsDataFolder), "--first-commands",
-                      firstCommands + restart.firstCommand});
+    arguments.insert(
+        arguments.end(),
+        {"--restarts", std::to_string(options.restarts + 1), "--line", std::to_string(options.line), "--seconds-passed",
+         fmt::to_string(options.secondsPassed + Time::Real() + Player::ClockSetOn() + restart.secondsAway),
+         "--data-dir", options.services.dataFolder, "--owns-data-dir", fmt::to_string(options.ownsDataFolder),
+         "--first-commands", firstCommands + restart.firstCommand});
     std::vector<char*> pointers;
     for (std::string& argument : arguments)
         pointers.push_back(argument.data());

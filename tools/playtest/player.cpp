@@ -61,6 +61,8 @@ void Settle() {
         PlayFrame();
 }
 
+double clockSetOn = 0;
+
 // Each finger goes from its `min` to its `max`.
 void Slide(std::initializer_list<Rect> fingers, double seconds) {
     const auto forEach = [&](void (*act)(int, Vec2), float progress) {
@@ -98,6 +100,14 @@ void Player::GoAway(double seconds) {
     Engine::EnterBackground();
     Engine::LeaveBackground(seconds);
     PlayFrame();
+}
+
+void Player::SetClockOn(double seconds) {
+    clockSetOn += seconds;
+}
+
+double Player::ClockSetOn() {
+    return clockSetOn;
 }
 
 void Player::Tap(Vec2 point) {

@@ -19,6 +19,11 @@ void Wait(double seconds);
 // Whether the condition came true in time.
 bool WaitUntil(const std::function<bool()>& condition, double longestSeconds);
 void GoAway(double seconds);
+// Sets the device's clock so many seconds on, or back when negative. The game hears of it when it next asks the
+// server, which tells the device's time.
+void SetClockOn(double seconds);
+// How far this process has set the clock.
+double ClockSetOn();
 
 void Tap(Vec2 point);
 void Drag(Vec2 from, Vec2 to, double seconds = 0.3);

@@ -1,6 +1,7 @@
 #include "engine/assets/table.h"
 
 #include "engine/assets/content.h"
+#include "engine/core/json_depth.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int deepestBase = 8;
+// Tables nest some five deep; a layer laid over them from outside may not go far beyond.
+constexpr int deepestTable = 64;
 
 std::string FileOf(std::string_view name) {
     return fmt::format("tables/{}.json", name);
@@ -40,7 +43,10 @@ Json Resolve(std::string_view name, int depth) {
         throw std::runtime_error(fmt::format("There is no table \"{}\", or it is its own base", name));
     Json table;
     for (const auto& path : layers) {
-        Json layer = Json::parse(ReadFile(path).value_or(""), nullptr, true, true);
+        const std::string text = ReadFile(path).value_or("");
+        if (JsonDepth(text) > deepestTable)
+            throw std::runtime_error(fmt::format("{} is nested deeper than {} levels", path.string(), deepestTable));
+        Json layer = Json::parse(text, nullptr, true, true);
         if (layer.is_object() && layer.contains("base")) {
             table = Resolve(layer["base"].get<std::string>(), depth + 1);
             layer.erase("base");
@@ -57,9 +63,14 @@ bool Table::Exists(std::string_view name) {
 }
 
 std::string Table::Text(std::string_view name) {
+    const auto fail = [name](const std::exception& error) {
+        return std::runtime_error(fmt::format("Table {}: {}", name, error.what()));
+    };
     try {
         return Resolve(name, 0).dump();
-    } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Table {}: {}", name, error.what()));
+    } catch (const Json::exception& error) {
+        throw fail(error);
+    } catch (const std::runtime_error& error) {
+        throw fail(error);
     }
 }

@@ -12,7 +12,7 @@ struct State {
     std::recursive_mutex mutex;
     std::vector<const Log::Handler*> handlers;
     std::optional<LogLevel> terminalLevel = LogLevel::Warning;
-    bool enabled = true;
+    bool isTerminalQuiet = false;
     int faults = 0;
 };
 
@@ -29,22 +29,21 @@ void Log::Write(LogLevel level, const std::string& line) {
     const std::scoped_lock lock(log.mutex);
     if (level == LogLevel::Fault)
         ++log.faults;
-    else if (!log.enabled)
-        return;
-    if (log.terminalLevel && level >= *log.terminalLevel)
+    const bool isQuieted = log.isTerminalQuiet && level != LogLevel::Fault;
+    if (log.terminalLevel && level >= *log.terminalLevel && !isQuieted)
         std::fprintf(stderr, "%s: %s\n", EnumName(level).c_str(), line.c_str());
     for (size_t index = 0; index < log.handlers.size(); ++index)
         log.handlers[index]->function(level, line);
 }
 
-void Log::SetEnabled(bool enabled) {
-    const std::scoped_lock lock(TheLog().mutex);
-    TheLog().enabled = enabled;
-}
-
 void Log::SetTerminalLevel(std::optional<LogLevel> lowest) {
     const std::scoped_lock lock(TheLog().mutex);
     TheLog().terminalLevel = lowest;
+}
+
+void Log::SetTerminalQuiet(bool quiet) {
+    const std::scoped_lock lock(TheLog().mutex);
+    TheLog().isTerminalQuiet = quiet;
 }
 
 Log::Handler::Handler(std::function<void(LogLevel, const std::string&)> function) : function(std::move(function)) {

@@ -33,10 +33,10 @@ void Fault(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Fault, fmt::format(format, std::forward<Args>(args)...));
 }
 
-// While the log is off only faults get through, to the terminal and to the handlers alike.
-void SetEnabled(bool enabled);
 // Lines below this level are not printed to the terminal, and with none nothing is. Handlers still get them.
 void SetTerminalLevel(std::optional<LogLevel> lowest);
+// While quiet, the terminal shows faults alone. Handlers, such as the bug report's and the console's, get every line.
+void SetTerminalQuiet(bool quiet);
 
 // A handler is called on the thread that wrote the line, for as long as it is kept.
 class Handler {

@@ -63,7 +63,7 @@ std::shared_ptr<EventAssetsDB> EventAssetsDB::FromBundle(const Bundle& bundle) {
         auto table = Table::FromText<EventAssetsDB>(assetName, bundle.Read(assetName));
         table->atlas = bundle.Sprites();
         return table;
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {
         Log::Error("The bundle {} is no event's: {}", bundle.Name(), error.what());
         return nullptr;
     }

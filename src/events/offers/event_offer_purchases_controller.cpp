@@ -157,11 +157,12 @@ void EventOfferPurchasesController::StopOffer(EventOffer offer) {
     PlayerData::Save(true);
 }
 
-// The goods have arrived by now; this only ends the offer at once, which closes its popup.
+// The goods have arrived by now; this only ends the offer at once, which closes its popup. An offer of another event's
+// season, delivered late, leaves this one's alone.
 void EventOfferPurchasesController::PurchaseCompleted(const std::string& id) {
     for (const EventOffer offer : {EventOffer::First, EventOffer::Second}) {
         const StoreItems::StoreItem* const row = StoreItems::GetByNameKey(GoodsOf(offer));
-        if (row && row->Key() == id && GetTimer(offer))
+        if (row && row->Key() == id && GetTimer(offer) && IsBought(offer))
             StopOffer(offer);
     }
 }

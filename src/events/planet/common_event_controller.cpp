@@ -1,6 +1,5 @@
 #include "events/planet/common_event_controller.h"
 
-#include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/core/time.h"
 #include "events/core/event_assets_db.h"
@@ -124,13 +123,8 @@ void CommonEventController::InitWidgets() {
 }
 
 void CommonEventController::Reward(Callback<> callback) {
-    try {
-        rewardSeasonManager->Reward(callback);
-        eventData->SetIsFirstSeenEventPopup(false);
-    } catch (const std::exception& error) {
-        Log::Error("Unable to create rewards for the {} event", EnumName(typeGameEvent));
-        Log::Error("{}", error.what());
-    }
+    rewardSeasonManager->Reward(callback);
+    eventData->SetIsFirstSeenEventPopup(false);
 }
 
 void CommonEventController::OnUpdateTimeController() {

@@ -27,7 +27,7 @@ void SeasonManager::TakeTable(const WebResponse& result) {
                 throw std::runtime_error("it holds no dated season");
             seasons = std::move(table);
             isInited = true;
-        } catch (const std::exception& error) {
+        } catch (const std::runtime_error& error) {
             Log::Error("The season table of {} cannot be read: {}", EnumName(typeGameEvent), error.what());
         }
     }

@@ -10,7 +10,7 @@
 #include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "store/diamond_store/store_diamond_popup.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "ui/popups/popup_system.h"
@@ -125,12 +125,9 @@ void EventStoreContainer::TryBuyGoods(EventStoreElement& card) {
     const double amber = card.AmberValue();
     if (amber <= 0)
         return;
-    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     const int price = card.DiamondPrice();
-    if (!wallet.RemoveMoney(price, TypeMoney::Diamond)) {
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
-        return storeDiamondPopup->Close();
-    }
+    if (!DiamondPayment::PayFrom(price, *storeDiamondPopup))
+        return;
     eventData->GetStatiscticDataWrapper().AddSpentDiamonds(price);
     eventData->AddAmber(amber);
     PlayerData::Save();

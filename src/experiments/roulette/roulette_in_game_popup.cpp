@@ -10,7 +10,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/rewarded_video.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "store/rewards/reward_objects_animation.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/top_panel_info.h"
@@ -106,10 +106,8 @@ void RouletteInGamePopup::SpinFree() {
 }
 
 void RouletteInGamePopup::SpinPaid() {
-    if (!PlayerData::DataResources().RemoveMoney(WheelPrize::diamondBet, TypeMoney::Diamond)) {
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
+    if (!DiamondPayment::Pay(WheelPrize::diamondBet))
         return;
-    }
     ++PlayerData::DataStatistic().PlayerStatisticData().WheelOfFortuneUseForDiamond;
     Spin(CheckRandomIndex());
     Helper::AddPainSpin();

@@ -9,7 +9,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "ui/popups/popup_system.h"
 
 namespace {
@@ -42,18 +42,13 @@ double Now() {
     return TimeController::Instance().GetCurrentTime();
 }
 
-bool HasPassed(double seconds, double Sinks::*since) {
-    return model && Now() > model.Get(since) + seconds;
+// The classic boost counts only on a clock that has been set. Before that it is neither offered nor paid for.
+bool IsClockSetForClassicBoost() {
+    return Rebalance::IsExperimentActive() || Now() > earliestTrueTime;
 }
 
-bool PayDiamonds(int price) {
-    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
-    if (!wallet.IsEnoughtMoneyForRemove(price, TypeMoney::Diamond)) {
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
-        return false;
-    }
-    wallet.RemoveMoney(price, TypeMoney::Diamond);
-    return true;
+bool HasPassed(double seconds, double Sinks::*since) {
+    return model && Now() > model.Get(since) + seconds;
 }
 
 int MissionBoostPrice(MissionType type) {
@@ -73,14 +68,14 @@ bool NewCurrencySinksHelper::IsCapsuleProgressBoostActive() {
         return false;
     const double start = model->LastUseCapsuleProgressBoostTimestamp;
     if (!Rebalance::IsExperimentActive())
-        return Now() > earliestTrueTime && Now() < start + boostDuration;
+        return IsClockSetForClassicBoost() && Now() < start + boostDuration;
     const double duration =
         model->RewardForAds ? Rebalance::GetTimeBoosterForAd() + boostDuration : Rebalance::GetTimeBoosterRewardFree();
     return Now() < start + duration;
 }
 
 bool NewCurrencySinksHelper::IsReadyCapsuleProgressBoost() {
-    if (!model)
+    if (!model || !IsClockSetForClassicBoost())
         return false;
     const bool isRebalanced = Rebalance::IsExperimentActive();
     const int creatures = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().GetNumberOpenedCreatures();
@@ -100,12 +95,12 @@ bool NewCurrencySinksHelper::HasFreeCapsuleProgressBoost() {
 }
 
 bool NewCurrencySinksHelper::GetCapsuleProgressBoost(bool withAds) {
-    if (!model)
+    if (!model || !IsClockSetForClassicBoost())
         return false;
     model->RewardForAds = withAds;
     if (HasFreeCapsuleProgressBoost())
         model->LastUseFree = Now();
-    else if (!withAds && !Rebalance::IsExperimentActive() && !PayDiamonds(capsuleBoostPrice))
+    else if (!withAds && !Rebalance::IsExperimentActive() && !DiamondPayment::Pay(capsuleBoostPrice))
         return false;
     model->LastUseCapsuleProgressBoostTimestamp = Now();
     ++model->CountOfUseCapsuleBoost;
@@ -157,7 +152,8 @@ void NewCurrencySinksHelper::SetActiveMissionBoost(bool value) {
 }
 
 bool NewCurrencySinksHelper::GetMissionBoost() {
-    if (!model || !PayDiamonds(MissionBoostPrice(PlayerData::DataResources().GetCurrentMissionData().MissionType)))
+    if (!model ||
+        !DiamondPayment::Pay(MissionBoostPrice(PlayerData::DataResources().GetCurrentMissionData().MissionType)))
         return false;
     model->IsMissionBoost = true;
     ++model->CountOfUseMissionBoost;

@@ -12,7 +12,9 @@ double secondsBeforeLastSync = 0;
 Absence BeginningAt(double savedTime) {
     Absence absence;
     for (const std::shared_ptr<TimerObject>& timer : TimeController::Instance().GetAllTimers()) {
-        const double left = timer->IsDone() ? 0 : std::max(timer->GetTimeLeft(savedTime), 0.0);
+        // One begun after the player left, as on a clock that had yet to hear from the server, ran during none of it.
+        const bool ranMeanwhile = !timer->IsDone() && timer->TimeStart <= savedTime;
+        const double left = ranMeanwhile ? std::max(timer->GetTimeLeft(savedTime), 0.0) : 0;
         const int property = timer->TimerProperties.empty() ? 0 : timer->TimerProperties.front();
         if (timer->TypeTimer == TypeTimer::DoubleCoinsTimer)
             absence.doubleCoinsLeft.try_emplace(static_cast<TypeCoins>(property), left);
@@ -25,16 +27,20 @@ Absence BeginningAt(double savedTime) {
 }
 
 // Moves the time since the last save into the unsettled absence, and gives its length.
+//
+// A clock that is behind the last save has been set back, and its time up to the save was paid already: the time of the
+// last save never moves back, and until the clock has passed it again, nobody has been away.
 double Measure() {
     const double savedTime = PlayerData::GetSyncTimeOfLastSave();
     const double now = TimeController::Instance().GetCurrentTime();
-    PlayerData::SetSyncTimeOfLastSave(now);
+    const double away = std::max(now - savedTime, 0.0);
+    PlayerData::SetSyncTimeOfLastSave(savedTime + away);
     if (savedTime > 0) {
         if (!unsettled)
             unsettled = BeginningAt(savedTime);
-        unsettled->seconds += now - savedTime;
+        unsettled->seconds += away;
     }
-    return now - savedTime;
+    return away;
 }
 
 void MeasureOnSync() {

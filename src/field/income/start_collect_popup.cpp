@@ -17,7 +17,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/ads/rewarded_video.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "store/rewards/reward_objects_animation.h"
 #include "ui/dialogs/discord_popup.h"
 #include "ui/popups/popup_system.h"
@@ -100,10 +100,8 @@ void StartCollectPopup::DoubleForVideo() {
 void StartCollectPopup::TakeX2ByDiamond() {
     if (IsClosing() || box->IsX2Used())
         return;
-    if (!PlayerData::DataResources().RemoveMoney(X2MoneyBoxPrice, TypeMoney::Diamond)) {
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
+    if (!DiamondPayment::Pay(X2MoneyBoxPrice))
         return;
-    }
     ++PlayerData::DataStatistic().PlayerStatisticData().CountUseMoneyBoxBoostForDiamond;
     box->UseX3();
 }

@@ -37,7 +37,8 @@ void MainGameController::Fields(Binder& b) {
 
 void MainGameController::OnCreate() {
     boostersController = std::make_unique<BoostersController>();
-    Log::SetEnabled(false);
+    // Play is too busy for a terminal to follow. The bug report and the console still hear everything.
+    Log::SetTerminalQuiet(true);
     moneyObjectsPool->Init();
     mergeCloudObjectPool->Init();
     guiController->Init();
@@ -53,6 +54,11 @@ void MainGameController::OnCreate() {
     KorrimatLocator::getPlugin().OnImpressionTrackedEvent.Add(this, &Analytics::TrackAdsRevenue);
     if (RemoteUpgradeBalanceHelper::IsExperimentActive())
         RemoteUpgradeBalanceHelper::CheckNewDelayFreeChest();
+}
+
+// What the game says as it ends, such as a last save that failed, is for the terminal too.
+void MainGameController::OnDestroy() {
+    Log::SetTerminalQuiet(false);
 }
 
 void MainGameController::OnStart() {

@@ -32,6 +32,7 @@ private:
     void OnStart() override;
     void OnFocus(bool hasFocus) override;
     void OnPause(bool paused) override;
+    void OnDestroy() override;
 
     static inline bool isGameActive = false;
 

@@ -1,6 +1,5 @@
 #include "field/loop/reminders.h"
 
-#include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "events/core/game_event_db.h"
 #include "events/game_event_system.h"
@@ -143,16 +142,12 @@ void RemindOfEvent(const GameEventDBItem& event, const Sprite& icon) {
 } // namespace
 
 void Reminders::Schedule(const Sprite& icon) {
-    try {
-        RemindOfMoneyBox(icon);
-        RemindOfMission(icon);
-        RemindOfBubbles(icon);
-        if (GameEventSystem::HasActiveEvent()) {
-            const GameEventDBItem& event = *GameEventDB::GetGameEvent(GameEventSystem::GetCurrentEvent());
-            RemindOfAmberBox(event, icon);
-            RemindOfEvent(event, icon);
-        }
-    } catch (const std::exception& error) {
-        Log::Error("Error while sendign notification: {}", error.what());
+    RemindOfMoneyBox(icon);
+    RemindOfMission(icon);
+    RemindOfBubbles(icon);
+    if (GameEventSystem::HasActiveEvent()) {
+        const GameEventDBItem& event = *GameEventDB::GetGameEvent(GameEventSystem::GetCurrentEvent());
+        RemindOfAmberBox(event, icon);
+        RemindOfEvent(event, icon);
     }
 }

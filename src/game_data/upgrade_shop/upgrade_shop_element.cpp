@@ -26,6 +26,7 @@
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "tutorial/context_tutorial_controller.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
@@ -229,14 +230,16 @@ void UpgradeShopElement::Buy() {
     Tween::Call(this, pauseBetweenPurchases, [this] { canBuy = true; });
 
     const double price = PriceOf(LevelOnSale());
-    if (PlayerData::DataResources().RemoveMoney(price, level->TypeMoney)) {
+    const bool paid = level->TypeMoney == TypeMoney::Diamond
+                          ? DiamondPayment::Pay(price)
+                          : PlayerData::DataResources().RemoveMoney(price, level->TypeMoney);
+    if (paid) {
         PlayerData::DataResources().SpendForUpgrades(price, level->TypeMoney);
         CountPurchase(level->TypeMoney, price);
         Grant();
         Celebrate();
     } else {
         SoundController::Play2D(failBuySound);
-        BuyFailedEvent.Raise(*level);
     }
 
     if (const auto moneyPanel = MoneyInformationPanel::Instance(); moneyPanel && RaisesIncome(typeImprovement))

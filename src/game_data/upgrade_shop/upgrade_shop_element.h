@@ -40,7 +40,6 @@ public:
     bool IsBought() const { return isBought; }
     bool IsLastUpgrade() const;
     Event<> BuySuccessEvent;
-    Event<const ImprovementLevelInfo&> BuyFailedEvent;
 
 private:
     ImprovementDataItemWrapper& Record() const;

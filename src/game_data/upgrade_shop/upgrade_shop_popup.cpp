@@ -17,7 +17,6 @@
 #include "game_data/upgrade_shop/upgrade_shop_element.h"
 #include "player_data/clock/time_controller.h"
 #include "store/ads/rewarded_video.h"
-#include "store/diamond_store/no_diamonds_popup.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/popups/popup_system.h"
@@ -52,7 +51,6 @@ void UpgradeShopPopup::Initializing() {
 
     HasSeenNotifications = 0;
     for (const Ref<UpgradeShopElement>& row : improvements) {
-        row->BuyFailedEvent.Add(this, &UpgradeShopPopup::OnBuyFailed);
         row->BuySuccessEvent.Add(this, &UpgradeShopPopup::RefreshAllElements);
         row->Init();
         row->Refresh();
@@ -151,11 +149,6 @@ void UpgradeShopPopup::RefreshAllElements() {
 
 Ref<Node> UpgradeShopPopup::GetBuyForCoinsButtonInTheFirstElement() const {
     return improvements.at(0)->GetPriceObject();
-}
-
-void UpgradeShopPopup::OnBuyFailed(const ImprovementLevelInfo& level) {
-    if (level.TypeMoney == TypeMoney::Diamond)
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
 }
 
 void UpgradeShopPopup::Close() {

@@ -7,7 +7,6 @@
 class ScrollView;
 class Toggle;
 class UpgradeShopElement;
-struct ImprovementLevelInfo;
 
 // Sells the current planet's upgrades, and double coins for a video. It has three forms: a plain list; two tabs, coins
 // and diamonds, under the remote balance; and in the featuring experiment a list that also shows what is to come.
@@ -38,7 +37,6 @@ private:
     void FitToRows();
     void ShowNewRows();
     void HandleScroll();
-    void OnBuyFailed(const ImprovementLevelInfo& level);
 
     // The video may outlast the shop, and pays all the same.
     static void AdRewardShowedHandler(Ref<UpgradeShopPopup> shop);

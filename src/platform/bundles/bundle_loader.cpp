@@ -95,7 +95,7 @@ BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_vie
         const auto bundle = std::make_shared<Bundle>(name, zip, shipped);
         loaded[name] = bundle;
         return bundle;
-    } catch (const std::exception& error) {
+    } catch (const std::runtime_error& error) {
         Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, from, error.what());
         return nullptr;
     }

@@ -56,6 +56,21 @@ private:
 
 REGISTER_COMPONENT(PurchaseSheet);
 
+// A text member of a JSON text, or none.
+std::optional<std::string> TextMember(const std::string& json, const char* key) {
+    const nlohmann::json object = nlohmann::json::parse(json, nullptr, false);
+    if (!object.is_object() || !object.contains(key) || !object.at(key).is_string())
+        return std::nullopt;
+    return object.at(key).get<std::string>();
+}
+
+// The note is written into the receipt. One of an older build has none.
+std::string NoteIn(const std::string& receipt) {
+    const std::optional<std::string> payload = TextMember(receipt, "Payload");
+    const std::optional<std::string> purchase = payload ? TextMember(*payload, "json") : std::nullopt;
+    return purchase ? TextMember(*purchase, "note").value_or("") : "";
+}
+
 // Sells for nothing. A purchase is in the log before the game hears of it, and stays pending there until confirmed.
 class LocalPurchaseService final : public PurchaseService {
 public:
@@ -84,8 +99,9 @@ public:
         return product;
     }
 
-    void Purchase(const std::string& id) override {
-        const Product product = FindProduct(id).value_or(Product{.id = id});
+    void Purchase(const std::string& id, const std::string& note) override {
+        Product product = FindProduct(id).value_or(Product{.id = id});
+        product.note = note;
         using Refusal = std::optional<PurchaseFailure>;
         Answer(this, Service::Purchases, Refusal(PurchaseFailure::PurchasingUnavailable), [this, product] {
             return ReasonToRefuse(product);
@@ -96,6 +112,10 @@ public:
 
     void Confirm(const Product& product) override {
         Write("UPDATE purchases SET confirmed = 1 WHERE receipt = ?", {product.receipt});
+    }
+
+    void Refund(const Product& product) override {
+        Write("DELETE FROM purchases WHERE receipt = ? AND NOT confirmed", {product.receipt});
     }
 
     void ClearTransactionLog() override { Write("UPDATE purchases SET confirmed = 0 WHERE lasting"); }
@@ -141,14 +161,17 @@ private:
             return receipt;
         }).Then(this, [this, product](const std::string& receipt) mutable {
             product.receipt = receipt;
-            receipt.empty() ? PurchaseFailed.Raise(product, PurchaseFailure::Unknown) : Purchased.Raise(product);
+            if (receipt.empty())
+                PurchaseFailed.Raise(product, PurchaseFailure::Unknown);
+            else if (Services::Mode(Service::Purchases) != ServiceMode::Pending)
+                Purchased.Raise(product);
         });
     }
 
     // The order's number is random, so that it is new also to a save that came from another data folder.
     std::string NewReceipt(const Product& product) {
         const std::string order = log->Run("SELECT lower(hex(randomblob(12)))").at(0).at(0).Text();
-        const nlohmann::json purchase{{"orderId", order}, {"productId", product.id}};
+        const nlohmann::json purchase{{"orderId", order}, {"productId", product.id}, {"note", product.note}};
         const nlohmann::json payload{{"json", purchase.dump()}, {"signature", "unsigned"}};
         return nlohmann::json{{"Store", "Local"}, {"TransactionID", order}, {"Payload", payload.dump()}}.dump();
     }
@@ -157,6 +180,7 @@ private:
         for (const Database::Row& row : log->Run(query)) {
             if (auto product = FindProduct(row[0].Text())) {
                 product->receipt = row[1].Text();
+                product->note = NoteIn(product->receipt);
                 Guarded([&] { Purchased.Raise(*product); });
             }
         }

@@ -49,13 +49,19 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
     database->Run("PRAGMA locking_mode = EXCLUSIVE");
     database->Run("PRAGMA synchronous = NORMAL");
 
-    // A file that is in order is only read, so the game starts on a full disk too.
+    // A file that is in order is only read, so the game starts on a full disk too. One that holds something else is
+    // another program's, and is not ours to change.
     if (database->Run("SELECT 1 FROM sqlite_master WHERE name = 'preferences'").empty()) {
+        if (!database->Run("SELECT 1 FROM sqlite_master").empty())
+            throw StorageError(fmt::format("{}: it is another program's database", file.string()));
         database->Run("PRAGMA journal_mode = WAL");
         database->Run("CREATE TABLE preferences(name TEXT PRIMARY KEY, value)");
     }
     for (Database::Row& row : database->Run("SELECT name, value FROM preferences"))
         values[row[0].Text()] = std::move(row[1]);
+    // The saved values are enciphered for this device id: with another one they would be lost, and then written over.
+    if (!values.empty() && DeviceId().empty())
+        throw StorageError(fmt::format("{}: its device id cannot be read", file.string()));
 }
 
 PreferenceStore::~PreferenceStore() {

@@ -97,6 +97,7 @@ void SynchronizedTime::Accept(double serverTime) {
         statistics.RefreshSessionDuration();
         statistics.PlayerStatisticData().SaveTimeCheckPoint = serverTime;
     }
+    JumpEvent.Raise(serverTime - lastSuccessSyncExternalTime);
     SetSynchTime(serverTime);
     isTimeSynced = true;
     isSessionClaimed = false;

@@ -18,6 +18,9 @@ public:
     // An answer has set the clock. The statistics' check point has moved with it, so the jump is not play time.
     static inline Event<> OnSynchronized;
 
+    // An answer is about to set the clock, which jumps by so many seconds. Raised before OnSynchronized.
+    Event<double> JumpEvent;
+
     double CurrentTime() const { return lastSuccessSyncExternalTime; }
     double InterpolatedCurrentTime() const;
     void SetSynchTime(double time);

@@ -4,6 +4,7 @@
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/player_data.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -58,12 +59,30 @@ void TimeController::Save() {
 }
 
 TimeController::TimeController() {
+    syncTime.JumpEvent.Add(this, &TimeController::MoveTimersMadeOffTheClock);
     Routines::Start(this, CheckEveryFrame());
 }
 
 bool TimeController::AddTimer(std::shared_ptr<TimerObject> timer) {
+    if (!SynchronizedTime::IsTimeSynced()) {
+        // A server that never answers must not make the list grow for good.
+        std::erase_if(madeOffTheClock, [](const std::weak_ptr<TimerObject>& made) { return made.expired(); });
+        madeOffTheClock.push_back(timer);
+    }
     PlayerData::DataTimers().AddTimer(std::move(timer));
     return true;
+}
+
+// A timer begun on a clock that had not yet heard from the server moves with the clock when the answer comes: a wait
+// lasts as long as it was meant to, however late the answer and whichever way it moves the clock.
+void TimeController::MoveTimersMadeOffTheClock(double seconds) {
+    if (!PlayerData::IsInited())
+        return madeOffTheClock.clear();
+    const std::vector<std::shared_ptr<TimerObject>> kept = GetAllTimers();
+    for (const std::weak_ptr<TimerObject>& made : std::exchange(madeOffTheClock, {})) {
+        if (const auto timer = made.lock(); timer && std::ranges::find(kept, timer) != kept.end())
+            timer->Move(seconds);
+    }
 }
 
 void TimeController::DestroyTimer(const std::shared_ptr<TimerObject>& timer) {
@@ -99,11 +118,10 @@ void TimeController::CheckTimers() {
         if (timer->IsDone() || timer->IsPause())
             continue;
         const double now = GetCurrentTime();
-        // A timer from the future cannot be trusted. Halving throws it decades back, where it ends at once.
-        if (timer->TimeStart > now) {
-            timer->TimeStart /= 2;
-            timer->TimeEnd /= 2;
-        }
+        // The clock is behind the moment that the timer began: the device's clock went back, or the save came from a
+        // machine whose clock is slow. What was paid for is not cut short for it: the timer begins anew, as long.
+        if (timer->TimeStart > now)
+            timer->Move(now - timer->TimeStart);
         if (timer->TimeEnd < now) {
             timer->Stop(now);
             TimerStatusChangedEvent.Raise(timer);

@@ -50,6 +50,12 @@ void TimerObject::SetCurrentProgress(float amount, double currentTime) {
     TimeEnd = TimeStart + duration;
 }
 
+void TimerObject::Move(double seconds) {
+    TimeStart += seconds;
+    TimeEnd += seconds;
+    pauseTime += seconds;
+}
+
 void TimerObject::Fields(Archive& a) {
     a("TypeTimer", TypeTimer)("TimeStart", TimeStart)("TimeEnd", TimeEnd)("TimerProperties", TimerProperties);
 }

@@ -47,6 +47,8 @@ public:
     // The fraction that has passed: 1 when done, and otherwise not clamped.
     float GetProgress(double currentTime) const;
     void SetCurrentProgress(float amount, double currentTime);
+    // Moves the span, and the moment of a pause, by so many seconds: the clock that they were read from has jumped.
+    void Move(double seconds);
     double GetFullTime() const { return TimeEnd - TimeStart; }
     // Negative when it is overdue.
     double GetTimeLeft(double currentTime) const { return TimeEnd - (isPause ? pauseTime : currentTime); }

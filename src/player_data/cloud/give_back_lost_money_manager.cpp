@@ -1,6 +1,7 @@
 #include "player_data/cloud/give_back_lost_money_manager.h"
 
 #include "engine/core/log.h"
+#include "field/currency_change_controller.h"
 #include "game_data/economy/improvements_controller.h"
 #include "player_data/cloud/give_back_lost_money_popup.h"
 #include "player_data/player_data.h"
@@ -8,12 +9,26 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "ui/popups/popup_system.h"
 
+#include <numeric>
+
 namespace {
 
 constexpr double leastCoinsShown = 1;
 
 SpendedResourcesForUpgrades& Spending() {
     return PlayerData::GetSaveManager().SaveData.ResourcesData.SpendedResourcesForUpgrades;
+}
+
+// Each currency gets back what was spent in it. Coins spent before the currencies were counted apart are paid in the
+// one on show, as they always were.
+std::vector<double> CoinsOwed() {
+    const SpendedResourcesForUpgrades& spent = Spending();
+    std::vector<double> owed = spent.SpendCoinsForUpgrades;
+    owed.resize(numberOfCurrencies);
+    const double counted = std::accumulate(owed.begin(), owed.end(), 0.0);
+    owed.at(static_cast<size_t>(CurrencyChangeController::Currency())) +=
+        std::max(0.0, spent.SpendMoneyForUpgrades - counted);
+    return owed;
 }
 
 // The money is in the wallet already. Taking it out quietly and adding it again lets the top panel show the gain.
@@ -26,9 +41,9 @@ void ShowGain(double amount, TypeMoney type) {
 } // namespace
 
 void GiveBackLostMoneyManager::Restore() {
-    spendedCoins = Spending().SpendMoneyForUpgrades;
+    spendedCoins = CoinsOwed();
     spendedDiamonds = static_cast<double>(Spending().SpendDiamondsForUpgrades);
-    const bool isAnythingOwed = spendedCoins >= leastCoinsShown || spendedDiamonds > 0;
+    const bool isAnythingOwed = AllCoins() >= leastCoinsShown || spendedDiamonds > 0;
     if (isAnythingOwed)
         Refund();
 
@@ -42,17 +57,22 @@ void GiveBackLostMoneyManager::Restore() {
 
 void GiveBackLostMoneyManager::Refund() {
     const auto popup = PopupSystem::Instance().OpenPopup<GiveBackLostMoneyPopup>();
-    popup->Init(spendedCoins >= leastCoinsShown ? spendedCoins : 0, spendedDiamonds);
+    popup->Init(AllCoins() >= leastCoinsShown ? AllCoins() : 0, spendedDiamonds);
     popup->ClosedEvent.Add(this, &GiveBackLostMoneyManager::ShowGainAndContinue);
 
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     wallet.AddMoney(spendedDiamonds, TypeMoney::Diamond, false);
-    wallet.AddMoney(spendedCoins, TypeMoney::Coin, false);
+    for (size_t currency = 0; currency < spendedCoins.size(); ++currency)
+        wallet.AddCoins(spendedCoins[currency], static_cast<TypeCoins>(currency));
     wallet.ResetSpendedMoneyForUpdates();
 }
 
 void GiveBackLostMoneyManager::ShowGainAndContinue() {
     ShowGain(spendedDiamonds, TypeMoney::Diamond);
-    ShowGain(spendedCoins, TypeMoney::Coin);
+    ShowGain(spendedCoins.at(static_cast<size_t>(CurrencyChangeController::Currency())), TypeMoney::Coin);
     onContinue();
+}
+
+double GiveBackLostMoneyManager::AllCoins() const {
+    return std::accumulate(spendedCoins.begin(), spendedCoins.end(), 0.0);
 }

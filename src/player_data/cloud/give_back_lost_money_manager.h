@@ -2,6 +2,8 @@
 
 #include "engine/core/callback.h"
 
+#include <vector>
+
 // Upgrades do not travel with the cloud copy. On the first start after a restore this pays back what they cost.
 class GiveBackLostMoneyManager : public Owner {
 public:
@@ -14,8 +16,9 @@ public:
 private:
     void Refund();
     void ShowGainAndContinue();
+    double AllCoins() const;
 
     Callback<> onContinue;
-    double spendedCoins = 0;
+    std::vector<double> spendedCoins; // indexed by TypeCoins
     double spendedDiamonds = 0;
 };

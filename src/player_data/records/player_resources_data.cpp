@@ -5,6 +5,7 @@
 void SpendedResourcesForUpgrades::Fields(Archive& a) {
     a("SpendDiamondsForUpgrades", SpendDiamondsForUpgrades);
     a("SpendMoneyForUpgrades", SpendMoneyForUpgrades);
+    a("SpendCoinsForUpgrades", SpendCoinsForUpgrades);
     a("IsCalculated", IsCalculated);
     a("IsGivenBack", IsGivenBack);
 }

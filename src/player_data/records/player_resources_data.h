@@ -15,7 +15,9 @@ class Archive;
 // Upgrades do not travel with the cloud copy, so what they cost is kept for a refund after a restore.
 struct SpendedResourcesForUpgrades {
     uint64_t SpendDiamondsForUpgrades = 0;
-    double SpendMoneyForUpgrades = 0;
+    double SpendMoneyForUpgrades = 0; // in all currencies together
+    // By TypeCoins. What the total holds beyond their sum was spent before the currencies were counted apart.
+    std::vector<double> SpendCoinsForUpgrades;
     bool IsCalculated = false; // the upgrades bought before the totals were kept have been added
     bool IsGivenBack = false;  // false from a restore until its refund
 

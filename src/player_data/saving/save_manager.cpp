@@ -10,6 +10,8 @@
 #include "player_data/player_data.h"
 #include "player_data/saving/save_controller.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int startingDiamonds = 5;
@@ -33,15 +35,16 @@ void SaveManagerBase::LoadCompanions() {
 void SaveManagerBase::Save(bool) {
     if (!TimeController::IsInit())
         return;
-    SaveData.LastSaveSynchronized = TimeController::Instance().GetCurrentTime();
+    // A clock set back would have the time up to the last save count again as time away.
+    SaveData.LastSaveSynchronized =
+        std::max(SaveData.LastSaveSynchronized, TimeController::Instance().GetCurrentTime());
     // A new player's clock counts from 0 until the server answers, which would make the game decades old.
     if (SaveData.FirstSaveSynchronized <= 0 && SynchronizedTime::IsTimeSynced())
         SaveData.FirstSaveSynchronized = SaveData.LastSaveSynchronized;
     ++SaveData.SaveCount;
     // Whoever waits from now on waits for this save, not for one made before that lands meanwhile.
-    SafeSaveBeside([waiting = PlayerData::SavedEvent.Snapshot()](bool isOnDisk) {
-        if (isOnDisk)
-            waiting.Raise();
+    SafeSaveBeside([listening = PlayerData::SavedEvent.Snapshot()](bool isOnDisk) {
+        PlayerData::ReportSave(isOnDisk, listening);
     });
 }
 

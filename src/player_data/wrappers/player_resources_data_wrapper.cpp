@@ -58,6 +58,9 @@ void PlayerResourcesDataWrapper::InitializeMoneyBoxes() {
 void PlayerResourcesDataWrapper::InitializeCoins() {
     if (record.SpecialMoney.size() < numberOfCurrencies)
         record.SpecialMoney.resize(numberOfCurrencies);
+    std::vector<double>& spent = record.SpendedResourcesForUpgrades.SpendCoinsForUpgrades;
+    spent.resize(numberOfCurrencies);
+    std::ranges::transform(spent, std::back_inserter(coinsSpentOnUpgradesIn), Finite);
 
     record.Money = std::max(record.Money, 0.0);
     if (record.SpecialMoney[0] == 0)
@@ -148,14 +151,23 @@ void PlayerResourcesDataWrapper::GetDiamondFromSave() {
 void PlayerResourcesDataWrapper::SpendForUpgrades(double value, TypeMoney typeMoney) {
     if (typeMoney == TypeMoney::Diamond)
         diamondsSpentOnUpgrades += std::trunc(value);
-    else if (typeMoney == TypeMoney::Coin)
+    else if (typeMoney == TypeMoney::Coin) {
         coinsSpentOnUpgrades = Finite(coinsSpentOnUpgrades + value);
+        double& spent = coinsSpentOnUpgradesIn.at(SlotOnShow());
+        spent = Finite(spent + value);
+    }
+}
+
+double PlayerResourcesDataWrapper::SpendedCoinsForUpgrades(TypeCoins currency) const {
+    return coinsSpentOnUpgradesIn.at(static_cast<size_t>(currency));
 }
 
 void PlayerResourcesDataWrapper::ResetSpendedMoneyForUpdates() {
     coinsSpentOnUpgrades = 0;
+    std::ranges::fill(coinsSpentOnUpgradesIn, 0);
     diamondsSpentOnUpgrades = 0;
     record.SpendedResourcesForUpgrades.SpendMoneyForUpgrades = 0;
+    std::ranges::fill(record.SpendedResourcesForUpgrades.SpendCoinsForUpgrades, 0);
     record.SpendedResourcesForUpgrades.SpendDiamondsForUpgrades = 0;
 }
 
@@ -178,4 +190,5 @@ void PlayerResourcesDataWrapper::RefreshSaveMoney() {
     record.SpecialMoney.assign(coins.begin(), coins.end());
     record.SpendedResourcesForUpgrades.SpendDiamondsForUpgrades = SpendedDiamondsForUpgrades();
     record.SpendedResourcesForUpgrades.SpendMoneyForUpgrades = SpendedCoinsForUpgrades();
+    record.SpendedResourcesForUpgrades.SpendCoinsForUpgrades = coinsSpentOnUpgradesIn;
 }

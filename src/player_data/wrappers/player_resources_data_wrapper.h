@@ -27,9 +27,10 @@ public:
     Event<double, TypeMoney> AddMoneyEvent;
     Event<double, TypeMoney> RemoveMoneyEvent;
 
-    // Passive income goes silently to the currency of an owned planet, on show or not.
+    // Passive income goes silently to the currency of an owned planet, on show or not, and so do refunds.
     ::CoinsPerSecond& CoinsPerSecond() { return coinsPerSecond; }
     void AddCoinsToPlanet(double count, int indexPlanet);
+    void AddCoins(double count, TypeCoins currency);
 
     // The money box of the current planet's currency, or of any planet's; null when the save has none for it.
     Ref<MoneyBoxDataWrapper> MoneyBox() const;
@@ -41,9 +42,11 @@ public:
     uint64_t DiamondsInSafe() const;
     void GetDiamondFromSave();
 
-    // What upgrades have cost so far, for the refund after a cloud restore.
+    // What upgrades have cost so far, for the refund after a cloud restore. Coins count in the currency on show, which
+    // is the one they were paid in; the total holds all currencies together.
     void SpendForUpgrades(double value, TypeMoney typeMoney);
     double SpendedCoinsForUpgrades() const { return coinsSpentOnUpgrades; }
+    double SpendedCoinsForUpgrades(TypeCoins currency) const;
     uint64_t SpendedDiamondsForUpgrades() const { return ToInt<uint64_t>(diamondsSpentOnUpgrades); }
     void ResetSpendedMoneyForUpdates();
     bool AreResourcesRestored() const { return record.SpendedResourcesForUpgrades.IsGivenBack; }
@@ -70,7 +73,6 @@ public:
 private:
     void InitializeMoneyBoxes();
     void InitializeCoins();
-    void AddCoins(double count, TypeCoins currency);
 
     PlayerResourcesData& record;
     ::CoinsPerSecond coinsPerSecond;
@@ -80,5 +82,7 @@ private:
     SDouble diamonds;
     SDouble diamondsInSafe;
     SDouble coinsSpentOnUpgrades;
+    // Indexed by TypeCoins. Plain: the total above is masked, and a mask would draw on the game's chance.
+    std::vector<double> coinsSpentOnUpgradesIn;
     SDouble diamondsSpentOnUpgrades;
 };

@@ -14,7 +14,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/chests/creature_chest_controller.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "store/rewards/creature_prize.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "ui/popups/popup_system.h"
@@ -89,10 +89,8 @@ Cargo SpaceStoreShipPopup::CargoOf(float roll) {
 void SpaceStoreShipPopup::Buy() {
     if (IsClosing())
         return;
-    if (!PlayerData::DataResources().RemoveMoney(price, TypeMoney::Diamond)) {
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
+    if (!DiamondPayment::Pay(price))
         return;
-    }
     NewCurrencySinksHelper::SetUseSpaceStoreShip();
     ++PlayerData::DataStatistic().PlayerStatisticData().SpaceExchangeActivatedDaily;
     Reward(CargoOf(Random().Float()));

@@ -22,7 +22,7 @@
 #include "store/creature_store/bubble.h"
 #include "store/creature_store/cat_shop_elem.h"
 #include "store/creature_store/no_room_popup.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "store/diamond_store/store_diamond_popup.h"
 #include "tutorial/tutorial_controller.h"
 #include "ui/main_screen/gui_controller.h"
@@ -227,11 +227,10 @@ void CreatureStorePopup::TryBuyHandler(CatShopElem& elem, TypeMoney typeMoney) {
 
 void CreatureStorePopup::BuyForMoney(CatShopElem& elem, TypeMoney typeMoney) {
     const bool premium = typeMoney == TypeMoney::Diamond;
-    if (!PlayerData::DataResources().RemoveMoney(premium ? elem.GetDiamondPrice() : elem.GetCoinsPrice(), typeMoney)) {
-        if (premium)
-            CallNoDiamondsPopup();
+    const bool paid = premium ? DiamondPayment::PayFrom(elem.GetDiamondPrice(), *this)
+                              : PlayerData::DataResources().RemoveMoney(elem.GetCoinsPrice(), typeMoney);
+    if (!paid)
         return;
-    }
     Planet().PlanetProgressData().CreatureWasBought(elem.GetIdCat(), typeMoney);
     if (premium) {
         ++Statistics().ValueOfBoughtCatsForDiamonds;
@@ -268,8 +267,8 @@ void CreatureStorePopup::BuyCreaturesChest() {
         return Close();
     }
     if (PlayerData::DataProgress().HasUsedFreeLootbox()) {
-        if (!PlayerData::DataResources().RemoveMoney(CreatureChestPrice, TypeMoney::Diamond))
-            return CallNoDiamondsPopup();
+        if (!DiamondPayment::PayFrom(CreatureChestPrice, *this))
+            return;
         Statistics().NumberOfCrystallsIsConvertedToLootbox += CreatureChestPrice;
         Statistics().NumberOfCrystallsIsConvertedToLootboxDaily += CreatureChestPrice;
     }
@@ -278,12 +277,6 @@ void CreatureStorePopup::BuyCreaturesChest() {
     CreatureChestController::Instance()->CreateChest(CreatureChestController::usualCount, true);
     PlayerData::Save();
     Close();
-}
-
-void CreatureStorePopup::CallNoDiamondsPopup() {
-    Close();
-    PopupSystem::Instance().OpenPopup<NoDiamondsPopup>()->NoEvent.Add(
-        GuiController::Instance(), [] { PopupSystem::Instance().OpenPopup<CreatureStorePopup>(); });
 }
 
 void CreatureStorePopup::GoToChest() {

@@ -42,7 +42,6 @@ private:
     void BuyForMoney(CatShopElem& elem, TypeMoney typeMoney);
     void ShowAds(CatShopElem& elem);
     void ShowPurchase(CatShopElem& elem);
-    void CallNoDiamondsPopup();
     void GoToChest();
 
     // Where the list was left; none until the store has been closed once in this run.

@@ -9,10 +9,9 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
-#include "store/diamond_store/no_diamonds_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "store/diamond_store/store_diamond_popup.h"
 #include "store/rewards/take_rewards_popup.h"
-#include "ui/popups/popup_system.h"
 #include "ui/sound/sound_controller.h"
 
 REGISTER_COMPONENT(CoinsShopElement);
@@ -63,17 +62,14 @@ void CoinsShopContainer::Init(StoreDiamondPopup& popup) {
 void CoinsShopContainer::Buy(CoinsShopElement& element) {
     if (storeDiamondPopup->IsClosing())
         return;
-    PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     const int price = element.GetData().Price;
-    if (!wallet.RemoveMoney(price, TypeMoney::Diamond)) {
-        PopupSystem::Instance().OpenPopup<NoDiamondsPopup>();
-        return storeDiamondPopup->Close();
-    }
+    if (!DiamondPayment::PayFrom(price, *storeDiamondPopup))
+        return;
     PlayerStatisticData& statistics = PlayerData::DataStatistic().PlayerStatisticData();
     statistics.NumberOfCrystallsIsConvertedToCoins += price;
     statistics.CrystalsToCoins += price;
     const double coins = element.GetActualGoodsValue();
-    wallet.AddMoney(coins, TypeMoney::Coin);
+    PlayerData::DataResources().AddMoney(coins, TypeMoney::Coin);
     PlayerData::Save();
 
     SoundController::Play2D(purchaseSound);

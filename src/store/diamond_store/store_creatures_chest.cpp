@@ -11,6 +11,7 @@
 #include "store/chests/creature_chest_controller.h"
 #include "store/chests/creature_chest_popup.h"
 #include "store/creature_store/no_room_popup.h"
+#include "store/diamond_store/diamond_payment.h"
 #include "store/diamond_store/store_diamond_popup.h"
 #include "ui/popups/popup_system.h"
 
@@ -63,8 +64,8 @@ void StoreCreaturesChest::BuyCreaturesChest() {
         PopupSystem::Instance().OpenPopup<NoRoomPopup>()->Init(Sprite("field/chest_closed"), *fullRegion);
         return store.Close();
     }
-    if (!Pay())
-        return store.CallNoDiamondsPopup();
+    if (!Pay(store))
+        return;
     ++PlayerData::DataStatistic().PlayerStatisticData().ValueOfBoughtCreaturesChestInStore;
     CreatureChestController::Instance()->CreateCreaturesExperiment(CreatureChestController::usualCount);
     PlayerData::Save();
@@ -73,14 +74,14 @@ void StoreCreaturesChest::BuyCreaturesChest() {
 }
 
 // With the free turn, or else with diamonds.
-bool StoreCreaturesChest::Pay() {
+bool StoreCreaturesChest::Pay(StoreDiamondPopup& store) {
     PlayerStatisticData& statistics = PlayerData::DataStatistic().PlayerStatisticData();
     if (!RunningTimer()) {
         ++statistics.CountUseFreeCreatureChest;
         RemoteUpgradeBalanceHelper::ApplyNewDelayFreeChest();
         return true;
     }
-    if (!PlayerData::DataResources().RemoveMoney(CreatureChestPrice, TypeMoney::Diamond))
+    if (!DiamondPayment::PayFrom(CreatureChestPrice, store))
         return false;
     statistics.NumberOfCrystallsIsConvertedToLootbox += CreatureChestPrice;
     statistics.NumberOfCrystallsIsConvertedToLootboxDaily += CreatureChestPrice;

@@ -17,7 +17,7 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
-    bool Pay();
+    bool Pay(StoreDiamondPopup& store);
 
     Ref<Node> creaturesChestFreeButton;
     Ref<Node> creaturesChestBuyButton;

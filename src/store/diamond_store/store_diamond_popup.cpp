@@ -14,7 +14,6 @@
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "store/diamond_store/coins_shop.h"
-#include "store/diamond_store/no_diamonds_popup.h"
 #include "store/diamond_store/store_sections.h"
 #include "store/purchasing/store_elem_offer.h"
 #include "store/purchasing/store_logic.h"
@@ -130,12 +129,6 @@ float StoreDiamondPopup::OpeningPosition() const {
 
 void StoreDiamondPopup::OnUpdate() {
     bottomFade->SetActive(scroller->NormalizedPosition().y > nearBottom);
-}
-
-void StoreDiamondPopup::CallNoDiamondsPopup() {
-    Close();
-    PopupSystem::Instance().OpenPopup<NoDiamondsPopup>()->NoEvent.Add(
-        Application(), [] { PopupSystem::Instance().OpenPopup<StoreDiamondPopup>(); });
 }
 
 void StoreDiamondPopup::OnCloseWindowComplete() {

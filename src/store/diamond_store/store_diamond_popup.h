@@ -23,9 +23,6 @@ public:
     void OpenBoosters() { opening = Opening::Boosters; }
     void OpenToEventInapps();
 
-    // Gives way to the no-diamonds popup, and comes back if the player declines that.
-    void CallNoDiamondsPopup();
-
     void Show() override;
 
 private:

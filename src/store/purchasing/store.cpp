@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
+#include "field/loop/main_game_controller.h"
 #include "korrimat/analytics/currency_converter.h"
 #include "korrimat/game_analytics/analytics.h"
 #include "platform/purchases/purchase_service.h"
@@ -45,11 +46,8 @@ void CountPayment(const Product& product) {
     PlayerStatisticData& statistics = PlayerData::DataStatistic().PlayerStatisticData();
     statistics.EcPlayerPaid += CurrencyConverter::ConvertToUSD(product.currencyCode, product.price);
     statistics.IsUserPaing = true;
-    try {
-        Analytics::PurchaseIsBought(product);
-    } catch (const std::exception&) {
-        Log::Warning("!!!!!Something wrong with analitics, but it's ok!");
-    }
+    // Analytics drop what they cannot send, and so never fail a purchase.
+    Analytics::PurchaseIsBought(product);
 }
 
 // Whichever save comes next holds the goods: one may be skipped, or refused by the disk.
@@ -105,7 +103,7 @@ std::optional<Product> Store::FindOnSale(const std::string& key) {
 
 void Store::BuyGoods(const std::string& key) {
     if (FindOnSale(key))
-        Services::Purchases().Purchase(key);
+        Services::Purchases().Purchase(key, StorePurchasesHandler::SaleNote(key));
     else
         EndWithoutGoods();
 }
@@ -123,9 +121,18 @@ void Store::ProcessPurchase(const Product& product) {
     BuyProcedureEndEvent.Raise();
 }
 
+bool Store::IsOnItsWay(const std::string& key) {
+    return std::ranges::find(onItsWay, key) != onItsWay.end();
+}
+
 Routine Store::DeliverWhenPossible(Product product) {
-    while (!StorePurchasesHandler::CanGrant(product.id))
-        co_await NextFrame();
+    onItsWay.push_back(product.id);
+    // Paid for and not yet there: the player is told at once, rather than left to wonder and pay again.
+    for (bool isTold = false; !StorePurchasesHandler::CanGrant(product.id); co_await NextFrame()) {
+        if (!isTold && MainGameController::IsGameActive() && StorePurchasesHandler::AwaitsTheTime(product.id))
+            isTold = PurchaseOnItsWayPopup::Open(product.id);
+    }
+    onItsWay.erase(std::ranges::find(onItsWay, product.id));
     try {
         Deliver(product);
     } catch (const std::exception& error) {
@@ -137,8 +144,10 @@ void Store::Deliver(const Product& product) {
     Log::Info("TRY BUY IN GAME: {}", product.id);
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     const bool isOwed = !wallet.HasReciept(product.receipt);
+    if (isOwed && !StorePurchasesHandler::CanDeliver(product.id, product.note))
+        return Refuse(product);
     if (isOwed) {
-        StorePurchasesHandler::PurchaseCompliteHandler(product.id);
+        StorePurchasesHandler::PurchaseCompliteHandler(product.id, product.note);
         wallet.AddReceipt(product.receipt);
         CountPayment(product);
     }
@@ -146,6 +155,13 @@ void Store::Deliver(const Product& product) {
     PlayerData::Save(true);
     if (isOwed)
         Announce(product.id);
+}
+
+// Never confirmed: the shop gives the money back.
+void Store::Refuse(const Product& product) {
+    Log::Info("TRY BUY: CANNOT BE DELIVERED {}", product.id);
+    Services::Purchases().Refund(product);
+    PopupSystem::Instance().OpenPopup<UndeliveredPurchasePopup>();
 }
 
 void Store::BuyComplite(const std::string& key) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 struct Product;
 
@@ -21,6 +22,9 @@ public:
     static bool IsInitialized() { return isReady; }
     // None while it cannot be bought.
     static std::optional<Product> FindOnSale(const std::string& key);
+
+    // Paid for, and waiting until the game can hand it over. A second purchase of it is refused meanwhile.
+    static bool IsOnItsWay(const std::string& key);
 
     static void BuyGoods(const std::string& key);
     static void BuyComplite(const std::string& key);
@@ -38,9 +42,12 @@ private:
     static void ProcessPurchase(const Product& product);
     static Routine DeliverWhenPossible(Product product);
     static void Deliver(const Product& product);
+    static void Refuse(const Product& product);
     static void Announce(const std::string& key);
     static void EndWithoutGoods();
 
+    // One entry for each purchase that waits.
+    static inline std::vector<std::string> onItsWay;
     static inline bool isStarted = false;
     static inline bool isReady = false;
 };

@@ -6,6 +6,7 @@
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "player_data/player_data.h"
 #include "store/ads/rewarded_video.h"
+#include "store/purchasing/store.h"
 #include "store/purchasing/store_logic.h"
 #include "store/purchasing/store_messages.h"
 #include "ui/popups/popup_system.h"
@@ -103,6 +104,11 @@ void StoreElem::TryBuy() {
         return;
     if (IsFree())
         return WatchVideo();
+    if (Store::IsOnItsWay(GetKey())) {
+        SoundController::Play2D(failBuySound);
+        PurchaseOnItsWayPopup::Open(GetKey());
+        return;
+    }
     if (buttonBuyAvailable->IsActiveInTree())
         return Buy();
     SoundController::Play2D(failBuySound);

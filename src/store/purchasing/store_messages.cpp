@@ -1,5 +1,6 @@
 #include "store/purchasing/store_messages.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/core/event_assets_db.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
@@ -9,9 +10,12 @@
 #include "store/catalogue/goods.h"
 #include "store/catalogue/store_items.h"
 #include "store/rewards/take_rewards_popup.h"
+#include "ui/popups/popup_system.h"
 
 REGISTER_POPUP(PurchaseRestoredPopup, "store/restored");
 REGISTER_POPUP(NoGoodsInformationPopup, "store/no_goods");
+REGISTER_POPUP(PurchaseOnItsWayPopup, "store/on_its_way");
+REGISTER_POPUP(UndeliveredPurchasePopup, "store/undelivered");
 
 namespace {
 
@@ -41,6 +45,19 @@ void NoGoodsInformationPopup::Fields(Binder& b) {
 
 void NoGoodsInformationPopup::SetData(std::string textKey) {
     message->SetKey(std::move(textKey));
+}
+
+void PurchaseOnItsWayPopup::Fields(Binder& b) {
+    BasePopup::Fields(b);
+    b("picture", picture);
+}
+
+bool PurchaseOnItsWayPopup::Open(const std::string& id) {
+    const StoreItems::StoreItem* const row = StoreItems::GetByKey(id);
+    const Ref<PurchaseOnItsWayPopup> popup = PopupSystem::Instance().OpenPopup<PurchaseOnItsWayPopup>();
+    if (popup && row)
+        popup->picture->SetSprite(PictureOf(*row));
+    return popup != nullptr;
 }
 
 void ShowPurchase(int count, TypeMoney typeMoney, const std::string& id) {

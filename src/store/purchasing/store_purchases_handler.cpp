@@ -1,5 +1,6 @@
 #include "store/purchasing/store_purchases_handler.h"
 
+#include "engine/core/archive.h"
 #include "events/economy/event_balance.h"
 #include "events/game_event_system.h"
 #include "events/offers/event_offer_purchases_controller.h"
@@ -63,6 +64,32 @@ Ref<EventDataWrapper> OfferedEvent() {
     return offers ? &offers->EventData() : nullptr;
 }
 
+// Which event and season sold an offer. A purchase keeps it, so that the amber reaches them whatever runs when it
+// arrives.
+struct Sale {
+    static constexpr int noSeason = -1;
+
+    TypeGameEvent event = TypeGameEvent::ZizorUvOvovezu;
+    int season = noSeason;
+
+    void Fields(Archive& a) { a("event", event)("season", season); }
+};
+
+// None for a purchase from before notes.
+std::optional<Sale> SaleIn(std::string_view note) {
+    Sale sale;
+    if (!note.empty())
+        Archive::Read(note, sale);
+    return sale.season == Sale::noSeason ? std::nullopt : std::optional(sale);
+}
+
+// Null once the season has been settled: its amber and its offers are over.
+Ref<EventDataWrapper> EventOfSale(const Sale& sale) {
+    const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(sale.event);
+    const std::shared_ptr<SeasonData> season = event ? event->GetSeasonData(sale.season) : nullptr;
+    return season && season->Rank == SeasonData::unrewarded ? event : nullptr;
+}
+
 const AmberOffer* AmberOfferOf(std::string_view name) {
     return name == Goods::firstEventOffer    ? &firstAmberOffer
            : name == Goods::secondEventOffer ? &secondAmberOffer
@@ -75,8 +102,9 @@ double AmberOf(const AmberOffer& offer, const EventDataWrapper& event) {
 }
 
 // The event's planet need not be on show: a purchase can arrive after the player has left it, or after a restart.
-void GrantAmber(const AmberOffer& offer) {
-    const Ref<EventDataWrapper> event = OfferedEvent();
+void GrantAmber(const AmberOffer& offer, std::string_view note) {
+    const std::optional<Sale> sale = SaleIn(note);
+    const Ref<EventDataWrapper> event = sale ? EventOfSale(*sale) : OfferedEvent();
     if (!event)
         return;
     event->AddAmber(AmberOf(offer, *event));
@@ -95,7 +123,7 @@ void GrantPlanet() {
         .AddNewCreature(std::make_shared<CreatureItem>(0, 0, position, false, false));
 }
 
-void GrantExtras(const StoreItem& row) {
+void GrantExtras(const StoreItem& row, std::string_view note) {
     PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
     const auto pack = std::ranges::find(Goods::creaturePacks, row.Name);
     if (RemovesAds(row)) {
@@ -112,7 +140,7 @@ void GrantExtras(const StoreItem& row) {
     } else if (row.Name == Goods::freeDiamonds) {
         wallet.AddDiamondsInSafe(row.CountGoods);
     } else if (const AmberOffer* const offer = AmberOfferOf(row.Name)) {
-        GrantAmber(*offer);
+        GrantAmber(*offer, note);
     } else if (row.Name == Goods::planet) {
         GrantPlanet();
     }
@@ -126,14 +154,31 @@ bool StorePurchasesHandler::CanGrant(std::string_view id) {
                            PlayerData::DataResources().AreResourcesRestored();
     if (!isPlaying || PlayerData::GetCountSaves() == 0 || TutorialController::IsTutorialActive())
         return false;
-    // Until the server has told the time, the clock stands at the last save: a bonus begun then may be over at once.
-    const StoreItem* const row = StoreItems::GetByKey(id);
-    return !row || !DependsOnTheDate(*row) || (SynchronizedTime::IsTimeSynced() && GameEventSystem::IsInitialized());
+    return !AwaitsTheTime(id);
 }
 
-void StorePurchasesHandler::PurchaseCompliteHandler(std::string_view id) {
+bool StorePurchasesHandler::AwaitsTheTime(std::string_view id) {
+    // Until the server has told the time, the clock stands at the last save: a bonus begun then may be over at once.
+    const StoreItem* const row = StoreItems::GetByKey(id);
+    return row && DependsOnTheDate(*row) && !(SynchronizedTime::IsTimeSynced() && GameEventSystem::IsInitialized());
+}
+
+std::string StorePurchasesHandler::SaleNote(std::string_view id) {
+    const StoreItem* const row = StoreItems::GetByKey(id);
+    const Ref<EventDataWrapper> event = row && AmberOfferOf(row->Name) ? OfferedEvent() : nullptr;
+    const std::shared_ptr<SeasonData> season = event ? event->GetUnrewardedSeason() : nullptr;
+    return season ? Archive::Write(Sale{event->GetTypeGameEvent(), season->IdSeason}) : "";
+}
+
+bool StorePurchasesHandler::CanDeliver(std::string_view id, std::string_view note) {
+    const StoreItem* const row = StoreItems::GetByKey(id);
+    const std::optional<Sale> sale = row && AmberOfferOf(row->Name) ? SaleIn(note) : std::nullopt;
+    return !sale || EventOfSale(*sale);
+}
+
+void StorePurchasesHandler::PurchaseCompliteHandler(std::string_view id, std::string_view note) {
     if (const StoreItem* const row = StoreItems::GetByKey(id)) {
-        GrantExtras(*row);
+        GrantExtras(*row, note);
         GrantMoney(*row);
     }
 }
