@@ -20,6 +20,11 @@ sample=("$bin/glimmerfen-playtest" --content tests/engine/sample)
 refuses --bogus '' "$bin/glimmerfen" --bogus
 refuses '"wide"' '' "$bin/glimmerfen" --size wide
 refuses '"someday"' '' "${sample[@]}" --date someday
+refuses '"2027-02-30"' '' "${sample[@]}" --date 2027-02-30
+refuses '"2027-03-02T12:00:60"' '' "${sample[@]}" --date 2027-03-02T12:00:60
+refuses '--seed: "-1" is not a whole number' '' "${sample[@]}" --seed -1
+refuses 'line 2: tap -1,-1: -1,-1 is off the screen of 720x1280' 'until Sample\ntap -1,-1' "${sample[@]}"
+refuses 'line 2: drag Slider 720,640: 720,640 is off the screen' 'until Sample\ndrag Slider 720,640' "${sample[@]}"
 refuses 'line 2: dance: there is no such command' 'wait 1\ndance' "${sample[@]}"
 refuses 'line 3: tap Gems: Gems is covered or disabled' 'restart\nuntil Sample\ntap Gems' "${sample[@]}"
 refuses 'Card4 is not visible' 'until Sample\ntap Card4' "${sample[@]}"

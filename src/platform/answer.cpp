@@ -10,9 +10,11 @@ Routine RunLater(std::function<void()> action, double seconds) {
     action();
 }
 
+// A service answers on a later frame, however quickly the work beside the game was done.
 Routine FinishWhenDone(std::function<bool()> isDone, std::function<void()> finish) {
-    while (!isDone())
+    do
         co_await NextFrame();
+    while (!isDone());
     finish();
 }
 

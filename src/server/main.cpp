@@ -5,15 +5,149 @@
 #include <fmt/core.h>
 #include <httplib.h>
 
+#include <array>
+#include <chrono>
 #include <ctime>
+#include <poll.h>
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // Nothing that the service answers reads a body.
 constexpr size_t maxRequestBytes = 4096;
+// A request must have come whole this soon after its connection opened or its last answer left, however slowly its
+// bytes trickle in. So a connection that is idle or half-sent is let go by then.
+constexpr auto requestDeadline = std::chrono::seconds(5);
+// An answer, a bundle to a slow connection too, must have left this soon after its request came.
+constexpr auto answerDeadline = std::chrono::seconds(120);
+constexpr int requestsPerConnection = 5;
+// Each slow client holds one only until its deadline, and all of them together would have to come faster than any
+// player's game does to leave none for the rest.
+constexpr size_t workers = 128;
+constexpr int waitingConnections = 1024;
+
+// A connection whose reads and writes wait until a deadline, rather than for a time after each byte.
+class DeadlineStream final : public httplib::Stream {
+public:
+    explicit DeadlineStream(socket_t socket) : socket_(socket) {}
+
+    // Both from now: for the request to come, and for its answer to leave once it has come.
+    void StartRequest() {
+        readBy = Clock::now() + requestDeadline;
+        writeBy = readBy + answerDeadline;
+    }
+
+    // Whether a read or a write has waited in vain. The connection is then of no more use.
+    bool IsLate() const { return isLate; }
+
+    bool is_readable() const override { return next < filled || Await(POLLIN, readBy); }
+    bool is_writable() const override { return Await(POLLOUT, writeBy); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (next == filled) {
+            if (!Await(POLLIN, readBy))
+                return -1;
+            const ssize_t count = recv(socket_, buffer.data(), buffer.size(), 0);
+            if (count <= 0)
+                return count;
+            next = 0;
+            filled = static_cast<size_t>(count);
+        }
+        const size_t count = std::min(size, filled - next);
+        std::copy_n(buffer.data() + next, count, bytes);
+        next += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        return Await(POLLOUT, writeBy) ? send(socket_, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
+    socket_t socket() const override { return socket_; }
+
+private:
+    bool Await(short event, Clock::time_point deadline) const {
+        for (;;) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+            if (left <= 0) {
+                isLate = true;
+                return false;
+            }
+            pollfd wanted{.fd = socket_, .events = event, .revents = 0};
+            const int ready = poll(&wanted, 1, static_cast<int>(left));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno == EINTR)
+                continue;
+            isLate = ready == 0;
+            return false;
+        }
+    }
+
+    template <class Ask>
+    void Address(Ask ask, std::string& ip, int& port) const {
+        sockaddr_storage address{};
+        socklen_t size = sizeof address;
+        std::array<char, NI_MAXHOST> host{};
+        std::array<char, NI_MAXSERV> service{};
+        if (ask(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), service.data(),
+                        service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
+            return;
+        ip = host.data();
+        port = std::atoi(service.data());
+    }
+
+    socket_t socket_;
+    std::array<char, 4096> buffer{};
+    size_t next = 0;
+    size_t filled = 0;
+    Clock::time_point readBy;
+    Clock::time_point writeBy;
+    mutable bool isLate = false;
+};
+
+// A server that slow or silent clients cannot take from the others: each of its connections keeps its worker only
+// until its deadline.
+class Server final : public httplib::Server {
+public:
+    Server() {
+        new_task_queue = [] { return new httplib::ThreadPool(workers); };
+        set_payload_max_length(maxRequestBytes);
+    }
+
+    // Many players may come at once. The library's short queue of connections not yet taken would turn the rest away
+    // until their machines try again, seconds later.
+    bool Listen() {
+        if (::listen(svr_sock_, waitingConnections) != 0)
+            return false;
+        return listen_after_bind();
+    }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        DeadlineStream stream(socket);
+        bool isAnswered = true;
+        bool isClosed = false;
+        for (int count = 1; isAnswered && !isClosed && count <= requestsPerConnection; ++count) {
+            stream.StartRequest();
+            // Waiting here for the first byte, not in the request's reading, lets an idle connection go quietly.
+            if (!stream.is_readable())
+                break;
+            // A request cut off by its deadline is answered as a bad one, and that ends the connection.
+            isAnswered = process_request(stream, count == requestsPerConnection, isClosed, nullptr) && !stream.IsLate();
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return isAnswered;
+    }
+};
 
 // Port 0 takes any free one. Gives the port, or -1.
-int Bind(httplib::Server& server, const std::string& host, int port) {
+int Bind(Server& server, const std::string& host, int port) {
     // The library's default would let a second server share the port unnoticed.
     server.set_socket_options([](socket_t socket) {
         const int yes = 1;
@@ -25,8 +159,7 @@ int Bind(httplib::Server& server, const std::string& host, int port) {
 }
 
 int Serve(const WebService& service, const std::string& host, int port) {
-    httplib::Server server;
-    server.set_payload_max_length(maxRequestBytes);
+    Server server;
     // A call may bring a form, which the service has no use for: it answers as it does inside the game.
     const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
         const WebReply reply = service.Handle(request.path, std::time(nullptr));
@@ -43,7 +176,7 @@ int Serve(const WebService& service, const std::string& host, int port) {
     }
     fmt::print("Listening on http://{}:{}\n", host, bound);
     std::fflush(stdout);
-    return server.listen_after_bind() ? EXIT_SUCCESS : EXIT_FAILURE;
+    return server.Listen() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 } // namespace

@@ -121,6 +121,37 @@ TEST_F(Interface, TemplatesTakeParametersAndSlotsAndKeepTheirNamesToThemselves) 
     EXPECT_EQ(root->Find("Box")->Size(), Vec2(65, 20)) << "Inactive nodes are laid out too";
 }
 
+// Each reference names the node that it expects by its path from the root.
+TEST_F(Interface, AReferenceBindsTheNearestNodeOfItsName) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {R"(<Node name="A"><Node name="L"/></Node><Node name="B"><Probe others="@L"/><Node name="L"/></Node>)",
+         {"B/L"}},
+        {R"(<Node name="A"><Node name="L"/></Node><Node name="B"><Node><Probe others="@L"/></Node></Node>)", {"A/L"}},
+        {R"(<Node name="B"><Probe others="@L"/><Node name="C"><Node name="L"/></Node></Node><Node name="L"/>)",
+         {"B/C/L"}},
+        {R"(<Node name="A"><Node name="Lamp2"/><Node name="Lamp1"/></Node><Node name="Lamp"/><Probe others="@Lamp*"/>)",
+         {"A/Lamp2", "A/Lamp1", "Lamp"}},
+        {R"(<Node name="A"><Node name="L"/></Node><Node name="B"><Node name="L"/></Node><Probe others="@B/L @A/L"/>)",
+         {"B/L", "A/L"}},
+        {R"(<Node name="A"><Node name="B"><Node name="L"/></Node></Node><Node name="B"/><Probe others="@A/L"/>)",
+         {"A/B/L"}},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const Ref<Node> root = Spawn("<Layout>" + xml + "</Layout>");
+        const auto& others = root->GetInChildren<Probe>()->others;
+        std::vector<std::string> paths;
+        for (const Ref<Node>& node : others) {
+            std::string path = node->Name();
+            for (const Node* above = node->Parent().Get(); above && above != root.Get(); above = above->Parent().Get())
+                path = above->Name() + "/" + path;
+            paths.push_back(path);
+        }
+        EXPECT_EQ(paths, expected) << xml;
+        root->Destroy();
+        PlayFrames();
+    }
+}
+
 TEST_F(Interface, RowsAndColumnsShareRoomAndFollowChanges) {
     const auto column = Spawn(R"(<Column width="200" padding="10" gap="4">
         <Row name="Row" gap="10"><Node name="Fixed" size="50 30"/><Node name="Wide" grow="1" height="10"/></Row>
@@ -163,6 +194,39 @@ TEST_F(Interface, AButtonHonoursGroupsAndOrderAndSurvivesBeingHiddenForAMoment) 
     EXPECT_EQ(Touch({{0, 0}}), "2 ");
     root->Get<Group>()->interactable = false;
     EXPECT_EQ(Touch({{0, 0}}), "");
+}
+
+// What readers of touches see this frame: each finger's phase and how far right of the middle it is.
+std::string Fingers() {
+    static const std::vector<std::string> phases{"began", "moved", "stationary", "ended", "canceled"};
+    std::string seen;
+    for (const Touch& touch : Input::Touches()) {
+        const int right = RoundToInt(touch.position.x - Display::Size().x / 2);
+        seen += phases[static_cast<size_t>(touch.phase)] + " " + std::to_string(right) + " ";
+    }
+    return seen;
+}
+
+TEST_F(Interface, AClickWithinAFrameIsAnsweredInThatFrameAndItsTouchIsStillSeenOnTwo) {
+    const auto root = Spawn(R"(<Canvas><Image name="Pad" size="200" blocks="true"><Probe/></Image></Canvas>)");
+    const Vec2 middle = Display::Size() / 2.0f;
+    Input::Press(0, middle);
+    Input::Move(0, middle + Vec2(5, 0));
+    Input::Release(0, middle + Vec2(5, 0));
+    Input::Press(0, middle);
+    PlayFrames();
+    EXPECT_EQ(std::exchange(story, ""), "down up click:Pad ");
+    EXPECT_EQ(Fingers(), "began 0 ");
+    PlayFrames();
+    EXPECT_EQ(Fingers(), "ended 5 ");
+    EXPECT_EQ(story, "") << "A second press waits until the first touch is over";
+    PlayFrames();
+    EXPECT_EQ(std::exchange(story, ""), "down ");
+    EXPECT_EQ(Fingers(), "began 0 ");
+    Input::Release(0, middle);
+    PlayFrames();
+    EXPECT_EQ(std::exchange(story, ""), "up click:Pad ");
+    EXPECT_EQ(Fingers(), "ended 0 ");
 }
 
 TEST_F(Interface, AListTakesDragsFromItsButtonsCoastsAndSpringsBack) {

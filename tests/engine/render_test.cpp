@@ -158,6 +158,43 @@ TEST_F(Drawing, APageLetGoAndDrawnAgainShowsTheSamePicture) {
     EXPECT_EQ(Texture::PagesUploaded(), uploaded);
 }
 
+// A subtree that is about to show, such as a popup, has its pages decoded and uploaded ahead, a frame's share of them
+// at a time, so that its first picture shows at once.
+TEST_F(Drawing, PagesPreparedAheadAreOnTheDeviceByTheTimeTheyAreDrawn) {
+    const auto second = RedAtlas("second");
+    const auto third = RedAtlas("third");
+    const Ref<Node> hidden = Node::Create("Hidden", canvas);
+    AddImage(AddImage(hidden, "second")->node, "third");
+    hidden->SetActive(false);
+    Texture::LetGoOfPagesIdleFor(0);
+    const int uploaded = Texture::PagesUploaded();
+
+    Renderer::PreparePictures(*hidden);
+    Painter painter;
+    for (int frame = 0; frame < 1000 && Texture::PagesUploaded() < uploaded + 2; ++frame) {
+        Renderer::Record(painter);
+        painter.Show(Color::Hex(0), Color::Hex(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(Texture::PagesUploaded(), uploaded + 2);
+    hidden->SetActive(true);
+    Renderer::Record(painter);
+    const int held = Painter::PicturesHeld();
+    painter.Show(Color::Hex(0), Color::Hex(0));
+    EXPECT_EQ(Painter::PicturesHeld(), held);
+}
+
+// A picture drawn much smaller than its pixels needs smaller copies to be filtered from; others are spared them.
+TEST_F(Drawing, OnlyAPageDrawnMuchSmallerGetsMipmaps) {
+    const auto small = RedAtlas("small");
+    AddImage(canvas)->node->SetSize(Vec2(6));
+    AddImage(canvas, "small")->node->SetSize(Vec2(2));
+    Painter painter;
+    Renderer::Record(painter);
+    EXPECT_FALSE(Sprite("red").Frame()->texture->WantsMipmaps());
+    EXPECT_TRUE(Sprite("small").Frame()->texture->WantsMipmaps());
+}
+
 // A page let go or destroyed while another thread decodes it keeps that one decoding, and is not gone before it ends.
 TEST(Texture, APageLetGoOrDestroyedWhileItDecodesWaitsForThatDecoding) {
     const std::string png = Pixels(4, 4).ToPng();

@@ -1,6 +1,10 @@
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
 #include "engine/render/device.h"
+#include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/scene.h"
 #include "engine/text/font.h"
@@ -59,6 +63,59 @@ TEST(Font, KernsAndKnowsItsLetters) {
     EXPECT_NEAR(Font::Kerning(U'H', U'H'), 0, 0.003f);
     EXPECT_TRUE(Font::HasGlyph(U'Ж'));
     EXPECT_FALSE(Font::HasGlyph(U'漢'));
+}
+
+TEST(Font, AGlyphKeepsItsPlaceAndPictureWhileTheSheetGrows) {
+    // Large outlined letters, a few to a row of the sheet, so that these make it grow more than once.
+    constexpr int size = 192;
+    constexpr float outline = 0.1f;
+    const Font::Glyph first = *Font::GlyphOf(U'Ж', size, outline);
+    const Pixels drawn = Painter::Read(first.frame);
+    for (char32_t letter = U'A'; letter <= U'Z'; ++letter)
+        Font::GlyphOf(letter, size, outline);
+
+    const Font::Glyph& again = *Font::GlyphOf(U'Ж', size, outline);
+    EXPECT_GT(again.frame.texture->Size().y, 2 * first.frame.texture->Size().y);
+    EXPECT_EQ(again.frame.texture, Font::GlyphOf(U'Z', size, outline)->frame.texture) << "One sheet holds them all";
+    EXPECT_EQ(again.frame.pixels.min, first.frame.pixels.min) << "It was not drawn again";
+    EXPECT_EQ(Painter::Read(again.frame).data, drawn.data);
+}
+
+// A frame of the window spends only so long on new letters, and draws the rest in the frames after; a picture that is
+// kept has all of them at once.
+TEST(Text, NewLettersMayWaitForTheNextFramesButNeverInAPicture) {
+    Content::Mount("tests/engine/drawing");
+    const Ref<Text> text = Layout("words").Spawn()->Find("Narrow")->Get<Text>();
+    text->SetText("Lamps glow over the quiet fen: ЖЗЛФ 0123456789");
+    const auto triangles = [] {
+        Scene::Arrange();
+        Painter painter;
+        Renderer::Record(painter);
+        return painter.Triangles();
+    };
+    const auto picture = [&] {
+        return Pixels::FromPng(Renderer::ToPng(Renderer::Capture(*text->node, text->node->Size())));
+    };
+    // A quad for each letter, spaces aside, and one beneath it for its outline, which the default style gives.
+    constexpr int quads = 2 * 39;
+
+    std::vector<int> drawn;
+    for (int frame = 0; frame < 100; ++frame) {
+        Engine::Step(1.0 / 60);
+        drawn.push_back(triangles());
+    }
+    EXPECT_EQ(drawn.back(), 2 * quads);
+    EXPECT_GT(std::ranges::find(drawn, drawn.back()) - drawn.begin(), 2) << "Those letters take some milliseconds";
+    EXPECT_TRUE(std::ranges::is_sorted(drawn)) << "None is lost on the way";
+
+    // Larger, they are drawn anew.
+    text->SetFontSize(60);
+    Engine::Step(1.0 / 60);
+    EXPECT_LT(triangles(), 2 * quads);
+    const Pixels atOnce = picture();
+    for (int frame = 0; frame < 100; ++frame)
+        Engine::Step(1.0 / 60);
+    EXPECT_EQ(picture().data, atOnce.data);
 }
 
 TEST(Text, GrowsWrapsAndShrinksWithoutAVideoDevice) {

@@ -1,4 +1,5 @@
 #include "engine/core/names.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "events/core/event_assets_db.h"
@@ -18,10 +19,12 @@
 #include "experiments/experiments_system.h"
 #include "experiments/new_year/new_year_features_helper.h"
 #include "field/creatures/tap_drag_logic.h"
+#include "player_data/clock/synchronized_time.h"
 #include "player_data/player_data.h"
 #include "store/creature_store/no_room_popup.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
+#include "ui/dialogs/no_internet_popup.h"
 #include "ui/dialogs/quit_popup.h"
 #include "ui/popups/popup_system.h"
 
@@ -223,6 +226,22 @@ TEST_F(OnEventPlanet, AnOlderSeasonIsSettledBeforeTheNewOneIsJoined) {
     EXPECT_EQ(data->GetUnrewardedSeason()->IdSeason, running);
     EXPECT_EQ(data->GetScoreInfo(), 0);
     EXPECT_EQ(CreaturesOnField(), 0);
+}
+
+TEST_F(OnEventPlanet, NoSeasonIsSettledFromThePlanetBeforeTheServerHasToldTheTime) {
+    const auto older = data->GetUnrewardedSeason();
+    --older->IdSeason;
+    Services::SetMode(Service::Web, ServiceMode::Silent);
+    Engine::EnterBackground();
+    Engine::LeaveBackground(0);
+    Play(1);
+    ASSERT_FALSE(SynchronizedTime::IsTimeSynced());
+    planet->OpenPlanet();
+    PopupController& popups = PopupSystem::Instance();
+    EXPECT_TRUE(PlayUntil([&] { return popups.IsPopupOpened<NoInternetPopup>(); }, 3));
+    EXPECT_FALSE(popups.IsPopupOpened<EndSeasonPopup>());
+    EXPECT_EQ(older->Rank, SeasonData::unrewarded);
+    EXPECT_EQ(data->GetScoreInfo(), 2400);
 }
 
 TEST_F(OnEventPlanet, ASeasonsResultOverThePlanetLeavesItsPicturesAndIsReadWithoutTheWeb) {

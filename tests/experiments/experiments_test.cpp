@@ -195,6 +195,30 @@ TEST_F(Experiments, TheClassicBoostTakesNothingOnAClockThatWasNeverSet) {
     EXPECT_FALSE(Sinks::IsCapsuleProgressBoostActive());
 }
 
+TEST_F(Experiments, TheBoostWaitsForTheServersTimeWhoseAnswerWouldEndItAtOnce) {
+    UseTable(R"([{"Name": "NewCurrencySinks"}])");
+    Start();
+    PlayerData::Save(true);
+    Stop();
+    Services::SetMode(Service::Web, ServiceMode::Silent);
+    Start();
+    OpenCreatures(8);
+    Play(5);
+    ASSERT_FALSE(SynchronizedTime::IsTimeSynced());
+    EXPECT_FALSE(Sinks::IsReadyCapsuleProgressBoost());
+    EXPECT_FALSE(Sinks::GetCapsuleProgressBoost(false));
+    EXPECT_EQ(PlayerData::DataResources().Diamonds(), 5u);
+
+    services.SetDate(TimeController::Instance().GetCurrentTime() + day);
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    Play(12);
+    ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
+    EXPECT_TRUE(Sinks::IsReadyCapsuleProgressBoost());
+    EXPECT_TRUE(Sinks::GetCapsuleProgressBoost(false));
+    Play(1);
+    EXPECT_TRUE(Sinks::IsCapsuleProgressBoostActive());
+}
+
 TEST_F(Experiments, TheFreeChestComesAfterSixHoursAndThenDaily) {
     Start();
     const auto wait = [] { return TimeController::Instance().GetTimer(TypeTimer::CreaturesChest)->GetFullTime(); };

@@ -3,6 +3,7 @@
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_info.h"
+#include "events/seasons/season_manager.h"
 #include "experiments/experiments_system.h"
 #include "experiments/new_year/new_year_features_helper.h"
 #include "player_data/clock/time_controller.h"
@@ -185,6 +186,40 @@ TEST_F(NewYearQuestsTest, AQuestWaitsForItsDaysDate) {
     Helper::GenerateQuest();
     EXPECT_EQ(Helper::GetCurrentQuest(), nullptr);
     Helper::TrackProgress(TapCreatures);
+}
+
+TEST_F(NewYearQuestsTest, ANewWinterBeginsTheDaysAfreshAndKeepsWhatTheLastOneEarned) {
+    // 29 December 2027, 12:00 UTC: the third quest day of the next winter.
+    Join(1830081600);
+    // Last winter's season: four days finished, and the fifth day's present of 50 snowflakes never opened.
+    Model().CurrentDayIndex = 4;
+    Model().CurrentQuestIndex = 6;
+    Model().CanGetFreeLootbox = true;
+    Model().CompensationHasAdded = true;
+    const double before = Helper::SpecialCurrencyCount();
+
+    const SeasonInfo* const season = GameEventSystem::GetSeasonManager(TypeGameEvent::NewYear2020)->GetActualSeason();
+    ASSERT_TRUE(season && season->Id > 1 && season->IsInProgress());
+    Data()->StartNewSeason(*season);
+    EXPECT_EQ(Helper::SpecialCurrencyCount(), before + 50) << "The old present is given";
+    EXPECT_EQ(Helper::GetCurrentDayIndex(), 0);
+    EXPECT_FALSE(Helper::CanGetFreeLootbox());
+    EXPECT_EQ(Helper::GetPackProgress(), 0);
+    EXPECT_EQ(Helper::GetLocationSkinIndex(), 1) << "The fourth day's festive location stays";
+    EXPECT_EQ(Helper::GetCreatureSkinIndex(8), 0);
+    for (int day = 0; day < 4; ++day)
+        EXPECT_EQ(Helper::IsDayAvailable(day), day < 3) << "day " << day;
+
+    // The late-join gift of this winter, for three days begun, once.
+    Helper::CalculateSpecialCurrencyCompensation();
+    Helper::CalculateSpecialCurrencyCompensation();
+    EXPECT_EQ(Helper::SpecialCurrencyCount(), before + 50 + 75);
+
+    // A season of an earlier winter, as on a clock weeks behind, begins nothing anew.
+    Model().CurrentDayIndex = 2;
+    Data()->StartNewSeason({.Id = 0});
+    EXPECT_EQ(Helper::GetCurrentDayIndex(), 2);
+    EXPECT_TRUE(Model().CompensationHasAdded);
 }
 
 struct Winter {

@@ -9,6 +9,7 @@
 #include "support/services_fixture.h"
 #include "support/touch.h"
 #include "ui/dialogs/no_internet_popup.h"
+#include "ui/popups/back_press_handler.h"
 #include "ui/popups/popup_system.h"
 
 namespace {
@@ -17,6 +18,7 @@ const std::string bugs = "planets/planet-bugs";
 
 class Downloads : public testing::Test, public Owner {
 protected:
+    Downloads() { BackPressHandler::Init(); }
     ~Downloads() override { Engine::Shutdown(); }
 
     void Begin(const std::string& crc = "") {
@@ -34,6 +36,14 @@ protected:
     }
 
     static std::string StoredVersion() { return Services::Preferences().GetString(bugs); }
+
+    // Frames of a tenth of a second, a millisecond apart: the game's clock runs on far ahead of the network's.
+    static void PlayAhead(double seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds * 10); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Engine::Step(0.1);
+        }
+    }
 
     // The answer of a real server, which takes real time.
     std::string AnswerFromServer() {
@@ -125,4 +135,36 @@ TEST_F(Downloads, AManifestThatCannotBeReadIsNamedAndChangesNothing) {
         EXPECT_EQ(StoredVersion(), version) << manifest;
         EXPECT_TRUE(ReadFile(cached) == cachedBytes) << manifest;
     }
+}
+
+TEST_F(Downloads, AServerThatTakesTheConnectionAndSaysNothingCanBeLeftAndIsGivenUpOnInTime) {
+    SilentServer server;
+    services.Restart(SettingsFor(server.url));
+    const auto leave = [] {
+        Input::PressKey(Input::Key::Back);
+        PlayAhead(1);
+    };
+    const std::pair<std::string, std::function<void()>> ways[] = {
+        {"back key", leave},
+        {"close button",
+         [] {
+             TapNode("Close");
+             PlayAhead(1);
+         }},
+        {"deadline", [] { PlayAhead(120); }},
+    };
+    for (const auto& [way, end] : ways) {
+        Begin();
+        PlayAhead(2);
+        EXPECT_GT(server.OpenConnections(), 0) << way;
+        end();
+        EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<DownloadingAssetsPopup>()) << way;
+        EXPECT_EQ(std::exchange(answers, ""), "failed ") << way;
+        // Only a deadline is news to the player; one who left knows.
+        EXPECT_EQ(PopupSystem::Instance().IsPopupOpened<NoInternetPopup>(), way == "deadline") << way;
+        PlayAhead(1);
+        EXPECT_EQ(server.OpenConnections(), 0) << way;
+        EXPECT_TRUE(RemoteBundlesManager::IsAvailable()) << way;
+    }
+    EXPECT_EQ(StoredVersion(), "");
 }

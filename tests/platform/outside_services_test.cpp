@@ -1,4 +1,5 @@
 #include "platform/ads/ad_service.h"
+#include "platform/answer.h"
 #include "platform/games/games_service.h"
 #include "platform/purchases/purchase_service.h"
 #include "support/services_fixture.h"
@@ -15,6 +16,20 @@ struct OutsideServices : testing::Test {
     TestServices services;
     std::string story;
 };
+
+// Work beside the game may be done before the caller has even looked; its answer still comes on a later frame. The
+// thread wins that race now and then, so the test runs it often.
+TEST_F(OutsideServices, WorkBesideTheGameAnswersOnALaterFrameHoweverQuickItIs) {
+    Lane lane;
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        const Request<int> request = lane.Answer(Application(), 0, [] { return 7; });
+        ASSERT_FALSE(request.IsDone()) << "attempt " << attempt;
+        lane.Drain();
+        PlayFrames(1);
+        ASSERT_TRUE(request.IsDone());
+        EXPECT_EQ(request.Result(), 7);
+    }
+}
 
 TEST_F(OutsideServices, AVideoAlwaysClosesOnceAndRewardsOnlyWhenWatchedToTheEnd) {
     AdService& ads = Services::Ads();
@@ -113,6 +128,9 @@ TEST_F(OutsideServices, TheAccountKeepsTheBestScoreAndSavedGamesButOnlyWhileSign
     GamesService& games = Services::Games();
     Await(games.SignIn());
     EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 50);
+    // A score is written beside the game, and what is read after it sees it, answered or not.
+    games.ReportScore("board", 70);
+    EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 70);
     EXPECT_EQ(Await(games.ReadSavedGame({"new"})).value.size(), 3u);
 
     const auto choice = games.ShowSavedGamePicker("Saves", 5, true);

@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "field/currency_change_controller.h"
+#include "game_data/tables/improvements_db.h"
 #include "platform/games/games_service.h"
 #include "player_data/cloud/android_cloud_save_model.h"
 #include "player_data/cloud/confirm_save_loading_popup.h"
@@ -239,6 +240,25 @@ TEST_F(Cloud, ARefundPaysEachCurrencyBackWhatWasSpentInIt) {
     EXPECT_EQ(coins.at(static_cast<size_t>(TypeCoins::Default)), 10 + 200 + 4000);
     EXPECT_EQ(coins.at(static_cast<size_t>(TypeCoins::Bug)), 20 + 1100);
     EXPECT_EQ(PlayerData::DataResources().SpendedCoinsForUpgrades(TypeCoins::Bug), 0);
+}
+
+// A save from before the tallies were kept has them worked out from the upgrades that its planets own, each planet's
+// coins in its own currency.
+TEST_F(Cloud, TalliesWorkedOutFromAnOldSaveKeepEachPlanetsCurrency) {
+    const int capsuleTime = static_cast<int>(TypeImprovement::CreatingCapsuleTime);
+    SaveController::SaveJson("Data", fmt::format(R"({{"PlanetsData": {{"PlanetsList": [
+        {{"IdPlanet": 0, "PlanetProgressData": {{"Improvements": [{{"id": {0}, "level": 2}}]}}}},
+        {{"IdPlanet": 5, "PlanetProgressData": {{"Improvements": [{{"id": {0}, "level": 3}}]}}}}]}}}})",
+                                                 capsuleTime));
+    Start();
+    const auto price = [](int level) {
+        return ImprovementsDB::GetImprovementLevelInfo(TypeImprovement::CreatingCapsuleTime, level)->Price;
+    };
+    const PlayerResourcesDataWrapper& wallet = PlayerData::DataResources();
+    ASSERT_GT(price(1), 0);
+    EXPECT_EQ(wallet.SpendedCoinsForUpgrades(TypeCoins::Default), price(0) + price(1));
+    EXPECT_EQ(wallet.SpendedCoinsForUpgrades(TypeCoins::Bug), price(0) + price(1) + price(2));
+    EXPECT_EQ(wallet.SpendedCoinsForUpgrades(), 2 * (price(0) + price(1)) + price(2));
 }
 
 TEST_F(Cloud, ARefundThatIsSpentBeforeItsPopupClosesIsNotPaidAgain) {

@@ -121,6 +121,22 @@ TEST_F(OwnedPlanetsTest, BubblesRechargeOnlyAfterTheLastOneAndItsTime) {
     EXPECT_EQ(bubbles.GetBubblesLeft(region), charge);
 }
 
+TEST_F(OwnedPlanetsTest, BubblesOnAClockSetBackBeforeTheirLastOneRechargeInTheirOwnTime) {
+    constexpr int region = 2;
+    PlanetCapsulesDataWrapper& bubbles = Home().PlanetCapsuleData();
+    ITimeController& clock = TimeController::Instance();
+    bubbles.ActivateBubbling(0, region);
+    while (bubbles.IsBubblingActive(region))
+        bubbles.AddNewCapsule(region, {.Index = bubbles.GetBubblesLeft(region)});
+
+    const double setBack = clock.GetCurrentTime() - 86400;
+    clock.HardSetSyncTime(setBack);
+    bubbles.RechargeBubbles(0, region);
+    clock.HardSetSyncTime(setBack + 43201);
+    bubbles.RechargeBubbles(0, region);
+    EXPECT_TRUE(bubbles.IsBubblingActive(region)) << "Twelve hours from the moment the clock was found behind";
+}
+
 TEST_F(OwnedPlanetsTest, TheNextLevelWaitsForTheRewardAndKeepsItsMerges) {
     PlanetLevelDataWrapper& level = Home().PlanetLevelData();
     std::vector<int> announced;

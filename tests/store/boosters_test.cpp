@@ -141,6 +141,24 @@ TEST_F(Boosters, ABoosterIsPickedUpExtendedAndEnded) {
     EXPECT_EQ(boosters.GetTimer(money2x)->GetFullTime(), 300 + 14400);
 }
 
+TEST_F(Boosters, ABoosterFromTheSaveRunsThroughTheTimeAwayThoughTheServerAnswersLate) {
+    constexpr double hour = 3600;
+    Services::SetMode(Service::Web, ServiceMode::Silent);
+    Start("middle", [this](SaveData& save) {
+        save.LastSaveSynchronized = date - 3 * hour;
+        const auto timer = std::make_shared<TimerObject>();
+        timer->Initialize(TypeTimer::BoosterTimer, save.LastSaveSynchronized - 60, save.LastSaveSynchronized + hour,
+                          {0});
+        save.TimersData.Timers.push_back(timer);
+    });
+    ASSERT_FALSE(SynchronizedTime::IsTimeSynced());
+    EXPECT_TRUE(BoostersController::IsBoosterActive(money2x));
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    ASSERT_TRUE(PlayUntil(SynchronizedTime::IsTimeSynced));
+    Play(1);
+    EXPECT_FALSE(BoostersController::IsBoosterActive(money2x)) << "Its hour ran out while the player was away";
+}
+
 TEST_F(Boosters, TheOfferWaitsForARunningBoosterAndSellsOne) {
     Start("middle", [](SaveData& save) { save.StatisticData.CountGotX2Effect = 1; });
     BoostersController::Instance()->StartBooster(money2x, 8);

@@ -196,8 +196,11 @@ TEST_F(Chests, APrizeOnAnotherPlanetIsSavedAndShownOnceWhetherOrNotItsPicturesLo
         int shown = 0;
         const auto show = [&] { return ++shown, TakeRewardsPopup::Open({CreaturePrize::Line(2, idPlanet)}); };
         CreaturePrize::Present(show, idPlanet);
+        // Whatever shows is left by the back key, the download too.
         for (int step = 0; step < 5; ++step) {
             Play(2);
+            if (Popups() == 0)
+                break;
             Back();
         }
         ResourcesManager::PlanetResourcesLoadedEvent.Raise();

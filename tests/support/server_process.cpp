@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <csignal>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -35,4 +36,36 @@ ServerProcess::~ServerProcess() {
 std::string SettingsFor(const std::string& url) {
     setenv("no_proxy", "127.0.0.1", true);
     return fmt::format(R"({{"service_url": "{}"}})", url);
+}
+
+SilentServer::SilentServer() : port(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    EXPECT_EQ(bind(port, reinterpret_cast<sockaddr*>(&address), size), 0);
+    EXPECT_EQ(listen(port, 16), 0);
+    getsockname(port, reinterpret_cast<sockaddr*>(&address), &size);
+    url = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
+}
+
+SilentServer::~SilentServer() {
+    for (const int connection : connections)
+        close(connection);
+    close(port);
+}
+
+int SilentServer::OpenConnections() {
+    for (int connection; (connection = accept4(port, nullptr, nullptr, SOCK_NONBLOCK)) >= 0; ++taken)
+        connections.push_back(connection);
+    // What was asked is read and forgotten, until the end shows.
+    std::erase_if(connections, [](int connection) {
+        char bytes[4096];
+        ssize_t count = 0;
+        while ((count = recv(connection, bytes, sizeof bytes, 0)) > 0) {
+        }
+        const bool isClosed = count == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+        if (isClosed)
+            close(connection);
+        return isClosed;
+    });
+    return static_cast<int>(connections.size());
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // glimmerfen-server on a free port, handing out the baked content of a folder, until this object goes.
 class ServerProcess {
@@ -21,3 +22,24 @@ private:
 
 // Settings that send the game's calls to such a server.
 std::string SettingsFor(const std::string& url);
+
+// A port on this machine that takes every connection and never answers.
+class SilentServer {
+public:
+    SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+    ~SilentServer();
+
+    // Takes the connections that have come, and counts those that the other side has not yet closed.
+    int OpenConnections();
+    // How many it has taken so far.
+    int TakenConnections() const { return taken; }
+
+    std::string url;
+
+private:
+    int port;
+    std::vector<int> connections;
+    int taken = 0;
+};

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
+#include <thread>
 
 // A folder that is removed again with all it holds.
 class TemporaryFolder {
@@ -46,7 +48,11 @@ template <class T>
 T Await(const Request<T>& request) {
     constexpr int framesPerSecond = 60;
     EXPECT_FALSE(request.IsDone()) << "Services answer on a later frame.";
-    for (int frame = 0; frame < 180 * framesPerSecond && !request.IsDone(); ++frame)
+    // Some answer only once work beside the game has ended, which takes real time.
+    for (int frame = 0; frame < 180 * framesPerSecond && !request.IsDone(); ++frame) {
         Engine::Step(1.0 / framesPerSecond);
+        if (!request.IsDone())
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
     return request.Result();
 }

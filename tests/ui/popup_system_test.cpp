@@ -1,12 +1,17 @@
 #include "ui/popups/popup_system.h"
 
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
 #include "support/services_fixture.h"
 #include "support/touch.h"
 #include "ui/dialogs/discord_popup.h"
 #include "ui/dialogs/no_internet_popup.h"
 #include "ui/dialogs/quit_popup.h"
 #include "ui/popups/back_press_handler.h"
+
+#include <thread>
 
 namespace {
 
@@ -55,6 +60,21 @@ TEST_F(Popups, CountsAtOnceShowsAfterTwoFramesAndIsGoneAfterItsAnswer) {
     PlaySeconds(0.1);
     EXPECT_EQ(story, "count opened yes count closed:0 ");
     EXPECT_FALSE(popup);
+}
+
+// Its pages decode and reach the device while it waits to show, so that its first picture need not wait for them.
+TEST_F(Popups, ItsPicturesAreOnTheDeviceBeforeItShows) {
+    Texture::LetGoOfPagesIdleFor(0);
+    const int uploaded = Texture::PagesUploaded();
+    popups.OpenPopup<QuitPopup>();
+    Painter painter;
+    painter.Begin(Display::Size());
+    for (int frame = 0; frame < 1000 && Texture::PagesUploaded() == uploaded; ++frame) {
+        painter.Show(Color::Hex(0), Color::Hex(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_GT(Texture::PagesUploaded(), uploaded);
+    EXPECT_FALSE(FindActiveNode("QuitPopup"));
 }
 
 TEST_F(Popups, TakesNoPressUntilItHasFullyOpened) {

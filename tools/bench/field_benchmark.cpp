@@ -107,8 +107,9 @@ void FrameOnATappedField(benchmark::State& state) {
     }
 }
 
-// The slowest frame while each popup of the main screen opens from its button and the back key closes it, and while
-// the automatic saves run. At most 16 ms; a save's own cost on its frames at most 1 ms.
+// The slowest frame while each popup of the main screen opens from its button and the back key closes it, at most
+// 4 ms, and while the automatic saves run, at most 16 ms. A frame in which a save lands is
+// no popup's, and a save's own cost on its frames is at most 1 ms.
 void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
     const std::vector<std::string> buttons{"Settings",          "CapsuleBoost",     "BoostersButton",
                                            "DoubleCoinsButton", "WheelButton",      "CreatureStoreButton",
@@ -120,6 +121,9 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
             PlaySeconds(3);
             Painter painter;
             double popups = 0;
+            double landedInAPopup = 0; // Set aside: a save's cost on its frames is measured below.
+            int saved = 0;
+            PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
             size_t slowest = 0;
             for (size_t button = 0; button < buttons.size(); ++button) {
                 Scene::Arrange();
@@ -133,7 +137,10 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
                         throw std::runtime_error(buttons[button] + " opened nothing");
                     if (index == 90)
                         Input::PressKey(Input::Key::Back);
-                    longest = std::max(longest, TimedFrame(painter));
+                    const int savedBefore = saved;
+                    const double seconds = TimedFrame(painter);
+                    double& slowestOfItsKind = saved == savedBefore ? longest : landedInAPopup;
+                    slowestOfItsKind = std::max(slowestOfItsKind, seconds);
                 }
                 if (longest > popups)
                     std::tie(popups, slowest) = std::pair(longest, button);
@@ -141,8 +148,6 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
             // What a save costs the frames: making it, as the automatic save does between frames, and the frame in
             // which it lands, beyond what a frame without one takes.
             double saves = 0;
-            int saved = 0;
-            PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
             std::vector<double> landings;
             std::vector<double> others;
             for (int save = 0; save < 10; ++save) {

@@ -35,11 +35,17 @@ template <class... Args>
     throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
+// A pixel "x,y" from the window's top left, or none for a node's name. A pixel off the window fails the run at once.
 std::optional<Vec2> AsPixel(std::string_view target) {
     const auto parts = Split(target, ',');
     const auto x = ParseNumber<float>(parts.front());
     const auto y = ParseNumber<float>(parts.back());
-    return parts.size() == 2 && x && y ? std::optional(Vec2(*x, Display::Size().y - *y)) : std::nullopt;
+    if (parts.size() != 2 || !x || !y)
+        return std::nullopt;
+    const Vec2 size = Display::Size();
+    if (!(*x >= 0 && *x < size.x && *y >= 0 && *y < size.y))
+        Fail("{} is off the screen of {}x{}", target, size.x, size.y);
+    return Vec2(*x, size.y - *y);
 }
 
 View::Seen Require(const View& view, std::string_view target) {

@@ -44,7 +44,12 @@ void DeclareFlags(CLI::App& app, Options& options) {
     app.add_option("script", options.script, "The script; standard input without one")->check(CLI::ExistingFile);
     app.add_option("--data-dir", options.services.dataFolder, "The data folder; a new temporary one by default");
     app.add_option("--save", options.save, "Store each <key>.json of this folder first")->check(CLI::ExistingDirectory);
-    app.add_option("--seed", options.seed, "The seed of all chance");
+    const CLI::Validator wholeNumber(
+        [](const std::string& text) {
+            return ParseNumber<uint64_t>(text) ? std::string() : "\"" + text + "\" is not a whole number of 0 or more";
+        },
+        "N");
+    app.add_option("--seed", options.seed, "The seed of all chance")->check(wholeNumber);
     app.add_option("--date", options.date, "When the run starts, in UTC")->capture_default_str();
     CommandLine::AddSize(app, options.size);
     app.add_option("--settings", options.services.settingsFile, "Laid over the shipped settings");
@@ -65,8 +70,18 @@ void DeclareFlags(CLI::App& app, Options& options) {
 double UnixTimeOf(const std::string& date) {
     for (const char* form : {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%dT%H:%M", "%Y-%m-%d"}) {
         std::tm parts{};
-        if (const char* end = strptime(date.c_str(), form, &parts); end && *end == '\0')
-            return static_cast<double>(timegm(&parts));
+        const char* end = strptime(date.c_str(), form, &parts);
+        if (!end || *end != '\0')
+            continue;
+        // timegm carries what is out of range, such as 30 February, into the next month, and writes back what it did.
+        const std::tm read = parts;
+        const std::time_t time = timegm(&parts);
+        const auto fields = [](const std::tm& t) {
+            return std::tie(t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+        };
+        if (fields(parts) == fields(read))
+            return static_cast<double>(time);
+        break;
     }
     throw std::runtime_error(fmt::format("--date: \"{}\" is not a date like 2027-03-02T12:00", date));
 }

@@ -13,6 +13,8 @@ public:
     bool IsDone() const { return state->result.has_value(); }
     float Progress() const { return IsDone() ? 1 : state->progress; }
     const T& Result() const { return state->result.value(); }
+    // Copies of one request are equal.
+    bool operator==(const Request& other) const { return state == other.state; }
 
     // Calls back when the request ends, or at once if it has.
     template <class O, class F>

@@ -17,8 +17,15 @@ struct Capture {
     std::function<void(std::string_view)> onText;
 };
 
+// Where a finger that landed this frame has moved or lifted since, which its touch shows on the next.
+struct Later {
+    Vec2 position;
+    Touch::Phase phase;
+};
+
 std::deque<Deed> deeds;
 std::vector<Touch> touches;
+std::map<int, Later> later;
 std::map<int, Pointer> pointers;
 std::vector<Capture> captures;
 float wheel = 0;
@@ -32,20 +39,29 @@ bool IsOver(const Touch& touch) {
     return touch.phase == Touch::Phase::Ended || touch.phase == Touch::Phase::Canceled;
 }
 
-// A finger that lands and lifts between two frames is still seen on two, so that no reader of touches misses it.
+// Only its touch does not show it yet.
+bool HasLifted(int id) {
+    const auto found = later.find(id);
+    return found != later.end() && found->second.phase == Touch::Phase::Ended;
+}
+
+// A finger that lands and lifts between two frames is still seen on two, so that no reader of touches misses it; but
+// the handlers hear at once of all it did, so that a click is answered in the frame it came.
 Deed Continuing(int id, Vec2 position, Touch::Phase phase) {
     return [=] {
         Touch* touch = FindTouch(id);
-        if (!touch || IsOver(*touch))
+        if (!touch || IsOver(*touch) || HasLifted(id))
             return true;
-        if (touch->phase == Touch::Phase::Began)
-            return false;
-        touch->delta += position - std::exchange(touch->position, position);
-        touch->phase = phase;
-        if (IsOver(*touch))
-            pointers.extract(id).mapped().Release(position);
-        else
+        if (touch->phase == Touch::Phase::Began) {
+            later[id] = {position, phase};
+        } else {
+            touch->delta += position - std::exchange(touch->position, position);
+            touch->phase = phase;
+        }
+        if (phase != Touch::Phase::Ended)
             pointers[id].Move(position);
+        else if (auto pointer = pointers.extract(id))
+            pointer.mapped().Release(position);
         return true;
     };
 }
@@ -78,8 +94,9 @@ void Input::ReleaseKeys(const Owner* owner) {
 void Input::Press(int id, Vec2 position) {
     deeds.emplace_back([=] {
         if (const Touch* touch = FindTouch(id))
-            return !IsOver(*touch);
+            return !IsOver(*touch) && !HasLifted(id);
         touches.push_back({id, Touch::Phase::Began, position});
+        Guarded([&] { PressEvent.Raise(position); });
         pointers[id].Press(position);
         return true;
     });
@@ -128,6 +145,10 @@ void Input::Dispatch() {
     for (Touch& touch : touches) {
         touch.phase = pointers.contains(touch.id) ? Touch::Phase::Stationary : Touch::Phase::Canceled;
         touch.delta = Vec2(0);
+        if (const auto moved = later.extract(touch.id)) {
+            touch.delta = moved.mapped().position - std::exchange(touch.position, moved.mapped().position);
+            touch.phase = moved.mapped().phase;
+        }
     }
     while (!deeds.empty() && deeds.front()())
         deeds.pop_front();
@@ -135,6 +156,7 @@ void Input::Dispatch() {
 
 void Input::ReleaseAll() {
     deeds.clear();
+    later.clear();
     for (auto& [id, pointer] : std::exchange(pointers, {}))
         pointer.Cancel();
 }

@@ -25,6 +25,8 @@ public:
     // The wheel's notches this frame, away from the player being positive.
     static float Wheel();
 
+    // Where each finger lands, before any handler hears of it or of its lifting.
+    static inline Event<Vec2> PressEvent;
     // Once for each press of the back key, unless something has captured the keys.
     static inline Event<> BackEvent;
     // What is typed while nothing has captured the letters.

@@ -4,12 +4,14 @@
 #include "engine/scene/node.h"
 
 class Painter;
+class Sprite;
 
 // What the tree above a graphic has made of it by the time it is drawn.
 struct DrawState {
     Affine toScreen;  // From the node's own space to screen pixels, y up.
     float alpha = 1;  // Of all the groups above.
     float canvasUnit; // The length of a canvas unit in the node's space: 1 under a canvas, 1/128 in the world.
+    bool lettersMayWait = false; // In a frame of the window, not in a picture that is kept.
 
     Color Faded(Color color) const { return color.WithAlpha(color.a * alpha); }
 };
@@ -24,6 +26,8 @@ public:
     void SetAlpha(float alpha) { color.a = alpha; }
 
     virtual void Draw(Painter& painter, const DrawState& state) = 0;
+    // The picture that it draws, if any.
+    virtual const Sprite* Picture() const { return nullptr; }
 
     Color color;
     Sorting sorting;

@@ -8,6 +8,12 @@
 namespace {
 
 constexpr Color clear{0, 0, 0, 0};
+int picturesHeld = 0;
+// A picture drawn at less than this share of its pixels would flicker as it moves without smaller copies to filter.
+constexpr float smallestUnfiltered = 0.5f;
+// The pixels that a frame uploads at most, unless a single page has more: some 10 ms of a device drawn by the
+// processor.
+constexpr float uploadedAFrame = 2 << 20;
 // How many rectangles cover the shapes of a draw call. Labels and the icons beside them lie all over the screen, and
 // one rectangle round all of one texture's shapes would cover the places between them too.
 constexpr size_t mostAreas = 8;
@@ -96,6 +102,9 @@ void Painter::Fan(const SpriteFrame& frame, const Affine& toScreen, const Rect& 
         color.a = 0;
 
     const SpriteFrame& shown = frame.With(tint.effect);
+    const Vec2 drawn = toScreen.Bounds(box).Size() / (shown.pixels.Size() * part.Size());
+    if (std::min(drawn.x, drawn.y) < smallestUnfiltered)
+        shown.texture->WantMipmaps();
     Batch& batch = BatchFor(shown.texture, bounds);
     const int hub = static_cast<int>(batch.vertices.size());
     for (const Vec2& point : points) {
@@ -134,8 +143,10 @@ Painter::Batch& Painter::BatchFor(const std::shared_ptr<Texture>& texture, const
 }
 
 void Painter::Show(Color background, Color bars) const {
-    if (!PrepareTextures())
+    if (!PrepareTextures()) {
+        ++picturesHeld;
         return;
+    }
     SDL_Renderer* renderer = Device::Handle();
     SDL_Rect view = FromTop({Vec2(0), size}, size.y);
     SDL_Point output{};
@@ -152,6 +163,10 @@ void Painter::Show(Color background, Color bars) const {
     }
     Submit();
     SDL_RenderPresent(renderer);
+}
+
+int Painter::PicturesHeld() {
+    return picturesHeld;
 }
 
 Pixels Painter::Render(Color background) const {
@@ -178,18 +193,22 @@ Pixels Painter::Read(const SpriteFrame& frame) {
     return painter.Render(clear);
 }
 
-// A page that is still being decoded, or is the second to be uploaded in one frame, keeps the last picture on the
-// screen, where it would have held up the game.
+// A page that is still being decoded, or would take the frame's uploads beyond their share, keeps the last picture on
+// the screen, where it would have held up the game. What is left of that share goes to pages asked for ahead.
 bool Painter::PrepareTextures() const {
     bool isReady = true;
-    bool hasUploaded = false;
+    float uploaded = 0;
     for (const Batch& batch : std::span(batches).first(used)) {
         const Texture::Readiness readiness = batch.texture->Prepare();
-        if (readiness == Texture::Readiness::Decoded && !std::exchange(hasUploaded, true))
+        const float pixels = batch.texture->Size().x * batch.texture->Size().y;
+        if (readiness == Texture::Readiness::Decoded && (uploaded == 0 || uploaded + pixels <= uploadedAFrame)) {
             batch.texture->Handle();
-        else if (readiness != Texture::Readiness::Uploaded)
+            uploaded += pixels;
+        } else if (readiness != Texture::Readiness::Uploaded) {
             isReady = false;
+        }
     }
+    Texture::UploadAhead(uploadedAFrame - uploaded, uploaded == 0);
     if (isReady)
         UploadTextures();
     return isReady;

@@ -34,6 +34,8 @@ public:
     // Draws the picture in the middle of the window, or into memory. The window goes on showing the last picture
     // while a page that this one needs is decoded on another thread.
     void Show(Color background, Color bars) const;
+    // How many pictures Show has held back so far, of all painters.
+    static int PicturesHeld();
     Pixels Render(Color background) const;
     // A frame's own pixels, read back from the device.
     static Pixels Read(const SpriteFrame& frame);

@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/graphic.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 
@@ -15,7 +16,8 @@ constexpr Color background = Color::Hex(0x1d1838);
 constexpr Color bars = Color::Hex(0x0e0b1e);
 constexpr Color clear{0, 0, 0, 0};
 
-void Paint(Painter& painter, std::span<const DrawList::Item> items, Vec2 size, const Affine& fromScreen = {}) {
+void Paint(Painter& painter, std::span<const DrawList::Item> items, Vec2 size, const Affine& fromScreen = {},
+           bool lettersMayWait = false) {
     const Rect display{Vec2(0), Display::Size()};
     painter.Begin(size);
     for (const DrawList::Item& item : items) {
@@ -24,7 +26,8 @@ void Paint(Painter& painter, std::span<const DrawList::Item> items, Vec2 size, c
             continue;
         // Only masks cut: a snapshot may reach beyond the display.
         painter.SetClip(item.clip == display ? Rect{Vec2(0), size} : fromScreen.Bounds(item.clip));
-        graphic->Draw(painter, {fromScreen * item.state.toScreen, item.state.alpha, item.state.canvasUnit});
+        graphic->Draw(painter,
+                      {fromScreen * item.state.toScreen, item.state.alpha, item.state.canvasUnit, lettersMayWait});
     }
 }
 
@@ -41,6 +44,12 @@ std::shared_ptr<Texture> Snapshot(std::span<const DrawList::Item> items, const A
     });
 }
 
+// A frame of the window may leave some new letters to the next, where a picture kept for later may not.
+void RecordScene(Painter& painter, bool lettersMayWait) {
+    static DrawList list;
+    Paint(painter, list.Build(), Display::Size(), {}, lettersMayWait);
+}
+
 } // namespace
 
 void Renderer::DrawScene() {
@@ -50,13 +59,20 @@ void Renderer::DrawScene() {
 }
 
 void Renderer::Record(Painter& painter) {
-    static DrawList list;
-    Paint(painter, list.Build(), Display::Size());
+    RecordScene(painter, true);
+}
+
+void Renderer::PreparePictures(const Node& root) {
+    const Sprite* picture = root.parts.graphic ? root.parts.graphic->Picture() : nullptr;
+    if (const SpriteFrame* frame = picture ? picture->Frame() : nullptr)
+        frame->texture->PrepareAhead();
+    for (const auto& child : root.OwnedChildren())
+        PreparePictures(*child);
 }
 
 void Renderer::SaveShot(const std::filesystem::path& path) {
     Painter painter;
-    Record(painter);
+    RecordScene(painter, false);
     if (!(std::ofstream(path, std::ios::binary) << painter.Render(background).ToPng() << std::flush))
         throw std::runtime_error(fmt::format("Cannot write {}", path.string()));
 }

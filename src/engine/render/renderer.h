@@ -12,8 +12,12 @@ class Renderer {
 public:
     // Draws the scene in the window, with bars round the display.
     static void DrawScene();
-    // Only records it, which needs no device.
+    // Only records it, which needs no device. Letters drawn for the first time may wait for the next frame (see
+    // Font::GlyphOf), but never in a shot or a snapshot.
     static void Record(Painter& painter);
+    // Starts decoding the pages that a subtree draws, its inactive parts too, so that they are on the device by the
+    // time it shows.
+    static void PreparePictures(const Node& root);
     // Writes it to a PNG of the display's size, window or not. Throws when the file cannot be written.
     static void SaveShot(const std::filesystem::path& path);
 

@@ -7,6 +7,7 @@ class SpriteRenderer : public Graphic {
 public:
     void Fields(Binder& b) override;
     void Draw(Painter& painter, const DrawState& state) override;
+    const Sprite* Picture() const override { return &sprite; }
 
     // The box that it covers, in world units.
     Rect Bounds() const;

@@ -59,6 +59,8 @@ SDL_Texture* Texture::Handle() {
     }
     for (const Patch& patch : std::exchange(patches, {}))
         Upload(patch.pixels, patch.left, patch.top);
+    if (handle && wantsMipmaps && !isSheet && !std::exchange(hasMipmaps, true))
+        Device::MakeMipmaps(handle);
     return handle;
 }
 
@@ -73,7 +75,23 @@ Texture::Readiness Texture::Prepare() {
     return decoding->IsDone() ? Readiness::Decoded : Readiness::Decoding;
 }
 
+void Texture::PrepareAhead() {
+    isAhead = Prepare() != Readiness::Uploaded;
+}
+
+void Texture::UploadAhead(float pixels, bool isFirstUpload) {
+    for (Texture* page : Pages()) {
+        const float size = page->size.x * page->size.y;
+        if (page->isAhead && page->decoding && page->decoding->IsDone() && (size <= pixels || isFirstUpload)) {
+            page->Handle();
+            pixels -= size;
+            isFirstUpload = false;
+        }
+    }
+}
+
 void Texture::Create() {
+    isAhead = false;
     const Pixels pixels = decoding ? std::exchange(decoding, nullptr)->result.get()
                           : read   ? Pixels::FromPng(read())
                                    : std::exchange(paint, nullptr)();
@@ -83,8 +101,6 @@ void Texture::Create() {
         throw std::runtime_error(SDL_GetError());
     Device::SetUp(handle);
     Upload(pixels, 0, 0);
-    if (!isSheet)
-        Device::MakeMipmaps(handle);
 }
 
 void Texture::Upload(const Pixels& pixels, int left, int top) {
@@ -99,6 +115,7 @@ void Texture::LetGo() {
     if (handle && Device::IsOpen())
         SDL_DestroyTexture(handle);
     handle = nullptr;
+    hasMipmaps = false;
 }
 
 void Texture::LetGoOfPagesIdleFor(double seconds) {
@@ -106,6 +123,7 @@ void Texture::LetGoOfPagesIdleFor(double seconds) {
     for (Texture* page : Pages()) {
         if (page->lastDrawn > drawnSince)
             continue;
+        page->isAhead = false;
         // Letting go of a decoding that is under way would wait for it.
         if (page->decoding && page->decoding->IsDone())
             page->decoding.reset();

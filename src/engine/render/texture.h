@@ -32,6 +32,17 @@ public:
     // another thread and only waits to be uploaded, or is still being decoded there (which this starts).
     enum class Readiness { Uploaded, Decoded, Decoding };
     Readiness Prepare();
+    // For a page about to be drawn, such as a popup's before it shows: starts decoding it, and lets a frame that
+    // uploads nothing else upload it before it is drawn.
+    void PrepareAhead();
+    // Uploads pages that were prepared ahead and have been decoded, of at most so many pixels in all, or else one
+    // larger page when the frame has uploaded nothing yet.
+    static void UploadAhead(float pixels, bool isFirstUpload);
+
+    // Smaller copies for filtering, which a page gets only once it is drawn much smaller than its pixels, as they take
+    // a third more memory.
+    void WantMipmaps() { wantsMipmaps = true; }
+    bool WantsMipmaps() const { return wantsMipmaps; }
 
     // Pages that have not been drawn for so many seconds leave the device, and are decoded again when next drawn.
     static void LetGoOfPagesIdleFor(double seconds);
@@ -55,6 +66,9 @@ private:
     std::unique_ptr<Decoding> decoding;
     std::vector<Patch> patches;
     bool isSheet = false;
+    bool isAhead = false;
+    bool wantsMipmaps = false;
+    bool hasMipmaps = false;
     bool hasFailed = false;
     double lastDrawn = 0;
     SDL_Texture* handle = nullptr;

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -106,17 +107,6 @@ void ReadNodeAttributes(Node& node, AttributeReader& reader) {
     node.floats = reader.Read<bool>("float").value_or(false);
 }
 
-bool Matches(std::string_view name, std::string_view pattern) {
-    return pattern.ends_with('*') ? name.starts_with(pattern.substr(0, pattern.size() - 1)) : name == pattern;
-}
-
-void CollectMatches(Node& node, std::string_view pattern, std::vector<Node*>& found) {
-    if (Matches(node.Name(), pattern))
-        found.push_back(&node);
-    for (const auto& child : node.OwnedChildren())
-        CollectMatches(*child, pattern, found);
-}
-
 } // namespace
 
 // Makes all nodes and components first and binds them afterwards, so that a field may name any node of the layout.
@@ -127,6 +117,7 @@ public:
         root = &parent.AddDormantChild("");
         try {
             Fill(*root, blueprint);
+            Index(*root);
             for (Made& each : made)
                 Bind(each);
             for (Made& each : made)
@@ -196,10 +187,8 @@ private:
         const std::vector<std::string_view> path = Split(reference.substr(1), '/');
         std::vector<Node*> found = FindNearest(path.front());
         for (size_t step = 1; step < path.size(); ++step) {
-            for (Node* above : std::exchange(found, {})) {
-                for (const auto& child : above->children)
-                    CollectMatches(*child, path[step], found);
-            }
+            for (Node* above : std::exchange(found, {}))
+                std::ranges::copy(MatchesBelow(*above, path[step]), std::back_inserter(found));
         }
         if (found.empty())
             throw std::runtime_error(fmt::format("there is no node {}", reference));
@@ -213,11 +202,14 @@ private:
         if (pattern == "." || pattern == "..")
             return {pattern == "." ? start : start->parent};
         const std::string* const file = binding->reader.Place().file;
+        const std::vector<Named> named = NamedBy(pattern);
         for (const bool sameFileOnly : {true, false}) {
             for (Node* scope = start; scope != root->parent; scope = scope->parent) {
                 std::vector<Node*> found;
-                CollectMatches(*scope, pattern, found);
-                std::erase_if(found, [&](Node* node) { return sameFileOnly && namedIn[node] != file; });
+                for (const Named& each : named) {
+                    if ((!sameFileOnly || each.file == file) && IsWithin(*each.node, *scope))
+                        found.push_back(each.node);
+                }
                 if (!found.empty())
                     return found;
             }
@@ -225,10 +217,60 @@ private:
         return {};
     }
 
+    // The nodes of each name in the order of the file, so that a reference looks only at the nodes of its name, where
+    // walking each scope would cost the square of the tree.
+    struct Named {
+        Node* node;
+        int order;
+        const std::string* file;
+    };
+
+    void Index(Node& node) {
+        byName[node.Name()].push_back({&node, named++, namedIn[&node]});
+        for (const auto& child : node.OwnedChildren())
+            Index(*child);
+    }
+
+    // Within the build a tree is shallow, so going up is quicker than any table.
+    static bool IsWithin(const Node& node, const Node& scope) {
+        for (const Node* above = &node; above; above = above->parent) {
+            if (above == &scope)
+                return true;
+        }
+        return false;
+    }
+
+    std::vector<Named> NamedBy(std::string_view pattern) const {
+        if (!pattern.ends_with('*')) {
+            const auto found = byName.find(pattern);
+            return found == byName.end() ? std::vector<Named>() : found->second;
+        }
+        const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
+        std::vector<Named> all;
+        for (const auto& [name, nodes] : byName) {
+            if (name.starts_with(prefix))
+                std::ranges::copy(nodes, std::back_inserter(all));
+        }
+        std::ranges::sort(all, {}, &Named::order);
+        return all;
+    }
+
+    std::vector<Node*> MatchesBelow(const Node& above, std::string_view pattern) const {
+        std::vector<Node*> below;
+        for (const Named& each : NamedBy(pattern)) {
+            if (each.node != &above && IsWithin(*each.node, above))
+                below.push_back(each.node);
+        }
+        return below;
+    }
+
     Node* root = nullptr;
     std::vector<Made> made;
     Made* binding = nullptr;
     std::unordered_map<const Node*, const std::string*> namedIn;
+    // Names are those of the nodes, which outlive the build.
+    std::unordered_map<std::string_view, std::vector<Named>> byName;
+    int named = 0;
 };
 
 bool Layout::Exists() const {

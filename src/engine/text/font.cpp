@@ -1,6 +1,7 @@
 #include "engine/text/font.h"
 
 #include "engine/assets/content.h"
+#include "engine/core/time.h"
 #include "engine/render/sdl_surface.h"
 #include "engine/render/texture.h"
 #include "engine/text/unicode.h"
@@ -9,6 +10,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <unordered_map>
 #include <vector>
 
@@ -30,11 +32,13 @@ constexpr int firstSheetHeight = 256;
 // Glyphs grow in steps of this many pixels.
 constexpr float growthStep = 0.25f;
 
+// FreeType reads the typeface often while it draws, so it reads it from memory rather than through a file.
 TTF_Font* OpenFont() {
-    const auto path = Content::Find("font.ttf");
-    TTF_Font* font = path && TTF_Init() == 0 ? TTF_OpenFont(path->c_str(), measuringSize) : nullptr;
+    static const std::string bytes = Content::Find("font.ttf") ? Content::Read("font.ttf") : "";
+    SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    TTF_Font* font = stream && TTF_Init() == 0 ? TTF_OpenFontRW(stream, 1, measuringSize) : nullptr;
     if (!font)
-        throw std::runtime_error(fmt::format("Cannot open font.ttf: {}", path ? TTF_GetError() : "it is missing"));
+        throw std::runtime_error(fmt::format("Cannot open font.ttf: {}", stream ? TTF_GetError() : "it is missing"));
     TTF_SetFontHinting(font, TTF_HINTING_NONE);
     return font;
 }
@@ -138,16 +142,24 @@ Pixels Grown(const SDL_Surface& surface, const SDL_Rect& ink, float growth, int 
     return pixels;
 }
 
-// The glyphs drawn so far, in rows on one texture. When it is full a new one is begun, and what is still in use comes
-// back by itself.
+// The glyphs drawn so far, in rows on one texture, which grows taller as it fills, as far as a square. Growing carries
+// over what the sheet holds, from a copy of its coverage, so that no glyph is ever drawn twice. A full square is left
+// to the glyphs on it, and a new sheet is begun.
 class GlyphSheet {
 public:
-    const Font::Glyph& Get(char32_t letter, int size, int growthSteps) {
+    // A glyph not drawn yet comes back blank when so many have been drawn in this frame already and it may wait.
+    const Font::Glyph* Get(char32_t letter, int size, int growthSteps, bool mayWait) {
         const uint64_t key = uint64_t{letter} << 32 | static_cast<uint64_t>(size) << 16 | growthSteps;
         if (const auto found = glyphs.find(key); found != glyphs.end())
-            return found->second;
+            return &found->second;
+        if (std::exchange(frame, Time::Frame()) != frame)
+            drawingThisFrame = 0;
+        if (mayWait && drawingThisFrame >= Font::mostDrawingAFrame)
+            return nullptr;
+        const auto start = std::chrono::steady_clock::now();
         Font::Glyph glyph = Draw(Shown(letter), size, static_cast<float>(growthSteps) * growthStep);
-        return glyphs[key] = std::move(glyph);
+        drawingThisFrame += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return &(glyphs[key] = std::move(glyph));
     }
 
 private:
@@ -175,25 +187,56 @@ private:
         if (next.x + pixels.width > sheetSide)
             next = {0, rowBottom};
         if (!texture || next.y + pixels.height > sheetHeight) {
-            sheetHeight = texture ? std::min(2 * sheetHeight, sheetSide) : firstSheetHeight;
-            texture = std::make_shared<Texture>(Vec2(sheetSide, sheetHeight));
-            glyphs.clear();
-            next = {};
-            rowBottom = 0;
+            if (texture && sheetHeight < sheetSide)
+                Grow();
+            else
+                Begin();
         }
         const SDL_Point at = next;
         next.x += pixels.width;
         rowBottom = std::max(rowBottom, at.y + pixels.height);
+        for (int y = 0; y < pixels.height; ++y) {
+            for (int x = 0; x < pixels.width; ++x)
+                coverage[static_cast<size_t>(at.y + y) * sheetSide + at.x + x] = pixels.At(x, y).a;
+        }
         const Rect place{Vec2(at.x, at.y), Vec2(next.x, at.y + pixels.height)};
         texture->Paste(std::move(pixels), at.x, at.y);
         return place;
     }
 
+    void Begin() {
+        sheetHeight = firstSheetHeight;
+        texture = std::make_shared<Texture>(Vec2(sheetSide, sheetHeight));
+        coverage.assign(static_cast<size_t>(sheetSide) * sheetHeight, 0);
+        next = {};
+        rowBottom = 0;
+    }
+
+    // The glyphs keep their places; only the texture under them changes.
+    void Grow() {
+        Pixels held(sheetSide, sheetHeight);
+        std::ranges::transform(coverage, held.data.begin(), [](uint8_t value) {
+            return Pixel{value, value, value, value};
+        });
+        sheetHeight = std::min(2 * sheetHeight, sheetSide);
+        coverage.resize(static_cast<size_t>(sheetSide) * sheetHeight, 0);
+        const auto grown = std::make_shared<Texture>(Vec2(sheetSide, sheetHeight));
+        grown->Paste(std::move(held), 0, 0);
+        for (auto& [key, glyph] : glyphs) {
+            if (glyph.frame.texture == texture)
+                glyph.frame.texture = grown;
+        }
+        texture = grown;
+    }
+
     std::unordered_map<uint64_t, Font::Glyph> glyphs;
     std::shared_ptr<Texture> texture;
+    std::vector<uint8_t> coverage; // Of the current sheet, one byte a pixel, for white is the same in every channel.
     SDL_Point next{};
     int rowBottom = 0;
     int sheetHeight = 0;
+    int64_t frame = -1;
+    double drawingThisFrame = 0; // Seconds.
 };
 
 } // namespace
@@ -230,7 +273,8 @@ int Font::RasterSizeFor(float pixelsPerEm) {
     return *std::lower_bound(rasterSizes.begin(), rasterSizes.end() - 1, wanted);
 }
 
-const Font::Glyph& Font::GlyphOf(char32_t letter, int rasterSize, float growth) {
+const Font::Glyph* Font::GlyphOf(char32_t letter, int rasterSize, float growth, bool mayWait) {
     static GlyphSheet sheet;
-    return sheet.Get(letter, rasterSize, RoundToInt(Clamp01(growth) * static_cast<float>(rasterSize) / growthStep));
+    const int growthSteps = RoundToInt(Clamp01(growth) * static_cast<float>(rasterSize) / growthStep);
+    return sheet.Get(letter, rasterSize, growthSteps, mayWait);
 }

@@ -20,6 +20,9 @@ public:
     };
     // Which of a few sizes to draw letters from, so that they are sharp when an em is so many pixels on the screen.
     static int RasterSizeFor(float pixelsPerEm);
-    // The letter in white, grown by so much all round. It holds until the next call.
-    static const Glyph& GlyphOf(char32_t letter, int rasterSize, float growth);
+    // The letter in white, grown by so much all round; it holds for good. Drawing a letter for the first time takes a
+    // while, up to a quarter of a millisecond for a large outline, so a frame spends only so long on new letters: past
+    // that, one that may wait comes back null, and is drawn in a later frame.
+    static constexpr double mostDrawingAFrame = 0.001;
+    static const Glyph* GlyphOf(char32_t letter, int rasterSize, float growth, bool mayWait = false);
 };

@@ -15,6 +15,7 @@ public:
 
     void Fields(Binder& b) override;
     void Draw(Painter& painter, const DrawState& state) override;
+    const Sprite* Picture() const override { return &sprite; }
 
     const Sprite& GetSprite() const { return sprite; }
     void SetSprite(Sprite value);

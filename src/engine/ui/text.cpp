@@ -189,9 +189,10 @@ void Text::DrawLetters(Painter& painter, const DrawState& state, Layer layer) {
             const Vec2 pen(left + letter.left - letters.front().left + weight, baseline);
             const Color tint = letter.color ? letter.color->WithAlpha(letter.color->a * color.a) : color;
             const bool isOutline = layer == Layer::Outline;
-            const Font::Glyph& glyph = Font::GlyphOf(letter.code, rasterSize, weight + (isOutline ? edge : plumpness));
-            if (glyph.frame.texture) {
-                painter.Quad(glyph.frame, toScreen, {pen + glyph.box.min, pen + glyph.box.max},
+            const Font::Glyph* glyph =
+                Font::GlyphOf(letter.code, rasterSize, weight + (isOutline ? edge : plumpness), state.lettersMayWait);
+            if (glyph && glyph->frame.texture) {
+                painter.Quad(glyph->frame, toScreen, {pen + glyph->box.min, pen + glyph->box.max},
                              {isOutline ? Beneath(state.Faded(tint), outlineColor) : state.Faded(tint)});
             }
         }

@@ -16,7 +16,14 @@ void TextField::Fields(Binder& b) {
 void TextField::OnBound() {
     Image::OnBound();
     label->SetMarkup(false);
+    Input::PressEvent.Add(this, &TextField::OnPress);
     Show();
+}
+
+// Before what was pressed hears of it, so that a button beside the field finds the edit ended.
+void TextField::OnPress(Vec2 position) {
+    if (focused && !node->ScreenRect().Contains(position))
+        Blur();
 }
 
 void TextField::SetText(std::string_view value) {

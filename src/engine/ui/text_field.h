@@ -26,6 +26,7 @@ public:
 private:
     void OnBound() override;
     void OnUpdate() override;
+    void OnPress(Vec2 position);
     void OnDisable() override { Blur(); }
     void OnPointerClick(PointerEvent&) override { Focus(); }
 

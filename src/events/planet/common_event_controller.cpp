@@ -155,6 +155,16 @@ void CommonEventController::OpenPlanet(Callback<> callback) {
     const auto season = eventData->GetUnrewardedSeason();
     if (season && season->IdSeason == actualSeason.Id)
         return LoadPlanet(callback);
+    // Which season runs is only a guess until the server has told the time: the player's is neither settled nor given
+    // up for another before then.
+    if (season && !SynchronizedTime::IsTimeSynced()) {
+        Popups().OpenPopup<NoInternetPopup>();
+        return;
+    }
+    // The player's season comes after the one that the clock finds running, so the clock is behind: settling it now
+    // would pay a season that runs, and joining the older one would clear its planet.
+    if (season && season->IdSeason > actualSeason.Id)
+        return Popups().OpenPopup<EventClockBehindPopup>()->SetData(typeGameEvent);
     // An older season whose reward was put off would take the new one's score.
     rewardSeasonManager->Settle({this, [this, callback] { OfferSeason(callback); }});
 }

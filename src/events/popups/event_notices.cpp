@@ -14,6 +14,7 @@
 
 REGISTER_POPUP(StartEventPopup, "event_popups/start");
 REGISTER_POPUP(EventEndsSoonPopup, "event_popups/ends_soon");
+REGISTER_POPUP(EventClockBehindPopup, "event_popups/clock_behind");
 REGISTER_POPUP(EventFirstOpenEventPlanetPopup, "event_popups/join");
 REGISTER_POPUP(EventResetPlanetPopup, "event_popups/reset");
 REGISTER_POPUP(EventFirstSeenNewPlanetPopup, "event_popups/planet_won");
@@ -54,7 +55,7 @@ void StartEventPopup::RefreshTimer() {
     timerEventText->SetText(GameHelper::GetTimeStringLikeDayHoursMinutesSeconds(timeLeft));
 }
 
-void EventEndsSoonPopup::SetData(TypeGameEvent type) {
+void EventNotice::ShowEvent(TypeGameEvent type) {
     const EventFacts event(type);
     title->SetText(event.Name());
     image->SetSprite(event.Preview());

@@ -14,6 +14,8 @@ public:
 protected:
     // Its name as the title, and its picture.
     void ShowPlanet(int idPlanet);
+    // The event's name as the title, and its picture.
+    void ShowEvent(TypeGameEvent type);
 
     Ref<Text> title;
     Ref<Image> image;
@@ -37,7 +39,14 @@ private:
 // Reminds the player of a season's last days.
 class EventEndsSoonPopup : public EventNotice {
 public:
-    void SetData(TypeGameEvent type);
+    void SetData(TypeGameEvent type) { ShowEvent(type); }
+};
+
+// Says that the device's clock is behind the season that the player is in: that season neither ends nor gives way to
+// an older one, and goes on once the clock is right.
+class EventClockBehindPopup : public EventNotice {
+public:
+    void SetData(TypeGameEvent type) { ShowEvent(type); }
 };
 
 // Tells the rules before the first visit of a season. Its yes joins.

@@ -6,6 +6,7 @@
 #include "events/game_event_system.h"
 #include "events/quests/quests_helper.h"
 #include "events/seasons/season_manager.h"
+#include "experiments/new_year/new_year_features_helper.h"
 #include "field/geometry/cats_life_zone.h"
 #include "game_data/economy/balance.h"
 #include "player_data/clock/time_controller.h"
@@ -58,6 +59,12 @@ void EventDataWrapper::PreSaveProcess() {
 void EventDataWrapper::StartNewSeason(const SeasonInfo& seasonInfoData) {
     if (GetSeasonData(seasonInfoData.Id))
         return;
+    // The New Year has one season a winter: a later one begins the next winter's quest days.
+    const bool isLaterWinter = record.TypeGameEvent == TypeGameEvent::NewYear2020 &&
+                               std::ranges::none_of(record.SeasonsData, [&seasonInfoData](const auto& season) {
+                                   return season && season->IdSeason > seasonInfoData.Id;
+                               });
+    const double earlierAmberPerSecond = amberPerSecond;
     record.SeasonsData.push_back(std::make_shared<SeasonData>(SeasonData{.IdSeason = seasonInfoData.Id}));
     ResetPlanet();
     restarts = 0;
@@ -69,6 +76,8 @@ void EventDataWrapper::StartNewSeason(const SeasonInfo& seasonInfoData) {
     statistics.AddSeasonsCount();
     AnnounceNewRun();
     QuestsHelper::StartNewSeasonQuests(*this);
+    if (isLaterWinter)
+        NewYearFeaturesHelper::StartNewWinter(seasonInfoData, earlierAmberPerSecond);
 }
 
 void EventDataWrapper::ResetPlanet() {

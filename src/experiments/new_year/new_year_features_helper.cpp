@@ -43,9 +43,9 @@ void StartMagicSnow() {
     NewYearFeaturesHelper::EventData()->AmberPerSecond().Calculate();
 }
 
-void RewindTime() {
+void RewindTime(double amberPerSecond) {
     const Ref<EventDataWrapper> data = NewYearFeaturesHelper::EventData();
-    const double amount = data->AmberPerSecond() * NewYearFeaturesHelper::rewoundSeconds;
+    const double amount = amberPerSecond * NewYearFeaturesHelper::rewoundSeconds;
     data->AddAmber(amount);
     PopupSystem::Instance().OpenPopup<RewindTimeUpgradePopup>()->SetData(amount);
     ++Statistics().NewYearEventRewindTimeBought;
@@ -157,7 +157,7 @@ void NewYearFeaturesHelper::ActivateBooster(NewYearBoosterType type) {
     if (type == NewYearBoosterType::MagicSnow)
         StartMagicSnow();
     else
-        RewindTime();
+        RewindTime(EventData()->AmberPerSecond());
 }
 
 void NewYearFeaturesHelper::FollowTheSeason() {
@@ -189,18 +189,48 @@ std::pair<NewYearLootboxRewardType, double> NewYearFeaturesHelper::GetLootboxRew
     return {lootbox.LootboxRewardType, lootbox.Count};
 }
 
+void NewYearFeaturesHelper::StartNewWinter(const SeasonInfo& season, double earlierAmberPerSecond) {
+    if (!model)
+        return;
+    if (model->CanGetFreeLootbox) {
+        GrantLootbox(earlierAmberPerSecond);
+        ResetQuests();
+        model->CanGetFreeLootbox = false;
+    }
+    model->DaysFinishedInEarlierWinters = std::max(model->DaysFinishedInEarlierWinters, model->CurrentDayIndex);
+    model->CurrentPack.clear();
+    model->CurrentQuestIndex = 0;
+    model->CurrentDayIndex = 0;
+    model->CompensationHasAdded = false;
+    if (season.IsDated())
+        model->SetCalendarOfSeason(season.StartDate);
+    OnQuestProgressChanged.Raise();
+}
+
 void NewYearFeaturesHelper::GetLootboxReward() {
+    const Ref<EventDataWrapper> data = EventData();
+    GrantLootbox(data ? static_cast<double>(data->AmberPerSecond()) : 0);
+}
+
+void NewYearFeaturesHelper::GrantLootbox(double amberPerSecond) {
     if (!IsDayOfCalendar(GetCurrentDayIndex()))
         return;
     // A skin needs no granting: it follows from the days that are finished.
     const auto [type, count] = GetLootboxReward(GetCurrentDayIndex());
-    if (type == NewYearLootboxRewardType::RewindTimeBoost)
-        ActivateBooster(NewYearBoosterType::RewindTime);
-    else if (type == NewYearLootboxRewardType::MagicSnowBoost)
+    if (type == NewYearLootboxRewardType::RewindTimeBoost) {
+        RewindTime(amberPerSecond);
+    } else if (type == NewYearLootboxRewardType::MagicSnowBoost) {
         ActivateBooster(NewYearBoosterType::MagicSnow);
-    else if (type == NewYearLootboxRewardType::SpecialCurrency)
+    } else if (type == NewYearLootboxRewardType::SpecialCurrency) {
         AddSpecialCurrency(count);
+    }
     OnQuestProgressChanged.Raise();
+}
+
+// A skin won in an earlier winter stays on.
+int NewYearFeaturesHelper::GetSkinIndex(TypeSkin type, int index) {
+    const int finished = model ? std::max(model->CurrentDayIndex, model->DaysFinishedInEarlierWinters) : 0;
+    return GetUnlockSkinDay(type, index) < finished ? 1 : 0;
 }
 
 int NewYearFeaturesHelper::GetUnlockSkinDay(TypeSkin type, int index) {

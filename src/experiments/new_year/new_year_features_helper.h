@@ -4,6 +4,7 @@
 #include "experiments/new_year/quests/new_year_quests.h"
 
 class EventDataWrapper;
+struct SeasonInfo;
 
 // The one way to all that runs beside the New Year event: its special currency (the player knows it as snowflakes),
 // the upgrades and boosters which that buys, and the calendar of quest days with their lootboxes and skins.
@@ -57,6 +58,10 @@ public:
     static int GetCurrentDayIndex();
     static void ResetQuests();
     static inline Event<> OnDayFinished;
+    // A New Year season of a later winter has been joined: the quest days and the late-join gift begin afresh. What
+    // the winter before earned stays: a present left unopened is given now, rewinding the income of the field that
+    // earned it, and its skins stay on.
+    static void StartNewWinter(const SeasonInfo& season, double earlierAmberPerSecond);
 
     // What a day's lootbox holds; and, without a day, the granting of the current one.
     static std::pair<NewYearLootboxRewardType, double> GetLootboxReward(int dayIndex);
@@ -69,5 +74,6 @@ public:
     static int GetCreatureSkinIndex(int creature) { return GetSkinIndex(TypeSkin::Creature, creature); }
 
 private:
-    static int GetSkinIndex(TypeSkin type, int index) { return IsDayFinished(GetUnlockSkinDay(type, index)) ? 1 : 0; }
+    static int GetSkinIndex(TypeSkin type, int index);
+    static void GrantLootbox(double amberPerSecond);
 };

@@ -193,4 +193,5 @@ void NewYearFeaturesModel::Fields(Archive& a) {
     a("CompensationHasAdded", CompensationHasAdded);
     a("SpecialCurrencyWasPressed", SpecialCurrencyWasPressed);
     a("LootboxRewards", LootboxRewards);
+    a("DaysFinishedInEarlierWinters", DaysFinishedInEarlierWinters);
 }

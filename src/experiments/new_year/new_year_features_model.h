@@ -118,6 +118,8 @@ struct NewYearFeaturesModel : IExperimentDataModel {
     bool CompensationHasAdded = false;
     bool SpecialCurrencyWasPressed = false;
     ByDay<NewYearLootboxRewardData> LootboxRewards;
+    // The most days that the player finished in a winter before this one, whose skins stay won.
+    int DaysFinishedInEarlierWinters = 0;
 
     void Fields(Archive& a);
 };

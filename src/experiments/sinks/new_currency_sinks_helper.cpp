@@ -47,6 +47,13 @@ bool IsClockSetForClassicBoost() {
     return Rebalance::IsExperimentActive() || Now() > earliestTrueTime;
 }
 
+// Until the server has told the time the clock stands where the last save left it, and the answer moves it on by all
+// the time away: a boost begun before then would end at once. Neither offered nor taken for diamonds or free until
+// then; one earned by a video is given, as the video was watched.
+bool CanBoostRunWhole() {
+    return SynchronizedTime::IsTimeSynced();
+}
+
 bool HasPassed(double seconds, double Sinks::*since) {
     return model && Now() > model.Get(since) + seconds;
 }
@@ -75,7 +82,7 @@ bool NewCurrencySinksHelper::IsCapsuleProgressBoostActive() {
 }
 
 bool NewCurrencySinksHelper::IsReadyCapsuleProgressBoost() {
-    if (!model || !IsClockSetForClassicBoost())
+    if (!model || !IsClockSetForClassicBoost() || !CanBoostRunWhole())
         return false;
     const bool isRebalanced = Rebalance::IsExperimentActive();
     const int creatures = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().GetNumberOpenedCreatures();
@@ -95,7 +102,7 @@ bool NewCurrencySinksHelper::HasFreeCapsuleProgressBoost() {
 }
 
 bool NewCurrencySinksHelper::GetCapsuleProgressBoost(bool withAds) {
-    if (!model || !IsClockSetForClassicBoost())
+    if (!model || !IsClockSetForClassicBoost() || (!withAds && !CanBoostRunWhole()))
         return false;
     model->RewardForAds = withAds;
     if (HasFreeCapsuleProgressBoost())

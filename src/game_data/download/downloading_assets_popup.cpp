@@ -25,14 +25,22 @@ void DownloadingAssetsPopup::SetBundleToTrack(const std::string& link, const std
     loadingRequest = RemoteBundlesManager::LoadAssetBundleAsync(link, crc);
 }
 
-void DownloadingAssetsPopup::OnOpenWindowComplete() {
-    BasePopup::OnOpenWindowComplete();
-    AvailabilityForBackPressing = false;
+// The player who leaves gives the download up, and has chosen so: no word of a failure follows.
+void DownloadingAssetsPopup::OnPressNo() {
+    if (done)
+        return;
+    done = true;
+    if (loadingRequest)
+        RemoteBundlesManager::Cancel(*std::exchange(loadingRequest, {}));
+    OnFail.Raise();
 }
 
 void DownloadingAssetsPopup::OnFixedUpdate() {
     if (IsClosing())
         return;
+    // Given up before it had shown.
+    if (done)
+        return Close();
     // Another download was running.
     if (!loadingRequest)
         return Finish(nullptr);
@@ -60,6 +68,7 @@ void DownloadingAssetsPopup::ShowProgress() {
 }
 
 void DownloadingAssetsPopup::Finish(const std::shared_ptr<Bundle>& bundle) {
+    done = true;
     Close();
     bundle ? OnSuccess.Raise(bundle) : OnFail.Raise();
 }

@@ -6,7 +6,8 @@
 class Image;
 class Text;
 
-// Shows a bundle's download, which the player cannot leave. It closes by itself, with exactly one of its two events.
+// Shows a bundle's download. It closes by itself, or when the player leaves it by its close button or the back key,
+// which gives the download up; either way with exactly one of its two events.
 class DownloadingAssetsPopup : public BasePopup {
 public:
     void Fields(Binder& b) override;
@@ -18,7 +19,7 @@ public:
     Event<> OnFail;
 
 private:
-    void OnOpenWindowComplete() override;
+    void OnPressNo() override;
     void OnFixedUpdate() override;
     void ShowProgress();
     void Finish(const std::shared_ptr<Bundle>& bundle);
@@ -28,4 +29,5 @@ private:
 
     std::optional<AssetBundleLoadingRequest> loadingRequest;
     std::string fullSize;
+    bool done = false;
 };

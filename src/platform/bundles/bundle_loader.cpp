@@ -42,6 +42,16 @@ Transfer<BundleLoader::Result> BundleLoader::Download(const std::string& link, d
     return Start(NameIn(link), link, timeout, source);
 }
 
+void BundleLoader::GiveUp(const std::string& link) {
+    const auto found = loading.find(NameIn(link));
+    if (found == loading.end())
+        return;
+    // Out of the list at once, so that whoever asks next gets a download of their own.
+    const Transfer<Result> load = found->second;
+    loading.erase(found);
+    load.Finish(nullptr);
+}
+
 BundleLoader::Result BundleLoader::FindDownloaded(const std::string& link) {
     const std::string name = NameIn(link);
     const Result bundle = FindLoaded(name);
@@ -65,6 +75,8 @@ Routine BundleLoader::Run(std::string name, std::string link, double timeout, So
     // Held across the wait, so that a bundle asked for just before its last user lets go is not loaded twice.
     Result bundle = source == Source::Web ? nullptr : FindLoaded(name);
     co_await NextFrame();
+    if (load.IsDone())
+        co_return;
 
     const bool isRemote = !link.empty() && IsPlainFileName(name);
     if (!bundle && source != Source::Web)
@@ -79,6 +91,10 @@ Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, 
     const Transfer<WebResponse> download = Services::Web().Get(PathOf(link), timeout);
     while (!download.IsDone()) {
         co_await NextFrame();
+        if (load.IsDone()) {
+            download.Finish({WebError::Network});
+            co_return;
+        }
         load.SetBytes(download.BytesReceived(), download.BytesExpected());
     }
 

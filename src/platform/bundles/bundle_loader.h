@@ -22,6 +22,8 @@ public:
     // there, one attempt is made to fetch it; only a sound bundle takes the cached one's place.
     enum class Source { CacheOrWeb, Web };
     Transfer<Result> Download(const std::string& link, double timeout = 0, Source source = Source::CacheOrWeb);
+    // Ends a download of that bundle that is under way, with null, and lets go of its connection.
+    void GiveUp(const std::string& link);
     // The loaded or cached copy of such a bundle, if there is one.
     Result FindDownloaded(const std::string& link);
     // Where the web service has it.

@@ -17,6 +17,7 @@ public:
             opened.Run("CREATE TABLE IF NOT EXISTS saved_games(name TEXT PRIMARY KEY, modified REAL, bytes BLOB)");
             opened.Run("CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, percent REAL)");
             opened.Run("CREATE TABLE IF NOT EXISTS scores(board TEXT PRIMARY KEY, score INTEGER)");
+            const std::scoped_lock lock(accountUse);
             account = std::move(opened);
             return true;
         });
@@ -82,7 +83,7 @@ public:
     }
 
     Request<bool> ReportProgress(std::string achievementId, double percent) override {
-        return Ask(false, [=, this] {
+        return Write(false, [=, this] {
             account->Run("INSERT INTO achievements VALUES(?, ?) "
                          "ON CONFLICT DO UPDATE SET percent = max(percent, excluded.percent)",
                          {achievementId, percent});
@@ -110,7 +111,7 @@ public:
     }
 
     Request<bool> ReportScore(std::string leaderboardId, int64_t score) override {
-        return Ask(false, [=, this] {
+        return Write(false, [=, this] {
             account->Run("INSERT INTO scores VALUES(?, ?) ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
                          {leaderboardId, score});
             return true;
@@ -135,10 +136,26 @@ private:
         return silent ? GamesStatus::Timeout : GamesStatus::InternalError;
     }
 
+    // Reads answer on the next frame, after whatever was written before them.
     template <class T, class Work>
     Request<T> Ask(T failure, Work work) {
-        return Answer(this, Service::Games, failure,
-                      [=, signedIn = IsSignedIn()] { return signedIn ? work() : failure; });
+        return Answer(this, Service::Games, failure, [=, this, signedIn = IsSignedIn()] {
+            lane.Drain();
+            const std::scoped_lock lock(accountUse);
+            return signedIn ? work() : failure;
+        });
+    }
+
+    // SQLite syncs its file on every change, which may take a good part of a frame, so progress and scores, which
+    // nobody waits for, are written beside the game, and answer once they are on the disk.
+    template <class T, class Work>
+    Request<T> Write(T failure, Work work) {
+        if (!IsSignedIn() || Services::Mode(Service::Games) != ServiceMode::Ok)
+            return Ask(failure, work);
+        return lane.Answer(this, failure, [this, work] {
+            const std::scoped_lock lock(accountUse);
+            return work();
+        });
     }
 
     template <class Work, class T = std::invoke_result_t<Work>>
@@ -156,6 +173,7 @@ private:
     std::function<bool(const SavedGame&)> Deleter() {
         return [self = Ref(this)](const SavedGame& game) {
             try {
+                const std::scoped_lock lock(self->accountUse);
                 self->account->Run("DELETE FROM saved_games WHERE name = ?", {game.fileName});
                 return true;
             } catch (const StorageError& error) {
@@ -173,10 +191,12 @@ private:
     }
 
     std::optional<Database> account;
+    std::mutex accountUse;
     std::function<std::vector<AchievementDefinition>()> definitions = [] {
         return std::vector<AchievementDefinition>();
     };
     Ref<AchievementList> achievementList;
+    Lane lane; // Last, so that what it was given is done while the account is still there.
 };
 
 } // namespace

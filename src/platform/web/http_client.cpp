@@ -126,9 +126,11 @@ void HttpClient::Send(Call call) {
 Routine HttpClient::Run(Call call) {
     Exchange exchange(session, serviceUrl + call.path, call);
     std::optional<WebResponse> response;
-    while (!response) {
+    // A call given up closes its connection as the exchange goes.
+    while (!response && !call.transfer.IsDone()) {
         co_await NextFrame();
         response = exchange.Poll(call.transfer);
     }
-    call.transfer.Finish(std::move(*response));
+    if (response)
+        call.transfer.Finish(std::move(*response));
 }

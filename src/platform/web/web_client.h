@@ -6,7 +6,8 @@
 #include <map>
 #include <string>
 
-// A request that also tells how much of it has arrived.
+// A request that also tells how much of it has arrived. Whoever asked may give it up by finishing it first, with a
+// failure: the work then stops.
 template <class T>
 class Transfer : public Request<T> {
 public:

@@ -64,23 +64,19 @@ TimeController::TimeController() {
 }
 
 bool TimeController::AddTimer(std::shared_ptr<TimerObject> timer) {
-    if (!SynchronizedTime::IsTimeSynced()) {
-        // A server that never answers must not make the list grow for good.
-        std::erase_if(madeOffTheClock, [](const std::weak_ptr<TimerObject>& made) { return made.expired(); });
-        madeOffTheClock.push_back(timer);
-    }
+    timer->MadeOffTheClock = !SynchronizedTime::IsTimeSynced();
     PlayerData::DataTimers().AddTimer(std::move(timer));
     return true;
 }
 
 // A timer begun on a clock that had not yet heard from the server moves with the clock when the answer comes: a wait
-// lasts as long as it was meant to, however late the answer and whichever way it moves the clock.
+// lasts as long as it was meant to, however late the answer and whichever way it moves the clock. The mark is saved,
+// so a game quit before the answer moves its timers at the first answer of a later start.
 void TimeController::MoveTimersMadeOffTheClock(double seconds) {
     if (!PlayerData::IsInited())
-        return madeOffTheClock.clear();
-    const std::vector<std::shared_ptr<TimerObject>> kept = GetAllTimers();
-    for (const std::weak_ptr<TimerObject>& made : std::exchange(madeOffTheClock, {})) {
-        if (const auto timer = made.lock(); timer && std::ranges::find(kept, timer) != kept.end())
+        return;
+    for (const std::shared_ptr<TimerObject>& timer : GetAllTimers()) {
+        if (std::exchange(timer->MadeOffTheClock, false))
             timer->Move(seconds);
     }
 }

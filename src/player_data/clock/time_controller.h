@@ -75,6 +75,4 @@ private:
     void MoveTimersMadeOffTheClock(double seconds);
 
     SynchronizedTime syncTime;
-    // Made while the clock did not know the server's time, since the last answer.
-    std::vector<std::weak_ptr<TimerObject>> madeOffTheClock;
 };

@@ -58,4 +58,5 @@ void TimerObject::Move(double seconds) {
 
 void TimerObject::Fields(Archive& a) {
     a("TypeTimer", TypeTimer)("TimeStart", TimeStart)("TimeEnd", TimeEnd)("TimerProperties", TimerProperties);
+    a("MadeOffTheClock", MadeOffTheClock);
 }

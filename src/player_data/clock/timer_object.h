@@ -61,6 +61,9 @@ public:
     double TimeStart = 0;
     double TimeEnd = 0;
     std::vector<int> TimerProperties;
+    // Begun on a clock that had yet to hear from the server, in this session or one before: the server's first answer
+    // moves it with the clock. Saves from before this mark have none.
+    bool MadeOffTheClock = false;
 
     void Fields(Archive& a);
 

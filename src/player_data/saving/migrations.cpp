@@ -2,6 +2,8 @@
 
 #include "engine/core/names.h"
 #include "game_data/tables/improvements_db.h"
+#include "game_data/tables/planets_db.h"
+#include "player_data/money.h"
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/planet_improvements_data_wrapper.h"
 
@@ -107,13 +109,28 @@ void MoveField(PlayerResourcesData& resources, PlanetResourceData& planet) {
     }
 }
 
-void AddCostOfLevels(const ImprovementDBItem& row, int level, SpendedResourcesForUpgrades& spent) {
+// The currency of a planet's coins; none for a planet that the table does not know.
+std::optional<TypeCoins> CurrencyOf(const PlanetItem& planet) {
+    const PlanetsDB& table = PlanetsDB::Current();
+    if (planet.IdPlanet < 0 || planet.IdPlanet >= table.GetNumberOfPlanets())
+        return std::nullopt;
+    return table.GetPlanetByID(planet.IdPlanet).PlanetCurrency;
+}
+
+// Coins count in their currency too, so that a refund pays each back in its own.
+void AddCostOfLevels(const ImprovementDBItem& row, int level, std::optional<TypeCoins> currency,
+                     SpendedResourcesForUpgrades& spent) {
     for (int index = 0; index < level && index < std::ssize(row.InfoLevels); ++index) {
         const ImprovementLevelInfo& info = row.InfoLevels[index];
-        if (info.TypeMoney == TypeMoney::Diamond)
+        if (info.TypeMoney == TypeMoney::Diamond) {
             spent.SpendDiamondsForUpgrades += ToInt<uint64_t>(info.Price);
-        else if (info.TypeMoney == TypeMoney::Coin)
+        } else if (info.TypeMoney == TypeMoney::Coin) {
             spent.SpendMoneyForUpgrades += info.Price;
+            if (currency) {
+                spent.SpendCoinsForUpgrades.resize(numberOfCurrencies);
+                spent.SpendCoinsForUpgrades.at(static_cast<size_t>(*currency)) += info.Price;
+            }
+        }
     }
 }
 
@@ -135,7 +152,7 @@ void MigratorToAndroidCloudSaveFeature::Migrate(PlayerResourcesData& resources, 
     for (const ImprovementDBItem& row : ImprovementsDB::GetAllImprovements()) {
         for (const auto& planet : planets.PlanetsList) {
             if (const auto improvement = Find(planet->PlanetProgressData.Improvements, row.Type))
-                AddCostOfLevels(row, improvement->level, spent);
+                AddCostOfLevels(row, improvement->level, CurrencyOf(*planet), spent);
         }
     }
     // Nothing is owed until a restore says so.

@@ -5,6 +5,8 @@
 #include "player_data/wrappers/find_by_index.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr double hour = 3600;
@@ -54,7 +56,12 @@ void PlanetCapsulesDataWrapper::AddBubbleToMax(int regionIndex) {
 }
 
 void PlanetCapsulesDataWrapper::RechargeBubbles(int planetIndex, int regionIndex) {
-    if (TimeController::Instance().GetCurrentTime() > GetRechargeTimestamp(regionIndex))
+    const double now = TimeController::Instance().GetCurrentTime();
+    // The clock is behind the last bubble: it went back, or the save came from a machine whose clock is slow. The wait
+    // is not made longer for it: it begins anew, as long.
+    PlanetCapsuleRegionData& region = Region(regionIndex);
+    region.LastActivationTime = std::min(region.LastActivationTime, now);
+    if (now > GetRechargeTimestamp(regionIndex))
         ActivateBubbling(planetIndex, regionIndex);
 }
 

@@ -53,8 +53,11 @@ void BoostersController::PickUp(const std::shared_ptr<TimerObject>& saved) {
     const auto timer = std::make_shared<BoosterTimer>(*saved);
     const bool isOver = timer->GetProgress(clock.GetCurrentTime()) >= 1;
     (isOver ? deadBoosters : activeBoosters)[timer->BoosterType] = timer;
-    if (!isOver)
+    if (!isOver) {
         clock.AddTimer(timer);
+        // It was begun when the save says, not now: only one begun before the server's answer moves with it.
+        timer->MadeOffTheClock = saved->MadeOffTheClock;
+    }
 }
 
 void BoostersController::StartBooster(TypeBooster type, double duration) {

@@ -1,6 +1,7 @@
 #include "ui/popups/popup_controller.h"
 
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "ui/popups/back_press_handler.h"
 #include "ui/popups/lonely_popup_manager.h"
 
@@ -30,6 +31,7 @@ Ref<BasePopup> PopupController::OpenPopup(const Layout& prefab, const Callback<B
     // A popup that this one opens while it is set up belongs above it.
     const size_t place = activePopups.size();
     const Ref<BasePopup> popup = Spawn(prefab, onStartOpen);
+    Renderer::PreparePictures(*popup->node);
     activePopups.insert(activePopups.begin() + std::min(place, activePopups.size()), popup);
 
     blockPanel->SetActive(true);
@@ -55,8 +57,11 @@ Ref<BasePopup> PopupController::Spawn(const Layout& prefab, const Callback<BaseP
     return popup;
 }
 
+// The pictures decode meanwhile, also those that the opener has filled in.
 Routine PopupController::OpenPopupDelay(Ref<BasePopup> popup) {
     co_await EndOfFrame();
+    if (popup)
+        Renderer::PreparePictures(*popup->node);
     co_await EndOfFrame();
     if (popup)
         popup->Show();

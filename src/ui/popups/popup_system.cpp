@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "ui/popups/prefabs_of_popups_manager.h"
 
 namespace {
 
@@ -11,8 +12,10 @@ Ref<PopupController> popupController;
 
 void PopupSystem::Init() {
     Log::Info("LOADING: PopupSystem");
-    if (!popupController)
-        popupController = Layout("popups/popup_system").Spawn<PopupController>(&Scene::LastingRoot());
+    if (popupController)
+        return;
+    popupController = Layout("popups/popup_system").Spawn<PopupController>(&Scene::LastingRoot());
+    PrefabsOfPopupsManager::PreloadAll();
 }
 
 PopupController& PopupSystem::Instance() {

@@ -20,3 +20,8 @@ Layout PrefabsOfPopupsManager::GetPrefab(std::type_index popupClass) {
     const auto found = Prefabs().find(popupClass);
     return found == Prefabs().end() ? Layout() : found->second;
 }
+
+void PrefabsOfPopupsManager::PreloadAll() {
+    for (const auto& [popupClass, layout] : Prefabs())
+        layout.Preload();
+}

@@ -11,5 +11,7 @@ namespace PrefabsOfPopupsManager {
 bool AddPrefab(std::type_index popupClass, Layout layout);
 // The layout of exactly that class, or none.
 Layout GetPrefab(std::type_index popupClass);
+// Reads every popup's layout file, which would otherwise cost a millisecond or more of the frame that first opens it.
+void PreloadAll();
 
 } // namespace PrefabsOfPopupsManager

@@ -90,7 +90,8 @@ std::vector<PageLayout> Pack(const std::vector<Size>& sizes, int pageSide) {
     std::vector<ShelfPage> single;
     for (const size_t index : order) {
         const Size size = sizes[index];
-        if (size.width * size.height >= BackgroundArea) {
+        const bool fits = std::max(size.width, size.height) + 2 * Extrusion <= pageSide;
+        if (size.width * size.height >= BackgroundArea || !fits) {
             single.emplace_back(MaxPageSide, MaxPageSide).TryAdd(index, size);
         } else {
             small.push_back(index);

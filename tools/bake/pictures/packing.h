@@ -8,6 +8,8 @@ namespace bake {
 constexpr int MaxPageSide = 2048;
 // An atlas of small pictures that one screen shows together may have pages this large, to draw them in one call.
 constexpr int LargestPageSide = 2 * MaxPageSide;
+// Pictures of which a screen shows only a few, such as creatures, may have pages this small, down to one a page.
+constexpr int SmallestPageSide = 256;
 // Each sprite's edge pixels are repeated this far outwards, so filtering and mipmaps never pick up a neighbour.
 constexpr int Extrusion = 4;
 constexpr int MaxSpriteSide = MaxPageSide - 2 * Extrusion;
@@ -30,7 +32,7 @@ struct PageLayout {
 };
 
 // Arranges sprites of at most MaxSpriteSide on pages of at most `pageSide` that are cropped to what they use.
-// Backgrounds get a page each.
+// Backgrounds, and sprites too large for such a page, get a page each.
 std::vector<PageLayout> Pack(const std::vector<Size>& sizes, int pageSide = MaxPageSide);
 
 } // namespace bake

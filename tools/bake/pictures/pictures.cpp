@@ -1,5 +1,6 @@
 #include "bake/pictures/pictures.h"
 
+#include "bake/core/error.h"
 #include "bake/core/parallel.h"
 #include "bake/pictures/bundle.h"
 
@@ -40,11 +41,24 @@ std::string ListNames(const std::vector<const Sprite*>& sprites) {
     return list;
 }
 
+// A name that is misspelt, or whose picture has gone, would leave that picture on pages it is not drawn with.
+void CheckTogether(const Recipe& recipe, const std::vector<Sprite>& sprites, const Path& recipeFile) {
+    for (const auto& [atlas, names] : recipe.together) {
+        for (const std::string& name : names) {
+            const auto isNamed = [&](const Sprite& sprite) { return IsAmong(sprite.drawing.name, {name}); };
+            if (std::ranges::none_of(sprites, isNamed)) {
+                throw Error(recipeFile, fmt::format("\"{}\" of \"{}\" names no picture", name, atlas));
+            }
+        }
+    }
+}
+
 } // namespace
 
 void BakePictures(const Path& contentFolder, const Cache& cache, Output& output) {
     const Recipe recipe = Recipe::Load(contentFolder / "bake.json");
     const std::vector<Sprite> sprites = LoadSprites(contentFolder / "art", recipe);
+    CheckTogether(recipe, sprites, contentFolder / "bake.json");
     const auto isBundled = [&](const std::string& name) {
         return std::ranges::any_of(recipe.bundles, [&](const Bundle& b) { return HasAnyPrefix(name, b.sprites); });
     };

@@ -31,8 +31,8 @@ PictureRule ReadRule(const Json& json) {
     if (rule.density <= 0 || rule.canvasUnits <= 0) {
         throw std::invalid_argument("density and canvasUnits must be above 0");
     }
-    if (rule.pageSide < MaxPageSide || rule.pageSide > LargestPageSide) {
-        throw std::invalid_argument(fmt::format("pageSide must be from {} to {}", MaxPageSide, LargestPageSide));
+    if (rule.pageSide < SmallestPageSide || rule.pageSide > LargestPageSide) {
+        throw std::invalid_argument(fmt::format("pageSide must be from {} to {}", SmallestPageSide, LargestPageSide));
     }
     return rule;
 }
@@ -53,11 +53,12 @@ Bundle ReadBundle(const std::string& name, const Json& json) {
 }
 
 Recipe ReadRecipe(const Json& json) {
-    AllowOnly(json, {"pictures", "fixedColours", "recolourings", "bundles"});
+    AllowOnly(json, {"pictures", "together", "fixedColours", "recolourings", "bundles"});
     Recipe recipe;
     for (const auto& [prefix, rule] : json.at("pictures").items()) {
         recipe.pictures[prefix] = ReadRule(rule);
     }
+    recipe.together = json.value("together", recipe.together);
     json.at("fixedColours").get_to(recipe.fixedColours);
     for (const Json& recolouring : json.at("recolourings")) {
         recipe.recolourings.push_back(ReadRecolouring(recolouring));
@@ -89,7 +90,18 @@ PictureRule Recipe::RuleFor(const std::string& sprite) const {
     if (found.atlas.empty()) {
         found.atlas = sprite.substr(0, sprite.find('/'));
     }
+    for (const auto& [atlas, names] : together) {
+        if (IsAmong(sprite, names)) {
+            found.atlas = atlas;
+        }
+    }
     return found;
+}
+
+bool IsAmong(std::string_view name, const std::vector<std::string>& namesOrFolders) {
+    return std::ranges::any_of(namesOrFolders, [&](const std::string& entry) {
+        return entry.ends_with('/') ? name.starts_with(entry) : name == entry;
+    });
 }
 
 bool HasAnyPrefix(std::string_view name, const std::vector<std::string>& prefixes) {

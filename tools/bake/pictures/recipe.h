@@ -37,15 +37,20 @@ struct Bundle {
 struct Recipe {
     static Recipe Load(const Path& file);
 
-    // The rule with the longest prefix that fits.
+    // The rule with the longest prefix that fits, and the atlas of the pictures drawn together that it is one of.
     PictureRule RuleFor(const std::string& sprite) const;
 
     std::map<std::string, PictureRule> pictures;
+    // Atlases of pictures from many folders that one screen shows together, by name, or by folder for a name that
+    // ends in a slash.
+    std::map<std::string, std::vector<std::string>> together;
     std::set<std::string> fixedColours;
     std::vector<Recolouring> recolourings;
     std::vector<Bundle> bundles;
 };
 
 bool HasAnyPrefix(std::string_view name, const std::vector<std::string>& prefixes);
+// Whether one of the names is this one, or the folder of it.
+bool IsAmong(std::string_view name, const std::vector<std::string>& namesOrFolders);
 
 } // namespace bake

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <map>
 #include <random>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -21,10 +23,11 @@ TEST(Packing, PlacesEverySpriteOnceWithRoomForItsExtrusion) {
         sizes.push_back({1 + static_cast<int>(random() % 500), 1 + static_cast<int>(random() % 500)});
     }
 
-    for (const int side : {MaxPageSide, LargestPageSide}) {
+    for (const int side : {SmallestPageSide, MaxPageSide, LargestPageSide}) {
         std::vector<int> timesPlaced(sizes.size());
         for (const PageLayout& page : Pack(sizes, side)) {
-            ASSERT_LE(std::max(page.size.width, page.size.height), side);
+            // Only a sprite too large for the pages gets a larger one of its own.
+            ASSERT_LE(std::max(page.size.width, page.size.height), page.placements.size() > 1 ? side : MaxPageSide);
             std::vector<bool> taken(page.size.width * page.size.height);
             for (const auto& [index, left, top] : page.placements) {
                 ++timesPlaced[index];
@@ -48,6 +51,21 @@ TEST(Packing, CropsAPageCloseToItsSprites) {
     ASSERT_EQ(pages.size(), 1);
     constexpr int cell = 500 + 2 * Extrusion;
     EXPECT_EQ(pages[0].size.width * pages[0].size.height, 10 * cell * cell);
+}
+
+// Small pages hold a creature each, smaller pictures share one, and a creature too large for them gets a page of its
+// own rather than none.
+TEST(Packing, SmallPagesTakeWhatFitsAndLargerSpritesGoAlone) {
+    const std::vector<Size> sizes{{400, 400}, {400, 400}, {560, 560}, {100, 100}, {100, 100}};
+    const std::vector<PageLayout> pages = Pack(sizes, 512);
+    std::vector<std::vector<size_t>> held;
+    for (const PageLayout& page : pages) {
+        std::vector<size_t>& indices = held.emplace_back();
+        std::ranges::transform(page.placements, std::back_inserter(indices), &Placement::index);
+        std::ranges::sort(indices);
+    }
+    std::ranges::sort(held);
+    EXPECT_EQ(held, (std::vector<std::vector<size_t>>{{0}, {1}, {2}, {3, 4}}));
 }
 
 TEST(Recolouring, SparesInkWhitesAndIds) {
@@ -101,6 +119,35 @@ TEST_F(Pictures, OutputFollowsTheSources) {
     Draw("pets/rare", R"(<use href="#dot"/>)");
     Bake();
     EXPECT_NE(ReadFile(out / "remote/far/zoo.manifest"), manifest);
+}
+
+// What one screen shows together shares pages whatever its folders; what it does not show stays on its own pages.
+TEST_F(Pictures, PicturesDrawnTogetherShareTheirOwnPages) {
+    const auto recipe = [&](std::string_view together) {
+        WriteFile(root / "bake.json", fmt::format(R"({{"pictures": {{}}, "together": {{"hud": [{}]}},
+            "fixedColours": [], "recolourings": [], "bundles": {{}}}})",
+                                                  together));
+    };
+    fs::create_directories(root / "art/toys");
+    Draw("pets/cat", "");
+    Draw("pets/dog", "");
+    Draw("toys/ball", "");
+    Draw("toys/bone", "");
+    recipe(R"("pets/cat", "toys/")");
+    Bake();
+    std::map<std::string, std::string> pages;
+    std::istringstream index(ReadFile(out / "sprites.txt"));
+    for (std::string name, page, rest; index >> name >> page && std::getline(index, rest);) {
+        pages[name] = page;
+    }
+    EXPECT_EQ(pages, (std::map<std::string, std::string>{{"pets/cat", "atlases/hud_0.png"},
+                                                         {"pets/dog", "atlases/pets_0.png"},
+                                                         {"toys/ball", "atlases/hud_0.png"},
+                                                         {"toys/bone", "atlases/hud_0.png"}}));
+
+    recipe(R"("pets/ca")");
+    const std::string error = ErrorOf([&] { Bake(); });
+    EXPECT_EQ(error, (root / "bake.json").string() + R"(: "pets/ca" of "hud" names no picture)");
 }
 
 TEST_F(Pictures, ABadDrawingIsNamedInOneLine) {
