@@ -17,9 +17,13 @@
 #include "platform/web/http_client.h"
 #include "platform/web/local_web_client.h"
 
+#include <array>
+#include <atomic>
+
 namespace {
 
-std::map<Service, ServiceMode> modes;
+// Read by work beside the game too, such as the writing of saves.
+std::array<std::atomic<ServiceMode>, static_cast<size_t>(Service::Disk) + 1> modes;
 
 std::unique_ptr<WebClient> MakeWebClient(const AppSettings& settings, const DeviceService& device) {
     if (!settings.serviceUrl.empty())
@@ -67,6 +71,7 @@ Services::Services(const ServiceOptions& options) {
     if (current)
         throw std::logic_error("The services are up already");
     parts = std::make_unique<Parts>(options);
+    parts->preferences.savesLandByNextFrame = options.savesLandByNextFrame;
     current = parts.get();
 }
 
@@ -146,9 +151,9 @@ AnalyticsService& Services::Analytics(AnalyticsChannel channel) {
 }
 
 ServiceMode Services::Mode(Service service) {
-    return modes[service];
+    return modes.at(static_cast<size_t>(service));
 }
 
 void Services::SetMode(Service service, ServiceMode mode) {
-    modes[service] = mode;
+    modes.at(static_cast<size_t>(service)) = mode;
 }

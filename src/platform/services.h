@@ -35,6 +35,7 @@ struct ServiceOptions {
     std::function<double()> clock;      // Unix seconds. Empty for the machine's clock.
     std::string locale;                 // Such as "de_AT". Empty for the user's own.
     bool headless = false;              // Nothing reaches the desktop: no link, notification or download.
+    bool savesLandByNextFrame = false;  // As a script or a test on a virtual clock expects.
 };
 
 // The device and the outside services, which are up for as long as this object is kept. Drop it only after

@@ -174,10 +174,10 @@ void PlayerData::Save(bool forceSaveToCloud) {
         saveManager->Save(forceSaveToCloud);
 }
 
-void PlayerData::ReportSave(bool reachedTheDisk) {
+void PlayerData::ReportSave(bool reachedTheDisk, const Event<>& listening) {
     isSaveFailing = !reachedTheDisk;
     if (reachedTheDisk)
-        SavedEvent.Raise();
+        listening.Raise();
     else
         SaveFailedEvent.Raise();
 }

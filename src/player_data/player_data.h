@@ -55,12 +55,14 @@ public:
     // Stores all documents in one write, and on request uploads the cloud copy too. Does nothing during a tutorial
     // lesson, so that a lesson that is cut short starts over.
     static void Save(bool forceSaveToCloud = false);
-    // A save has reached the disk, with all that had happened before it.
+    // A save has reached the disk, with all that had happened before it. It tells only those that were listening when
+    // that save was made.
     static inline Event<> SavedEvent;
     // A save could not reach the disk. What it held waits for the next one, which tries again.
     static inline Event<> SaveFailedEvent;
     // The save manager tells how a save went, and the matching event is raised.
-    static void ReportSave(bool reachedTheDisk);
+    // `listening` is SavedEvent as it was when that save was made.
+    static void ReportSave(bool reachedTheDisk, const Event<>& listening);
     // The last save that was tried failed.
     static bool IsSaveFailing();
     // Off while a cloud copy is being restored.

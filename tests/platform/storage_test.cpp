@@ -5,9 +5,13 @@
 #include "platform/storage/data_folder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preference_store.h"
+#include "support/frames.h"
 #include "support/services_fixture.h"
 
+#include <chrono>
 #include <csignal>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -101,6 +105,65 @@ TEST(Preferences, TheLastSaveOutlivesAKillAndAnOrderlyEndLeavesItInOneFile) {
     std::filesystem::copy(file, elsewhere.Path());
     Database outsider(elsewhere.Path() / file.filename());
     EXPECT_EQ(outsider.Run("SELECT value FROM preferences WHERE name = 'saves'").at(0).at(0).Integer(), 100);
+}
+
+// Writes beside the game land in the order given, each told on a later frame how it went, and the store holds their
+// rows only then. One that the disk refuses changes nothing, and the store's end waits for the last one.
+TEST(Preferences, WritesBesideTheGameLandInOrderAndTheEndWaitsForThem) {
+    using namespace std::chrono_literals;
+    using Rows = PreferenceStore::Rows;
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    std::vector<std::string> told;
+    const auto tell = [&told](std::string name) {
+        return [&told, name](bool isOnDisk) { told.push_back(name + (isOnDisk ? "" : " refused")); };
+    };
+    const auto playUntilTold = [&](size_t count) {
+        for (int frame = 0; frame < 10'000 && told.size() < count; ++frame) {
+            PlayFrames(1);
+            std::this_thread::sleep_for(100us);
+        }
+    };
+    std::promise<void> started;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    {
+        PreferenceStore store(file);
+        store.SaveBeside(
+            [&started, released] {
+                started.set_value();
+                released.wait_for(10s);
+                return Rows{{"a", "1"}, {"b", "1"}};
+            },
+            tell("first"));
+        // The first is being written, and the two after it wait together.
+        started.get_future().wait();
+        store.SaveBeside([] { return Rows{{"b", "2"}, {"c", "2"}}; }, tell("second"));
+        store.SaveBeside([] { return Rows{{"b", "3"}}; }, tell("third"));
+        PlayFrames(3);
+        EXPECT_TRUE(told.empty());
+        EXPECT_FALSE(store.HasKey("a"));
+        release.set_value();
+        playUntilTold(3);
+        EXPECT_EQ(told, (std::vector<std::string>{"first", "second", "third"}));
+        EXPECT_EQ(store.GetString("a") + store.GetString("b") + store.GetString("c"), "132");
+
+        Services::SetMode(Service::Disk, ServiceMode::Fail);
+        store.SaveBeside([] { return Rows{{"b", "4"}}; }, tell("fourth"));
+        playUntilTold(4);
+        Services::SetMode(Service::Disk, ServiceMode::Ok);
+        EXPECT_EQ(told.back(), "fourth refused");
+        EXPECT_EQ(store.GetString("b"), "3");
+
+        store.SaveBeside(
+            [] {
+                std::this_thread::sleep_for(50ms);
+                return Rows{{"d", "5"}};
+            },
+            tell("last"));
+    }
+    const PreferenceStore again(file);
+    EXPECT_EQ(again.GetString("a") + again.GetString("b") + again.GetString("c") + again.GetString("d"), "1325");
 }
 
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {

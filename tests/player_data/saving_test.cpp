@@ -13,6 +13,10 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/player_fixture.h"
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace {
 
 constexpr const char* documentKeys[] = {"Data", "PlayersHistoryData", "GameEventSysyemDataSaveKey",
@@ -20,6 +24,21 @@ constexpr const char* documentKeys[] = {"Data", "PlayersHistoryData", "GameEvent
 
 std::string Stored(std::string_view key) {
     return Services::Preferences().GetString(SPlayerPrefs::GetEncryptKey(key));
+}
+
+// The save count of the main document as a run started now would find it on the disk.
+uint32_t SaveCountOnTheDisk() {
+    const TemporaryFolder copy;
+    for (const char* file : {"preferences.db", "preferences.db-wal"})
+        if (std::filesystem::exists(Services::DataFolder() / file))
+            std::filesystem::copy(Services::DataFolder() / file, copy.Path());
+    const PreferenceStore store(copy.Path() / "preferences.db");
+    const std::optional<std::string> json =
+        SPlayerPrefs::Decrypt(store.GetString(SPlayerPrefs::GetEncryptKey(documentKeys[0])));
+    SaveData save;
+    if (json)
+        Archive::Read(*json, save);
+    return save.SaveCount;
 }
 
 class Saving : public PlayerFixture {
@@ -56,6 +75,72 @@ TEST_F(Saving, ANewPlayerStartsOnTheHomePlanetAndKeepsWhatWasSaved) {
     EXPECT_EQ(PlayerData::GetCountSaves(), 1u);
     EXPECT_EQ(PlayerData::GetTimeOfFirstSave(), TestServices::defaultDate);
     EXPECT_EQ(PlayerData::GetSyncTimeOfLastSave(), TestServices::defaultDate);
+}
+
+// A frame only makes the documents: while the disk is busy the save neither waits for it nor writes, and nobody hears
+// that it was saved until it is on the disk.
+TEST_F(Saving, TheFrameMakesTheSaveAndHearsOfItOnlyOnceItIsOnTheDisk) {
+    using namespace std::chrono_literals;
+    Start("late");
+    PlayFrames(1);
+    int saved = 0;
+    PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
+    const uint32_t before = SaveCountOnTheDisk();
+    std::promise<void> release;
+    Services::Preferences().SaveBeside(
+        [released = release.get_future().share()] {
+            EXPECT_EQ(released.wait_for(10s), std::future_status::ready) << "The save waited for the disk.";
+            return PreferenceStore::Rows();
+        },
+        [](bool) {});
+
+    PlayerData::Save();
+    EXPECT_EQ(SaveCountOnTheDisk(), before);
+    EXPECT_EQ(saved, 0);
+    release.set_value();
+    PlayFrames(1);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(SaveCountOnTheDisk(), before + 1);
+    EXPECT_EQ(PlayerData::GetCountSaves(), before + 1);
+}
+
+// Whoever waits for the save that holds what they did, as a purchase does, is not told by an earlier save that lands
+// while the later one is still being written.
+TEST_F(Saving, ASaveThatLandsTellsOnlyThoseWhoListenedWhenItWasMade) {
+    using namespace std::chrono_literals;
+    Start();
+    PlayFrames(1);
+    // As in the game, a save lands on whichever frame finds it written.
+    PreferenceStore& store = Services::Preferences();
+    store.savesLandByNextFrame = false;
+    int saved = 0;
+    PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
+    PlayerData::Save();
+    store.SettleSaves();
+    int waited = 0;
+    PlayerData::SavedEvent.Once(Application(), [&] { ++waited; });
+    std::promise<void> started;
+    std::promise<void> release;
+    store.SaveBeside(
+        [&started, released = release.get_future().share()] {
+            started.set_value();
+            released.wait_for(10s);
+            return PreferenceStore::Rows();
+        },
+        [](bool) {});
+    started.get_future().wait();
+    PlayerData::Save();
+
+    PlayFrames(1);
+    EXPECT_EQ(saved, 1);
+    EXPECT_EQ(waited, 0);
+    release.set_value();
+    for (int frame = 0; frame < 10'000 && saved < 2; ++frame) {
+        PlayFrames(1);
+        std::this_thread::sleep_for(100us);
+    }
+    EXPECT_EQ(saved, 2);
+    EXPECT_EQ(waited, 1);
 }
 
 TEST_F(Saving, EveryDocumentOfALateGameComesBackAsItWasWritten) {

@@ -183,6 +183,8 @@ TEST_F(Purchases, TheShopIsToldOnlyWhenASaveHasBeenWritten) {
     PlayerData::CanSaving = true;
     Services::SetMode(Service::Disk, ServiceMode::Fail);
     PlayerData::Save();
+    // The save is written beside the game, and lands by the next frame.
+    PlayFrames(1);
     Services::SetMode(Service::Disk, ServiceMode::Ok);
     EXPECT_EQ(Pending(), 1u);
     EXPECT_EQ(Gained(), Holdings());

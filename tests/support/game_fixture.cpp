@@ -27,7 +27,8 @@ void GameFixture::Launch(const std::string& save, const std::function<void(SaveD
                                  .settingsFile = settingsFile,
                                  .clock = [this] { return date + Time::Real(); },
                                  .locale = "en_US",
-                                 .headless = true};
+                                 .headless = true,
+                                 .savesLandByNextFrame = true};
     game.emplace(options, [&] {
         if (!save.empty())
             PlainDocuments::Import("tests/saves/" + save);

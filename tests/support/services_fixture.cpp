@@ -31,7 +31,8 @@ void TestServices::Restart(const std::string& settings, const std::string& local
                                     .settingsFile = settingsFile,
                                     .clock = [this] { return dateAtStart + Time::Real(); },
                                     .locale = locale,
-                                    .headless = true});
+                                    .headless = true,
+                                    .savesLandByNextFrame = true});
 }
 
 void TestServices::SetDate(double date) {

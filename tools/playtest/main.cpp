@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-    ServiceOptions services{.locale = "en_US", .headless = true};
+    ServiceOptions services{.locale = "en_US", .headless = true, .savesLandByNextFrame = true};
     fs::path save;
     fs::path shots = ".";
     std::vector<fs::path> content;

@@ -68,6 +68,14 @@ public:
     }
     void Clear() { handlers.reset(); }
 
+    // The handlers there now, to be raised later: one added meanwhile is not among them, one whose owner has gone is
+    // left out, and one that runs once runs once in all.
+    Event Snapshot() const {
+        Event copy;
+        copy.handlers = handlers;
+        return copy;
+    }
+
     void Raise(Args... args) const {
         const std::shared_ptr<const List> snapshot = handlers;
         if (!snapshot)

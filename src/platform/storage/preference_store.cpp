@@ -65,6 +65,12 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
 }
 
 PreferenceStore::~PreferenceStore() {
+    // Quitting waits for the writes beside the game, and the game is no longer there to be told how they went.
+    writer.Drain();
+    Adopt();
+    for (const Written& each : written)
+        if (!each.isOnDisk)
+            Log::Error("The last save could not be written. {}", each.error);
     SaveWhatIsLeft();
 }
 
@@ -138,6 +144,7 @@ void PreferenceStore::Save() {
         return;
     if (!database)
         throw StorageError(fmt::format("{}, and is left as it is", damage));
+    const std::scoped_lock lock(databaseUse);
     database->Transaction([this] {
         for (const std::string& key : changed) {
             if (HasKey(key))
@@ -147,6 +154,91 @@ void PreferenceStore::Save() {
         }
     });
     changed.clear();
+}
+
+void PreferenceStore::SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed) {
+    bool isNew = false;
+    {
+        const std::scoped_lock lock(waitingUse);
+        isNew = !waiting;
+        if (isNew)
+            waiting.emplace();
+        waiting->makes.push_back(std::move(make));
+        waiting->landed.push_back(std::move(landed));
+    }
+    if (isNew)
+        writer
+            .Answer(this, false,
+                    [this] {
+                        WriteWaiting();
+                        return true;
+                    })
+            .Then(this, [this](bool) { Land(); });
+    if (savesLandByNextFrame)
+        Later(this, [this] {
+            writer.Drain();
+            Land();
+        });
+}
+
+void PreferenceStore::WriteWaiting() {
+    Waiting batch;
+    {
+        const std::scoped_lock lock(waitingUse);
+        batch = std::move(waiting.value());
+        waiting.reset();
+    }
+    Written result{.landed = std::move(batch.landed)};
+    for (const auto& make : batch.makes)
+        for (auto& [name, value] : make())
+            result.rows.insert_or_assign(name, std::move(value));
+    try {
+        const std::scoped_lock lock(databaseUse);
+        if (!database)
+            throw StorageError(fmt::format("{}, and is left as it is", damage));
+        database->Transaction([&] {
+            for (const auto& [name, value] : result.rows)
+                database->Run("INSERT OR REPLACE INTO preferences(name, value) VALUES(?, ?)", {name, value});
+        });
+        result.isOnDisk = true;
+    } catch (const StorageError& error) {
+        result.error = error.what();
+    }
+    const std::scoped_lock lock(writtenUse);
+    written.push_back(std::move(result));
+}
+
+void PreferenceStore::SettleSaves() {
+    writer.Drain();
+    Adopt();
+}
+
+void PreferenceStore::Adopt() {
+    const std::scoped_lock lock(writtenUse);
+    for (; adopted < written.size(); ++adopted) {
+        if (!written[adopted].isOnDisk)
+            continue;
+        for (auto& [name, value] : written[adopted].rows) {
+            changed.erase(name);
+            values.insert_or_assign(name, SqlValue(std::move(value)));
+        }
+    }
+}
+
+void PreferenceStore::Land() {
+    Adopt();
+    std::vector<Written> told;
+    {
+        const std::scoped_lock lock(writtenUse);
+        told = std::exchange(written, {});
+        adopted = 0;
+    }
+    for (Written& each : told) {
+        if (!each.isOnDisk)
+            Log::Warning("Could not save: {}", each.error);
+        for (const auto& landed : each.landed)
+            Guarded([&] { landed(each.isOnDisk); });
+    }
 }
 
 std::string PreferenceStore::DeviceId() const {

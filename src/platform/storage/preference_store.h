@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/owner.h"
+#include "platform/answer.h"
 #include "platform/storage/database.h"
 
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 // Named values that are kept across runs. Changes are seen at once, and reach the disk together with the next Save.
 // The store also saves by itself when the game goes to the background, and when it is closed.
@@ -34,6 +38,19 @@ public:
     // Writes all changes as one transaction. On StorageError the file is as it was, and the changes wait for the next.
     void Save();
 
+    // Values to store under their names.
+    using Rows = std::map<std::string, std::string>;
+    // Writes what `make` gives in one transaction, beside the game, so that neither making the rows nor the disk holds
+    // up a frame. Writes end in the order they were given; one that waits while another is written takes in any given
+    // after it, and is then written as one. `landed` runs on a later frame, told whether the rows are on the disk, and
+    // the store holds them from then on. `make` runs on the writer's thread: it must use only what it was given.
+    void SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed);
+    // Waits for every write given so far, so that the store holds what reached the disk. Their `landed` still waits
+    // for the next frame.
+    void SettleSaves();
+    // Where the next frame must not begin before the writes given so far have landed, as under a virtual clock.
+    bool savesLandByNextFrame = false;
+
     // Made with the file and kept in it, so that a copied folder keeps its save.
     std::string DeviceId() const;
 
@@ -46,9 +63,31 @@ private:
     void Set(const std::string& key, SqlValue value);
     void Open(const std::filesystem::path& file);
     void SaveWhatIsLeft();
+    struct Written {
+        Rows rows;
+        bool isOnDisk = false;
+        std::string error;
+        std::vector<std::function<void(bool)>> landed;
+    };
+    // On the writer's thread.
+    void WriteWaiting();
+    // On the game's thread: the store takes what was written, and then tells those that wait.
+    void Adopt();
+    void Land();
 
     std::optional<Database> database;
+    std::mutex databaseUse;
+    struct Waiting {
+        std::vector<std::function<Rows()>> makes;
+        std::vector<std::function<void(bool)>> landed;
+    };
+    std::optional<Waiting> waiting;
+    std::mutex waitingUse;
+    std::vector<Written> written; // Not yet told, in the order written.
+    size_t adopted = 0;           // Of `written`.
+    std::mutex writtenUse;
     std::string damage;
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
+    Lane writer; // Last, so that what it was given is written while the database is still there.
 };

@@ -17,7 +17,8 @@ namespace {
 // they would reach the disk with somebody else's write.
 class Changes {
 public:
-    Changes() { open = this; }
+    // Beside the game, the texts are only collected, to be enciphered and written on the writer's thread.
+    explicit Changes(bool isBeside = false) : isBeside(isBeside) { open = this; }
     Changes(const Changes&) = delete;
     Changes& operator=(const Changes&) = delete;
     ~Changes() {
@@ -26,8 +27,12 @@ public:
             value ? store.SetString(name, std::move(*value)) : store.DeleteKey(name);
     }
 
-    void Set(StoredEntry entry) {
-        auto& [name, value] = entry;
+    void Set(std::string_view key, std::string_view text) {
+        if (isBeside) {
+            texts.insert_or_assign(std::string(key), std::string(text));
+            return;
+        }
+        auto [name, value] = SPlayerPrefs::GetEncryptSave(key, text);
         before.try_emplace(name, store.HasKey(name) ? std::optional(store.GetString(name)) : std::nullopt);
         store.SetString(name, std::move(value));
     }
@@ -39,9 +44,14 @@ public:
         return true;
     }
 
+    // The collected texts, by key.
+    std::map<std::string, std::string> TakeTexts() { return std::exchange(texts, {}); }
+
     static inline Changes* open = nullptr;
 
 private:
+    bool isBeside;
+    std::map<std::string, std::string> texts;
     PreferenceStore& store = Services::Preferences();
     std::map<std::string, std::optional<std::string>> before;
 };
@@ -71,7 +81,7 @@ bool SPlayerPrefs::HasKey(std::string_view key) {
 }
 
 bool SPlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    return Transaction([&] { Changes::open->Set(GetEncryptSave(key, value)); });
+    return Transaction([&] { Changes::open->Set(key, value); });
 }
 
 bool SPlayerPrefs::SetInt(std::string_view key, int value) {
@@ -91,16 +101,34 @@ bool SPlayerPrefs::Transaction(const std::function<void()>& sets) {
         sets();
         return true;
     }
+    Services::Preferences().SettleSaves();
     Changes changes;
     sets();
     return changes.Write();
 }
 
+void SPlayerPrefs::TransactionBeside(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed) {
+    if (Changes::open)
+        throw std::logic_error("A write beside the game cannot be part of another transaction.");
+    Changes changes(true);
+    sets();
+    Services::Preferences().SaveBeside(
+        [texts = changes.TakeTexts(), encipherer = Encipherer::OfThisDevice()] {
+            PreferenceStore::Rows rows;
+            for (const auto& [key, text] : texts)
+                rows.emplace(encipherer.Name(key), encipherer.Value(text));
+            return rows;
+        },
+        std::move(landed));
+}
+
 void SPlayerPrefs::DeleteKey(std::string_view key) {
+    Services::Preferences().SettleSaves();
     Services::Preferences().DeleteKey(GetEncryptKey(key));
 }
 
 void SPlayerPrefs::DeleteAll() {
+    Services::Preferences().SettleSaves();
     Services::Preferences().DeleteAll();
 }
 
@@ -114,13 +142,28 @@ bool SPlayerPrefs::Save() {
     }
 }
 
+Encipherer Encipherer::OfThisDevice() {
+    const AppSettings& settings = Services::Settings();
+    return {.salt = settings.saveSalt,
+            .deviceId = Services::Device().Id(),
+            .key = settings.saveKey,
+            .vector = settings.saveVector};
+}
+
+std::string Encipherer::Name(std::string_view key) const {
+    return Cipher::Md5Hex(std::string(key) + salt + deviceId);
+}
+
+std::string Encipherer::Value(std::string_view text) const {
+    return Cipher::ToBase64(Cipher::DesEncrypt(ToUtf16(text), key, vector));
+}
+
 std::string SPlayerPrefs::GetEncryptKey(std::string_view key) {
-    return Cipher::Md5Hex(std::string(key) + Services::Settings().saveSalt + Services::Device().Id());
+    return Encipherer::OfThisDevice().Name(key);
 }
 
 std::string SPlayerPrefs::Encrypt(std::string_view text) {
-    const AppSettings& settings = Services::Settings();
-    return Cipher::ToBase64(Cipher::DesEncrypt(ToUtf16(text), settings.saveKey, settings.saveVector));
+    return Encipherer::OfThisDevice().Value(text);
 }
 
 std::optional<std::string> SPlayerPrefs::Decrypt(std::string_view stored) {

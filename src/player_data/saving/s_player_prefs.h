@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/cipher.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -8,6 +10,18 @@
 
 // An entry as the device's store holds it: its name, and its enciphered value.
 using StoredEntry = std::pair<std::string, std::string>;
+
+// What enciphers entries for this device, taken whole so that it can work on any thread.
+struct Encipherer {
+    std::string salt;
+    std::string deviceId;
+    Cipher::Block key{};
+    Cipher::Block vector{};
+
+    static Encipherer OfThisDevice();
+    std::string Name(std::string_view key) const;
+    std::string Value(std::string_view text) const;
+};
 
 // The preference store, with nothing kept in the clear: a name is a digest of its key, bound to this device, and a
 // value is enciphered. Each read deciphers and each write goes to disk, so callers keep what they have read.
@@ -26,8 +40,12 @@ public:
     static bool SetFloat(std::string_view key, float value);
     static bool SetBool(std::string_view key, bool value);
 
-    // Makes one write of all that `sets` sets: afterwards the store holds all of it, or on false none of it.
+    // Makes one write of all that `sets` sets: afterwards the store holds all of it, or on false none of it. It
+    // waits for the writes beside the game before it, so that it never lands before them.
     static bool Transaction(const std::function<void()>& sets);
+    // The same, but only the texts are taken on this frame: enciphering and writing them happen beside the game, and
+    // the store holds them once `landed` says that they are on the disk. Writes land in the order given.
+    static void TransactionBeside(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed);
 
     // Deleting reaches the disk with the next write. DeleteAll also removes what others keep in the clear.
     static void DeleteKey(std::string_view key);

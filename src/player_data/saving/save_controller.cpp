@@ -1,5 +1,7 @@
 #include "player_data/saving/save_controller.h"
 
+#include "platform/services.h"
+#include "platform/storage/preference_store.h"
 #include "player_data/constants.h"
 
 #include <fmt/core.h>
@@ -20,6 +22,8 @@ bool SaveController::SaveJson(std::string_view prefKey, std::string_view json) {
 }
 
 std::optional<std::string> SaveController::LoadJson(std::string_view prefKey) {
+    // What is read sees every save before it, even one still being written.
+    Services::Preferences().SettleSaves();
     // An entry that does not decipher reads as the empty text, which no reader takes for a document.
     return HasKey(prefKey) ? std::optional(GetString(prefKey)) : std::nullopt;
 }
@@ -30,6 +34,7 @@ void SaveController::DeleteSaveGame() {
 
 std::string SaveController::GetSaveBytes() {
     using namespace Constants;
+    Services::Preferences().SettleSaves();
     return fmt::format("{}\n\n{}\n\n{}\n\n{}", GetString(PrefsSaveKey), GetString(PrefsPlayersHistorySaveKey),
                        GetString(PrefsExperimentDataSaveKey), GetString(PrefsGameEventSystemDataSaveKey));
 }

@@ -42,16 +42,25 @@ void SaveManagerBase::Save(bool) {
     if (SaveData.FirstSaveSynchronized <= 0 && SynchronizedTime::IsTimeSynced())
         SaveData.FirstSaveSynchronized = SaveData.LastSaveSynchronized;
     ++SaveData.SaveCount;
-    PlayerData::ReportSave(SafeSave());
+    // Whoever waits from now on waits for this save, not for one made before that lands meanwhile.
+    SafeSaveBeside([listening = PlayerData::SavedEvent.Snapshot()](bool isOnDisk) {
+        PlayerData::ReportSave(isOnDisk, listening);
+    });
 }
 
 bool SaveManagerBase::SafeSave() {
-    return SaveController::Transaction([this] {
-        SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
-        SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
-        GameEventSystem::Save();
-        ExperimentsSystem::Save();
-    });
+    return SaveController::Transaction([this] { StoreDocuments(); });
+}
+
+void SaveManagerBase::SafeSaveBeside(std::function<void(bool isOnDisk)> landed) {
+    SaveController::TransactionBeside([this] { StoreDocuments(); }, std::move(landed));
+}
+
+void SaveManagerBase::StoreDocuments() const {
+    SaveController::SavePrefData(Constants::PrefsSaveKey, SaveData);
+    SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, HistorySaveData);
+    GameEventSystem::Save();
+    ExperimentsSystem::Save();
 }
 
 void SaveManagerBase::SaveWithSaveLoaderPlugin() const {

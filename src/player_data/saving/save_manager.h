@@ -3,6 +3,7 @@
 #include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
 
+#include <functional>
 #include <optional>
 
 // Owns the player's two documents, and loads and stores them together with the game events' and the experiments'.
@@ -17,6 +18,9 @@ public:
 
     // Stores the four documents in one write, so that they are always of one moment. False when the disk refuses.
     bool SafeSave();
+    // The same write beside the game: the documents are made on this frame, and `landed` is told on a later one
+    // whether they reached the disk.
+    void SafeSaveBeside(std::function<void(bool isOnDisk)> landed);
     // Hands them to the export tool instead.
     void SaveWithSaveLoaderPlugin() const;
 
@@ -34,6 +38,10 @@ protected:
     static ::SaveData NewPlayer();
     // Loads all but the main document.
     void LoadCompanions();
+
+private:
+    // Hands the four documents to the transaction that is open.
+    void StoreDocuments() const;
 };
 
 // The game's save manager: a forced save also goes to a slot of the games service.
