@@ -1,6 +1,7 @@
 #include "bake/pictures/atlas.h"
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
 
@@ -55,6 +56,39 @@ std::string IndexLine(const Page& page, const Page::Item& item) {
     return line + '\n';
 }
 
+// "creatures/simple/03_skin2" is number 3 of the chain "creatures/simple/_skin2"; a name whose last part starts with
+// no number is a chain of its own.
+std::pair<std::string, int> ChainAndNumber(const std::string& name) {
+    const size_t start = name.rfind('/') + 1;
+    size_t end = start;
+    while (end < name.size() && std::isdigit(static_cast<unsigned char>(name[end]))) {
+        ++end;
+    }
+    if (end == start) {
+        return {name, 0};
+    }
+    return {name.substr(0, start) + name.substr(end), std::stoi(name.substr(start, end - start))};
+}
+
+// The sprites that are packed apart from the rest: runs of `neighbours` of a chain, in order of number, or all.
+std::vector<std::vector<const Sprite*>> Runs(std::vector<const Sprite*> members, int neighbours) {
+    if (neighbours == 0) {
+        return {members};
+    }
+    std::ranges::stable_sort(members, {}, [](const Sprite* sprite) { return ChainAndNumber(sprite->drawing.name); });
+    std::vector<std::vector<const Sprite*>> runs;
+    std::string chain;
+    for (const Sprite* sprite : members) {
+        std::string of = ChainAndNumber(sprite->drawing.name).first;
+        if (runs.empty() || of != chain || std::ssize(runs.back()) == neighbours) {
+            runs.emplace_back();
+            chain = std::move(of);
+        }
+        runs.back().push_back(sprite);
+    }
+    return runs;
+}
+
 } // namespace
 
 Hash Page::ContentHash() const {
@@ -88,17 +122,22 @@ Atlas::Atlas(const std::vector<const Sprite*>& sprites) {
         groups[sprite->rule.atlas].push_back(sprite);
     }
 
-    for (const auto& [group, members] : groups) {
-        std::vector<Size> sizes;
-        std::ranges::transform(members, std::back_inserter(sizes), &Sprite::pixels);
+    for (const auto& [group, all] : groups) {
         const int side =
-            std::ranges::max(members, {}, [](const Sprite* sprite) { return sprite->rule.pageSide; })->rule.pageSide;
-        for (int number = 0; const PageLayout& layout : Pack(sizes, side)) {
-            Page page{fmt::format("atlases/{}_{}.png", group, number++), layout.size, {}};
-            for (const Placement& placement : layout.placements) {
-                page.items.push_back({members[placement.index], placement.x, placement.y});
+            std::ranges::max(all, {}, [](const Sprite* sprite) { return sprite->rule.pageSide; })->rule.pageSide;
+        const int neighbours =
+            std::ranges::max(all, {}, [](const Sprite* sprite) { return sprite->rule.neighbours; })->rule.neighbours;
+        int number = 0;
+        for (const std::vector<const Sprite*>& members : Runs(all, neighbours)) {
+            std::vector<Size> sizes;
+            std::ranges::transform(members, std::back_inserter(sizes), &Sprite::pixels);
+            for (const PageLayout& layout : Pack(sizes, side)) {
+                Page page{fmt::format("atlases/{}_{}.png", group, number++), layout.size, {}};
+                for (const Placement& placement : layout.placements) {
+                    page.items.push_back({members[placement.index], placement.x, placement.y});
+                }
+                pages.push_back(std::move(page));
             }
-            pages.push_back(std::move(page));
         }
     }
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fnmatch.h>
+
 #include <nlohmann/json.hpp>
 
 #include "bake/core/error.h"
@@ -22,14 +24,18 @@ void AllowOnly(const Json& object, const std::set<std::string>& keys) {
 }
 
 PictureRule ReadRule(const Json& json) {
-    AllowOnly(json, {"density", "canvasUnits", "atlas", "pageSide"});
+    AllowOnly(json, {"density", "canvasUnits", "atlas", "pageSide", "neighbours"});
     PictureRule rule;
     rule.density = json.value("density", rule.density);
     rule.canvasUnits = json.value("canvasUnits", rule.canvasUnits);
     rule.atlas = json.value("atlas", rule.atlas);
     rule.pageSide = json.value("pageSide", rule.pageSide);
+    rule.neighbours = json.value("neighbours", rule.neighbours);
     if (rule.density <= 0 || rule.canvasUnits <= 0) {
         throw std::invalid_argument("density and canvasUnits must be above 0");
+    }
+    if (rule.neighbours < 0) {
+        throw std::invalid_argument("neighbours must be 0 or more");
     }
     if (rule.pageSide < SmallestPageSide || rule.pageSide > LargestPageSide) {
         throw std::invalid_argument(fmt::format("pageSide must be from {} to {}", SmallestPageSide, LargestPageSide));
@@ -100,7 +106,11 @@ PictureRule Recipe::RuleFor(const std::string& sprite) const {
 
 bool IsAmong(std::string_view name, const std::vector<std::string>& namesOrFolders) {
     return std::ranges::any_of(namesOrFolders, [&](const std::string& entry) {
-        return entry.ends_with('/') ? name.starts_with(entry) : name == entry;
+        if (entry.ends_with('/')) {
+            return name.starts_with(entry);
+        }
+        return entry.find('*') != std::string::npos ? fnmatch(entry.c_str(), std::string(name).c_str(), 0) == 0
+                                                    : name == entry;
     });
 }
 

@@ -16,6 +16,9 @@ struct PictureRule {
     double canvasUnits = 1;     // canvas units per SVG unit
     std::string atlas;          // pictures of one atlas share pages; empty means the picture's first folder
     int pageSide = MaxPageSide; // the largest that any picture of an atlas asks for holds for all of it
+    // Above 0, pictures of a chain, whose names differ only in the number that starts their last part, share pages
+    // this many at a time, neighbours in number, as neighbours are shown together. The largest asked for holds.
+    int neighbours = 0;
 };
 
 // Hue-shifted copies of a folder's drawings.
@@ -41,8 +44,8 @@ struct Recipe {
     PictureRule RuleFor(const std::string& sprite) const;
 
     std::map<std::string, PictureRule> pictures;
-    // Atlases of pictures from many folders that one screen shows together, by name, or by folder for a name that
-    // ends in a slash.
+    // Atlases of pictures from many folders that one screen shows together, by name, by folder for a name that ends
+    // in a slash, or by a pattern with * for any text.
     std::map<std::string, std::vector<std::string>> together;
     std::set<std::string> fixedColours;
     std::vector<Recolouring> recolourings;
@@ -50,7 +53,7 @@ struct Recipe {
 };
 
 bool HasAnyPrefix(std::string_view name, const std::vector<std::string>& prefixes);
-// Whether one of the names is this one, or the folder of it.
+// Whether one of the names is this one, or the folder of it, or a pattern that fits it, where * stands for any text.
 bool IsAmong(std::string_view name, const std::vector<std::string>& namesOrFolders);
 
 } // namespace bake

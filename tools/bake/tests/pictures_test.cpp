@@ -96,6 +96,16 @@ protected:
         output.RemoveStale();
     }
 
+    // The page of each built-in picture.
+    std::map<std::string, std::string> Pages() const {
+        std::map<std::string, std::string> pages;
+        std::istringstream index(ReadFile(out / "sprites.txt"));
+        for (std::string name, page, rest; index >> name >> page && std::getline(index, rest);) {
+            pages[name] = page;
+        }
+        return pages;
+    }
+
     const Path root = fs::temp_directory_path() / fmt::format("glimmerfen-bake-test-{}", getpid());
     const Path out = root / "out";
 };
@@ -121,7 +131,8 @@ TEST_F(Pictures, OutputFollowsTheSources) {
     EXPECT_NE(ReadFile(out / "remote/far/zoo.manifest"), manifest);
 }
 
-// What one screen shows together shares pages whatever its folders; what it does not show stays on its own pages.
+// What one screen shows together shares pages whatever its folders, named one by one, by folder or by pattern; what it
+// does not show stays on its own pages.
 TEST_F(Pictures, PicturesDrawnTogetherShareTheirOwnPages) {
     const auto recipe = [&](std::string_view together) {
         WriteFile(root / "bake.json", fmt::format(R"({{"pictures": {{}}, "together": {{"hud": [{}]}},
@@ -135,19 +146,39 @@ TEST_F(Pictures, PicturesDrawnTogetherShareTheirOwnPages) {
     Draw("toys/bone", "");
     recipe(R"("pets/cat", "toys/")");
     Bake();
-    std::map<std::string, std::string> pages;
-    std::istringstream index(ReadFile(out / "sprites.txt"));
-    for (std::string name, page, rest; index >> name >> page && std::getline(index, rest);) {
-        pages[name] = page;
-    }
-    EXPECT_EQ(pages, (std::map<std::string, std::string>{{"pets/cat", "atlases/hud_0.png"},
-                                                         {"pets/dog", "atlases/pets_0.png"},
-                                                         {"toys/ball", "atlases/hud_0.png"},
-                                                         {"toys/bone", "atlases/hud_0.png"}}));
+    EXPECT_EQ(Pages(), (std::map<std::string, std::string>{{"pets/cat", "atlases/hud_0.png"},
+                                                           {"pets/dog", "atlases/pets_0.png"},
+                                                           {"toys/ball", "atlases/hud_0.png"},
+                                                           {"toys/bone", "atlases/hud_0.png"}}));
+
+    // A * stands for any text, slashes too.
+    recipe(R"("*/d*", "toys/b*e")");
+    Bake();
+    EXPECT_EQ(Pages(), (std::map<std::string, std::string>{{"pets/cat", "atlases/pets_0.png"},
+                                                           {"pets/dog", "atlases/hud_0.png"},
+                                                           {"toys/ball", "atlases/toys_0.png"},
+                                                           {"toys/bone", "atlases/hud_0.png"}}));
 
     recipe(R"("pets/ca")");
     const std::string error = ErrorOf([&] { Bake(); });
     EXPECT_EQ(error, (root / "bake.json").string() + R"(: "pets/ca" of "hud" names no picture)");
+}
+
+// Neighbours in a chain share pages so many at a time, counted by number rather than by name, and each recoloured
+// chain apart; a picture without a number is a chain of its own.
+TEST_F(Pictures, NeighboursInAChainShareAPage) {
+    WriteFile(root / "bake.json", R"({"pictures": {"pets/": {"neighbours": 2}}, "fixedColours": [],
+        "recolourings": [], "bundles": {}})");
+    for (const char* name : {"pets/8", "pets/9", "pets/10", "pets/8_spotted", "pets/9_spotted", "pets/cat"}) {
+        Draw(name, "");
+    }
+    Bake();
+    EXPECT_EQ(Pages(), (std::map<std::string, std::string>{{"pets/8", "atlases/pets_0.png"},
+                                                           {"pets/9", "atlases/pets_0.png"},
+                                                           {"pets/10", "atlases/pets_1.png"},
+                                                           {"pets/8_spotted", "atlases/pets_2.png"},
+                                                           {"pets/9_spotted", "atlases/pets_2.png"},
+                                                           {"pets/cat", "atlases/pets_3.png"}}));
 }
 
 TEST_F(Pictures, ABadDrawingIsNamedInOneLine) {
