@@ -1,9 +1,15 @@
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
 #include "events/game_event_system.h"
 #include "events/leaderboards/leaderboard_widgets.h"
 #include "events/leaderboards/leaderboards_manager.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_manager.h"
 #include "support/player_fixture.h"
+#include "support/touch.h"
+
+#include <thread>
 
 namespace {
 
@@ -118,6 +124,26 @@ TEST_F(Leaderboards, AnOldSeasonsScoreStaysOffTheNewBoard) {
     Play(1);
     EXPECT_EQ(season->GetCurrentPlayerScores()->Score, 0);
     EXPECT_EQ(global->GetCurrentPlayerScores()->Score, 1234);
+}
+
+// The rows show with their players' pictures on the device, so that the window need not hold its picture back for them.
+TEST_F(Leaderboards, ThePopupsRowsShowWithTheirPlayersPicturesOnTheDevice) {
+    Start();
+    SignIn();
+    Texture::LetGoOfPagesIdleFor(0);
+    GameEventSystem::OpenGlobalLeaderboard(true);
+    Painter painter;
+    painter.Begin(Display::Size());
+    for (int frame = 0; frame < 1000 && !FindActiveNode("Board"); ++frame) {
+        PlayFrames();
+        painter.Show(Color::Hex(0), Color::Hex(0));
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_TRUE(FindActiveNode("Board"));
+    const std::vector<LeaderboardData::Row> rows = GameEventSystem::GetGlobalData()->GetStandings(5);
+    ASSERT_FALSE(rows.empty());
+    for (const LeaderboardData::Row& row : rows)
+        EXPECT_EQ(row->Avatar.Frame()->texture->Prepare(), Texture::Readiness::Uploaded) << row->Name;
 }
 
 TEST(LeaderboardRow, ANameIsCutToThirtyLetters) {

@@ -75,8 +75,10 @@ Texture::Readiness Texture::Prepare() {
     return decoding->IsDone() ? Readiness::Decoded : Readiness::Decoding;
 }
 
-void Texture::PrepareAhead() {
-    isAhead = Prepare() != Readiness::Uploaded;
+Texture::Readiness Texture::PrepareAhead() {
+    const Readiness readiness = Prepare();
+    isAhead = readiness != Readiness::Uploaded;
+    return readiness;
 }
 
 void Texture::UploadAhead(float pixels, bool isFirstUpload) {

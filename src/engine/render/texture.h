@@ -33,8 +33,8 @@ public:
     enum class Readiness { Uploaded, Decoded, Decoding };
     Readiness Prepare();
     // For a page about to be drawn, such as a popup's before it shows: starts decoding it, and lets a frame that
-    // uploads nothing else upload it before it is drawn.
-    void PrepareAhead();
+    // uploads nothing else upload it before it is drawn. How far it has come.
+    Readiness PrepareAhead();
     // Uploads pages that were prepared ahead and have been decoded, of at most so many pixels in all, or else one
     // larger page when the frame has uploaded nothing yet.
     static void UploadAhead(float pixels, bool isFirstUpload);

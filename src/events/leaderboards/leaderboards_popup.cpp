@@ -1,6 +1,7 @@
 #include "events/leaderboards/leaderboards_popup.h"
 
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -17,6 +18,19 @@ REGISTER_POPUP(LeaderboardsPopup, "leaderboards/leaderboards");
 namespace {
 
 constexpr float loadingFadeSeconds = 0.5f;
+// A page decodes in a few frames; one that takes longer shows late rather than keep the rows from showing.
+constexpr int framesForAvatars = 30;
+
+// Starts decoding the pages of the players' pictures: whether they are all decoded, which a frame then uploads before
+// it draws them.
+bool AreAvatarsReady(const std::vector<LeaderboardData::Row>& rows) {
+    bool isReady = true;
+    for (const LeaderboardData::Row& row : rows) {
+        if (const SpriteFrame* frame = row ? row->Avatar.Frame() : nullptr)
+            isReady = frame->texture->PrepareAhead() != Texture::Readiness::Decoding && isReady;
+    }
+    return isReady;
+}
 
 } // namespace
 
@@ -96,6 +110,11 @@ Routine LeaderboardsPopup::WaitForBoard() {
         co_return;
     }
     Log::Info("Leaderboard: Players loaded");
+    // The rows show once their players' pictures are decoded, while the loading sign goes on turning.
+    std::vector<LeaderboardData::Row> shown = board->GetStandings(leaderboardItems.size());
+    shown.push_back(board->GetCurrentPlayerScores());
+    for (int frame = 0; frame < framesForAvatars && !AreAvatarsReady(shown); ++frame)
+        co_await NextFrame();
     loadedPanel->SetActive(true);
     Tween::Fade(loadingGroup, 0, loadingFadeSeconds).Eased(Ease::InOutSine).OnComplete(this, [this] {
         loadingGroup->SetActive(false);
