@@ -215,6 +215,10 @@ void PreferenceStore::SettleSaves() {
 
 void PreferenceStore::Adopt() {
     const std::scoped_lock lock(writtenUse);
+    AdoptWritten();
+}
+
+void PreferenceStore::AdoptWritten() {
     for (; adopted < written.size(); ++adopted) {
         if (!written[adopted].isOnDisk)
             continue;
@@ -226,10 +230,11 @@ void PreferenceStore::Adopt() {
 }
 
 void PreferenceStore::Land() {
-    Adopt();
     std::vector<Written> told;
     {
+        // In one hold of the lock, so that a write that ends meanwhile is either taken in and told, or left for later.
         const std::scoped_lock lock(writtenUse);
+        AdoptWritten();
         told = std::exchange(written, {});
         adopted = 0;
     }

@@ -73,6 +73,7 @@ private:
     void WriteWaiting();
     // On the game's thread: the store takes what was written, and then tells those that wait.
     void Adopt();
+    void AdoptWritten(); // With writtenUse held.
     void Land();
 
     std::optional<Database> database;
