@@ -200,6 +200,23 @@ TEST(Preferences, AWriteThatEndsWhileTheOneBeforeLandsIsHeldToo) {
     }
 }
 
+// A change that waits in the store for its Save, as one taken back after a refused save does, is older than a write
+// beside the game given after it, and never lands over it.
+TEST(Preferences, AChangeOlderThanAWriteBesideTheGameNeverLandsOverIt) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    {
+        PreferenceStore store(file);
+        store.SetString("k", "older");
+        store.SaveBeside([] { return PreferenceStore::Rows{{"k", "newer"}}; }, [](bool) {});
+        // By now the write beside the game is on the disk, though the game has not yet heard of it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        store.Save();
+        EXPECT_EQ(store.GetString("k"), "newer");
+    }
+    EXPECT_EQ(PreferenceStore(file).GetString("k"), "newer");
+}
+
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";

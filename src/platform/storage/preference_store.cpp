@@ -140,6 +140,9 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
+    // The writes beside the game that were given before land first, and a change that they have written over since is
+    // no longer this one's to write.
+    SettleSaves();
     if (changed.empty())
         return;
     if (!database)

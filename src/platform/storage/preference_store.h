@@ -35,7 +35,8 @@ public:
     // Spares the device id.
     void DeleteAll();
 
-    // Writes all changes as one transaction. On StorageError the file is as it was, and the changes wait for the next.
+    // Writes all changes as one transaction, after the writes beside the game given before it. On StorageError the
+    // file is as it was, and the changes wait for the next.
     void Save();
 
     // Values to store under their names.
