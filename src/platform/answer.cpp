@@ -26,9 +26,10 @@ void Later(const Owner* owner, std::function<void()> action, double seconds) {
 
 Lane::Lane() : thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
+// The thread is told through its stop token, which wakes it however close to its wait the end comes, and it ends
+// once what was given is done.
 Lane::~Lane() {
     thread.request_stop();
-    given.notify_all();
 }
 
 void Lane::Post(std::function<void()> work) {
@@ -48,7 +49,7 @@ void Lane::Work(const std::stop_token& stop) {
         std::function<void()> next;
         {
             std::unique_lock lock(mutex);
-            given.wait(lock, [&] { return stop.stop_requested() || !waiting.empty(); });
+            given.wait(lock, stop, [&] { return !waiting.empty(); });
             if (waiting.empty())
                 return;
             next = std::move(waiting.front());

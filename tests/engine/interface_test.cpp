@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
 #include "support/frames.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,28 @@ TEST_F(Interface, AClickWithinAFrameIsAnsweredInThatFrameAndItsTouchIsStillSeenO
     PlayFrames();
     EXPECT_EQ(std::exchange(story, ""), "up click:Pad ");
     EXPECT_EQ(Fingers(), "ended 0 ");
+}
+
+// A press beside a field that is being typed into ends the edit before the pressed button hears of it, so that a
+// button which the ended edit makes usable, as a form's send button, answers a click that comes within one frame.
+TEST_F(Interface, APressBesideAFieldEndsItsEditBeforeThePressedButtonHearsOfIt) {
+    const auto root = Spawn(R"xml(<Canvas><Probe enabled="false"/>
+        <TextField name="Field" size="200 100" label="@Label"><Text name="Label"/></TextField>
+        <Button name="Send" size="100" click="Say(1)" interactable="false"/></Canvas>)xml");
+    const Ref<TextField> field = root->Find("Field")->Get<TextField>();
+    field->node->SetPosition(Vec2(0, 300));
+    const Ref<Button> send = root->Find("Send")->Get<Button>();
+    field->EditEndedEvent.Add(Application(), [send] { send->SetInteractable(true); });
+    field->Focus();
+    Input::Type("Fen");
+    PlayFrames();
+    const Vec2 middle = Display::Size() / 2.0f;
+    Input::Press(0, middle);
+    Input::Release(0, middle);
+    PlayFrames();
+    EXPECT_FALSE(field->HasFocus());
+    EXPECT_EQ(field->GetText(), "Fen");
+    EXPECT_EQ(story, "1 ");
 }
 
 TEST_F(Interface, AListTakesDragsFromItsButtonsCoastsAndSpringsBack) {

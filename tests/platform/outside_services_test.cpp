@@ -8,6 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstdio>
+#include <future>
+#include <thread>
+
 namespace {
 
 struct OutsideServices : testing::Test {
@@ -29,6 +34,29 @@ TEST_F(OutsideServices, WorkBesideTheGameAnswersOnALaterFrameHoweverQuickItIs) {
         ASSERT_TRUE(request.IsDone());
         EXPECT_EQ(request.Result(), 7);
     }
+}
+
+// A lane that goes just as its thread has looked for more work still ends, instead of leaving the game waiting for
+// that thread for ever, as a quit would. The moment is narrow, so the test meets it at many points.
+TEST_F(OutsideServices, ALaneEndsHoweverCloseItsEndComesToItsLastWork) {
+    std::promise<void> ended;
+    const std::jthread watchdog([hasEnded = ended.get_future()] {
+        if (hasEnded.wait_for(std::chrono::seconds(60)) == std::future_status::ready)
+            return;
+        std::fputs("A lane never ended\n", stderr);
+        std::_Exit(1);
+    });
+    for (int attempt = 0; attempt < 20000; ++attempt) {
+        std::atomic<bool> isDone = false;
+        const Scope owner;
+        Lane lane;
+        lane.Answer(&owner, false, [&isDone] { return isDone = true; });
+        while (!isDone) {
+        }
+        for (int spin = 0; spin < attempt % 200; ++spin)
+            std::atomic_signal_fence(std::memory_order_seq_cst);
+    }
+    ended.set_value();
 }
 
 TEST_F(OutsideServices, AVideoAlwaysClosesOnceAndRewardsOnlyWhenWatchedToTheEnd) {

@@ -8,6 +8,7 @@
 #include "support/frames.h"
 #include "support/services_fixture.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <future>
@@ -164,6 +165,56 @@ TEST(Preferences, WritesBesideTheGameLandInOrderAndTheEndWaitsForThem) {
     }
     const PreferenceStore again(file);
     EXPECT_EQ(again.GetString("a") + again.GetString("b") + again.GetString("c") + again.GetString("d"), "1325");
+}
+
+// A write that ends on its thread just as the game takes in the one before it is held by the store too, as the disk
+// holds it. The moment is narrow, so the test meets it at many points.
+TEST(Preferences, AWriteThatEndsWhileTheOneBeforeLandsIsHeldToo) {
+    using Rows = PreferenceStore::Rows;
+    using Clock = std::chrono::steady_clock;
+    const TemporaryFolder folder;
+    PreferenceStore store(folder.Path() / "preferences.db");
+    for (int attempt = 0; attempt < 4000; ++attempt) {
+        bool isTold = false;
+        std::atomic<bool> isFirstMade = false;
+        std::atomic<bool> isSecondMade = false;
+        const auto make = [attempt](std::atomic<bool>& isMade, std::string_view which) {
+            return [&isMade, value = fmt::format("{} {}", attempt, which)] {
+                isMade = true;
+                return Rows{{"k", value}};
+            };
+        };
+        store.SaveBeside(make(isFirstMade, "first"), [&isTold](bool) { isTold = true; });
+        while (!isFirstMade) {
+        }
+        store.SaveBeside(make(isSecondMade, "second"), [](bool) {});
+        while (!isSecondMade) {
+        }
+        // The first is on the disk, and the second is being written: the game takes in the first at some point of that.
+        for (const auto until = Clock::now() + std::chrono::nanoseconds(attempt % 500 * 200); Clock::now() < until;) {
+        }
+        while (!isTold)
+            PlayFrames(1);
+        store.SettleSaves();
+        ASSERT_EQ(store.GetString("k"), fmt::format("{} second", attempt));
+    }
+}
+
+// A change that waits in the store for its Save, as one taken back after a refused save does, is older than a write
+// beside the game given after it, and never lands over it.
+TEST(Preferences, AChangeOlderThanAWriteBesideTheGameNeverLandsOverIt) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    {
+        PreferenceStore store(file);
+        store.SetString("k", "older");
+        store.SaveBeside([] { return PreferenceStore::Rows{{"k", "newer"}}; }, [](bool) {});
+        // By now the write beside the game is on the disk, though the game has not yet heard of it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        store.Save();
+        EXPECT_EQ(store.GetString("k"), "newer");
+    }
+    EXPECT_EQ(PreferenceStore(file).GetString("k"), "newer");
 }
 
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {

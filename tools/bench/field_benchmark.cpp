@@ -108,8 +108,8 @@ void FrameOnATappedField(benchmark::State& state) {
 }
 
 // The slowest frame while each popup of the main screen opens from its button and the back key closes it, at most
-// 4 ms, and while the automatic saves run, at most 16 ms. A frame in which a save lands is
-// no popup's, and a save's own cost on its frames is at most 1 ms.
+// 4 ms, whatever else that frame does, such as making a save or telling that one has landed; and a save's own cost on
+// its frames, at most 1 ms.
 void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
     const std::vector<std::string> buttons{"Settings",          "CapsuleBoost",     "BoostersButton",
                                            "DoubleCoinsButton", "WheelButton",      "CreatureStoreButton",
@@ -121,7 +121,6 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
             PlaySeconds(3);
             Painter painter;
             double popups = 0;
-            double landedInAPopup = 0; // Set aside: a save's cost on its frames is measured below.
             int saved = 0;
             PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
             size_t slowest = 0;
@@ -137,10 +136,7 @@ void SlowestFrameOfPopupsAndSaves(benchmark::State& state) {
                         throw std::runtime_error(buttons[button] + " opened nothing");
                     if (index == 90)
                         Input::PressKey(Input::Key::Back);
-                    const int savedBefore = saved;
-                    const double seconds = TimedFrame(painter);
-                    double& slowestOfItsKind = saved == savedBefore ? longest : landedInAPopup;
-                    slowestOfItsKind = std::max(slowestOfItsKind, seconds);
+                    longest = std::max(longest, TimedFrame(painter));
                 }
                 if (longest > popups)
                     std::tie(popups, slowest) = std::pair(longest, button);

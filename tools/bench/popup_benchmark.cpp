@@ -76,9 +76,23 @@ bool IsOnScreen(const Ref<Node>& node) {
     return Rect{Vec2(0), Display::Size()}.Contains(middle) && hit && hit->IsWithin(node);
 }
 
+std::vector<Ref<Node>> Popups() {
+    return PopupSystem::Instance().GetPopupsParent()->Children();
+}
+
 Ref<BasePopup> TopPopup() {
-    const std::vector<Ref<Node>> popups = PopupSystem::Instance().GetPopupsParent()->Children();
+    const std::vector<Ref<Node>> popups = Popups();
     return popups.empty() ? nullptr : popups.back()->Get<BasePopup>();
+}
+
+// The topmost popup that was not there before, so that one already on the screen is not taken for the click's.
+Ref<BasePopup> NewPopup(const std::vector<Ref<Node>>& before) {
+    const std::vector<Ref<Node>> popups = Popups();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        if (std::ranges::find(before, popup->Get(), &Ref<Node>::Get) == before.end())
+            return (*popup)->Get<BasePopup>();
+    }
+    return nullptr;
 }
 
 // Whether the picture that this frame has shown holds the popup, however faintly.
@@ -91,6 +105,7 @@ bool IsShown(const BasePopup& popup, int heldBefore) {
 // popup, both counted, and the pictures held back meanwhile and while it opens.
 Routine Open(std::string button, Findings* findings) {
     const Ref<Node> node = FindActiveNode(button);
+    const std::vector<Ref<Node>> before = Popups();
     Click(node->ScreenRect().Center());
     const int64_t released = Time::Frame() + 1;
     const int heldBefore = Painter::PicturesHeld();
@@ -99,7 +114,7 @@ Routine Open(std::string button, Findings* findings) {
     for (int frame = 0; frame < framesWatched || !wait; ++frame) {
         const int held = Painter::PicturesHeld();
         co_await EndOfFrame();
-        popup = popup ? popup : TopPopup();
+        popup = popup ? popup : NewPopup(before);
         if (!wait && popup && IsShown(*popup, held))
             wait = static_cast<int>(Time::Frame() - released + 1);
         if (frame > 300) {

@@ -40,6 +40,10 @@ Routine Observe(Clock::time_point start, Figures* figures, std::jthread* timer) 
     (*figures)["launch"] = SecondsSince(start);
     co_await RealSeconds(10);
     (*figures)["memory"] = ResidentMegabytes();
+    SDL_Point size{};
+    SDL_GetWindowSize(SDL_GetWindowFromID(1), &size.x, &size.y);
+    (*figures)["width"] = size.x;
+    (*figures)["height"] = size.y;
     HideEveryWindow();
     *timer = std::jthread([figures] {
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -52,20 +56,10 @@ Routine Observe(Clock::time_point start, Figures* figures, std::jthread* timer) 
 }
 
 // The game in a window, for a returning player: from the start of the process to a field that plays, at most 2 s;
-// memory beyond what a bare window takes, at most 150 MB; and at most 1 % of a core while minimised.
+// memory beyond what a bare window of the same size takes, which the desktop may have made smaller than the game
+// asked for; and at most 1 % of a core while minimised.
 void ReturningPlayerInAWindow(benchmark::State& state) {
     for (auto _ : state) {
-        const Figures bare = InOwnProcess(state, [] {
-            ChooseDisplay();
-            SDL_Window* window = Device::OpenWindow("Glimmerfen");
-            SDL_SetWindowSize(window, 720, 1280);
-            SDL_ShowWindow(window);
-            Painter painter;
-            painter.Begin(Display::Size());
-            painter.Show(Color::Hex(0), Color::Hex(0));
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            return Figures{{"memory", ResidentMegabytes()}};
-        });
         const Figures game = InOwnProcess(state, [] {
             ChooseDisplay();
             const Clock::time_point start = Clock::now();
@@ -76,7 +70,20 @@ void ReturningPlayerInAWindow(benchmark::State& state) {
             Window::Run("Glimmerfen", Display::referenceSize, Sprite("app/icon"));
             return figures;
         });
-        if (bare.empty() || game.size() < 3)
+        if (game.size() < 5)
+            break;
+        const Figures bare = InOwnProcess(state, [&game] {
+            ChooseDisplay();
+            SDL_Window* window = Device::OpenWindow("Glimmerfen");
+            SDL_SetWindowSize(window, static_cast<int>(game.at("width")), static_cast<int>(game.at("height")));
+            SDL_ShowWindow(window);
+            Painter painter;
+            painter.Begin(Display::Size());
+            painter.Show(Color::Hex(0), Color::Hex(0));
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            return Figures{{"memory", ResidentMegabytes()}};
+        });
+        if (bare.empty())
             break;
         state.SetIterationTime(game.at("launch"));
         state.counters["launch_s"] = game.at("launch");

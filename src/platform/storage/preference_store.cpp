@@ -140,6 +140,9 @@ void PreferenceStore::DeleteAll() {
 }
 
 void PreferenceStore::Save() {
+    // The writes beside the game that were given before land first, and a change that they have written over since is
+    // no longer this one's to write.
+    SettleSaves();
     if (changed.empty())
         return;
     if (!database)
@@ -215,6 +218,10 @@ void PreferenceStore::SettleSaves() {
 
 void PreferenceStore::Adopt() {
     const std::scoped_lock lock(writtenUse);
+    AdoptWritten();
+}
+
+void PreferenceStore::AdoptWritten() {
     for (; adopted < written.size(); ++adopted) {
         if (!written[adopted].isOnDisk)
             continue;
@@ -226,10 +233,11 @@ void PreferenceStore::Adopt() {
 }
 
 void PreferenceStore::Land() {
-    Adopt();
     std::vector<Written> told;
     {
+        // In one hold of the lock, so that a write that ends meanwhile is either taken in and told, or left for later.
         const std::scoped_lock lock(writtenUse);
+        AdoptWritten();
         told = std::exchange(written, {});
         adopted = 0;
     }

@@ -35,7 +35,8 @@ public:
     // Spares the device id.
     void DeleteAll();
 
-    // Writes all changes as one transaction. On StorageError the file is as it was, and the changes wait for the next.
+    // Writes all changes as one transaction, after the writes beside the game given before it. On StorageError the
+    // file is as it was, and the changes wait for the next.
     void Save();
 
     // Values to store under their names.
@@ -73,6 +74,7 @@ private:
     void WriteWaiting();
     // On the game's thread: the store takes what was written, and then tells those that wait.
     void Adopt();
+    void AdoptWritten(); // With writtenUse held.
     void Land();
 
     std::optional<Database> database;
