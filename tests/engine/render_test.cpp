@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <future>
+#include <ranges>
 #include <thread>
 
 namespace {
@@ -193,6 +194,37 @@ TEST_F(Drawing, OnlyAPageDrawnMuchSmallerGetsMipmaps) {
     Renderer::Record(painter);
     EXPECT_FALSE(Sprite("red").Frame()->texture->WantsMipmaps());
     EXPECT_TRUE(Sprite("small").Frame()->texture->WantsMipmaps());
+}
+
+// A page is spared its smaller copies only at sizes that would never be drawn from them, so that it looks the same as
+// with them. Leaning towards the larger copy draws from them from some two thirds of a picture's pixels down.
+TEST_F(Drawing, APageSparedMipmapsLooksAsItWouldWithThem) {
+    Pixels checks(100, 100);
+    for (int y = 0; y < checks.height; ++y) {
+        for (int x = 0; x < checks.width; ++x)
+            checks.At(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{20, 20, 60, 255};
+    }
+    const auto differing = [](const Pixels& a, const Pixels& b) {
+        return std::ranges::count_if(std::views::iota(size_t{0}, a.data.size()),
+                                     [&](size_t i) { return a.data[i] != b.data[i]; });
+    };
+    for (const int side : {90, 72, 62, 55, 40}) {
+        // Pages of its own for each size, for a page keeps its copies once it has them.
+        const std::string spared = fmt::format("spared{}", side);
+        const std::string copied = fmt::format("copied{}", side);
+        const Atlas pages(fmt::format("{0}\t{0}.png\t0\t0\t100\t100\t100\t100\t0.5\t0.5\t0\t0\t0\t0\n"
+                                      "{1}\t{1}.png\t0\t0\t100\t100\t100\t100\t0.5\t0.5\t0\t0\t0\t0\n",
+                                      spared, copied),
+                          [png = checks.ToPng()](const std::string&) { return png; });
+        Sprite(copied).Frame()->texture->WantMipmaps();
+        const Ref<Image> left = AddImage(canvas, spared.c_str());
+        const Ref<Image> right = AddImage(canvas, copied.c_str());
+        left->node->SetSize(Vec2(static_cast<float>(side)));
+        right->node->SetSize(Vec2(static_cast<float>(side)));
+        EXPECT_EQ(differing(Picture(*left->node), Picture(*right->node)), 0) << "drawn " << side << " pixels wide";
+        left->node->Destroy();
+        right->node->Destroy();
+    }
 }
 
 // A page let go or destroyed while another thread decodes it keeps that one decoding, and is not gone before it ends.

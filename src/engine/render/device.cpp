@@ -4,6 +4,8 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#include <cmath>
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 
@@ -113,6 +115,11 @@ void Device::SetUp(SDL_Texture* texture) {
                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     SDL_SetTextureBlendMode(texture, NeedsStraightAlpha() ? SDL_BLENDMODE_BLEND : over);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+float Device::LargestDrawnFromMipmaps() {
+    static const float largest = std::exp2(mipmapBias);
+    return largest;
 }
 
 void Device::MakeMipmaps(SDL_Texture* texture) {

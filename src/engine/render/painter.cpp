@@ -9,8 +9,6 @@ namespace {
 
 constexpr Color clear{0, 0, 0, 0};
 int picturesHeld = 0;
-// A picture drawn at less than this share of its pixels would flicker as it moves without smaller copies to filter.
-constexpr float smallestUnfiltered = 0.5f;
 // The pixels that a frame uploads at most, unless a single page has more: some 10 ms of a device drawn by the
 // processor.
 constexpr float uploadedAFrame = 2 << 20;
@@ -103,7 +101,8 @@ void Painter::Fan(const SpriteFrame& frame, const Affine& toScreen, const Rect& 
 
     const SpriteFrame& shown = frame.With(tint.effect);
     const Vec2 drawn = toScreen.Bounds(box).Size() / (shown.pixels.Size() * part.Size());
-    if (std::min(drawn.x, drawn.y) < smallestUnfiltered)
+    // Without the smaller copies that it is filtered from, it would look grainier than meant, and flicker as it moves.
+    if (std::min(drawn.x, drawn.y) < Device::LargestDrawnFromMipmaps())
         shown.texture->WantMipmaps();
     Batch& batch = BatchFor(shown.texture, bounds);
     const int hub = static_cast<int>(batch.vertices.size());
