@@ -1,8 +1,12 @@
+#include "engine/render/graphic.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "space/map/space_map.h"
 #include "space/minigames/asteroids/asteroid.h"
 #include "space/minigames/asteroids/asteroid_minigame_manager.h"
 #include "space/missions/mission_popup.h"
@@ -12,7 +16,18 @@
 #include "tutorial/narrative_tutorial_controller.h"
 #include "ui/popups/popup_system.h"
 
+#include <set>
+
 namespace {
+
+// The pages that a subtree's pictures lie on, its inactive parts' too.
+void CollectPages(const Node& root, std::set<const Texture*>& pages) {
+    const Sprite* picture = root.parts.graphic ? root.parts.graphic->Picture() : nullptr;
+    if (const SpriteFrame* frame = picture ? picture->Frame() : nullptr)
+        pages.insert(frame->texture.get());
+    for (const auto& child : root.OwnedChildren())
+        CollectPages(*child, pages);
+}
 
 class MissionsTest : public GameFixture {
 protected:
@@ -85,6 +100,31 @@ TEST_F(MissionsTest, TheCreatureGoesToTheLastMainPlanetEvenIfTheStationIsLeftAtO
     station->PressNo();
     EXPECT_EQ(last->PlanetResourceData().GetCountCreaturesById(id), owned + 1);
     EXPECT_TRUE(PlayUntil([] { return PopupSystem::Instance().IsPopupOpened<TakeRewardsPopup>(); }));
+}
+
+// The station shows two frames after it asks for its pages, which decode meanwhile on other threads. Beside what the
+// map behind it surely draws, its sky and the button that opened the station, it needs only pages small enough to
+// decode in that time on a busy machine, where a page of a million pixels takes some 30 ms.
+TEST_F(MissionsTest, TheStationsOwnPagesDecodeInTheFramesBeforeItShows) {
+    constexpr float mostPixels = 1.25e6f;
+    Start("late");
+    OpenStation();
+    const Ref<Node> map = Scene::Find<SpaceMap>()->node;
+    std::set<const Texture*> drawn;
+    for (const char* part : {"Sky", "FarStars", "DeepSpace", "NearStars", "Station"})
+        CollectPages(*map->Find(part), drawn);
+    std::set<const Texture*> pages;
+    CollectPages(*station->node, pages);
+
+    ASSERT_FALSE(drawn.empty());
+    int own = 0;
+    for (const Texture* page : pages) {
+        if (drawn.contains(page))
+            continue;
+        ++own;
+        EXPECT_LE(page->Size().x * page->Size().y, mostPixels) << page->Size().x << "x" << page->Size().y;
+    }
+    EXPECT_GE(own, 3);
 }
 
 TEST_F(MissionsTest, TheNarratorExplainsTheStationAtTheFirstVisit) {
