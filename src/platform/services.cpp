@@ -72,6 +72,7 @@ Services::Services(const ServiceOptions& options) {
         throw std::logic_error("The services are up already");
     parts = std::make_unique<Parts>(options);
     parts->preferences.savesLandByNextFrame = options.savesLandByNextFrame;
+    parts->bundles.loadsByNextFrame = options.bundlesLoadByNextFrame;
     current = parts.get();
 }
 

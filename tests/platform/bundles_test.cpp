@@ -5,6 +5,9 @@
 #include "platform/storage/files.h"
 #include "support/services_fixture.h"
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
 const std::string remoteLink = "planets/planet-bugs";
@@ -28,6 +31,47 @@ TEST(Bundles, ShareOneLoadAndShowTheirSpritesWhileKept) {
     EXPECT_TRUE(sprite);
     atlas.reset();
     EXPECT_FALSE(sprite);
+}
+
+// A frame that waited for the disk would hold the picture on the screen.
+TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
+    const TestServices services;
+    const std::thread::id game = std::this_thread::get_id();
+    std::atomic<int> reads = 0;
+    std::atomic<int> readsByTheGame = 0;
+    std::optional<std::string> damage;
+    const auto read = [&](const std::filesystem::path& file) -> std::optional<std::string> {
+        ++reads;
+        readsByTheGame += std::this_thread::get_id() == game;
+        std::optional<std::string> bytes = ReadFile(file);
+        if (bytes && damage)
+            bytes = *damage == "missing" ? std::nullopt : std::optional(bytes->substr(0, bytes->size() / 2));
+        return bytes;
+    };
+    BundleLoader loader(Services::DataFolder() / "bundle-cache", read);
+    {
+        const auto first = loader.Load("creatures-hybrids");
+        const auto second = loader.Load("creatures-hybrids");
+        const auto bundle = Await(first);
+        ASSERT_TRUE(bundle);
+        EXPECT_EQ(second.Result(), bundle);
+        EXPECT_EQ(Await(loader.Load("creatures-hybrids")), bundle);
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(readsByTheGame, 0);
+    }
+    for (const std::string kind : {"missing", "damaged"}) {
+        damage = kind;
+        std::string log;
+        {
+            const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+            EXPECT_FALSE(Await(loader.Load("creatures-hybrids"))) << kind;
+        }
+        EXPECT_NE(log.find(kind == "missing" ? "There is no bundle \"creatures-hybrids\""
+                                             : "The bundle \"creatures-hybrids\" from "),
+                  log.npos)
+            << log;
+    }
+    EXPECT_EQ(readsByTheGame, 0);
 }
 
 TEST(Bundles, ACachedCopyServesOfflineUntilItIsCleared) {

@@ -13,6 +13,7 @@
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 #include "player_data/records/save_data.h"
+#include "player_data/wrappers/planet_progress_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "store/ads/rewarded_video.h"
@@ -257,6 +258,36 @@ TEST_F(Chests, TheStorePromisesFromAChestOnlyWhatAChestHolds) {
         EXPECT_EQ(chance.ends_with(" 10%"), id == *held.rbegin()) << chance;
     }
     EXPECT_EQ(promised, 1) << "Only the creature below the top is sold by the chest alone.";
+}
+
+// An opening fills in again the rows that the last one made, with whatever has changed meanwhile.
+TEST_F(Chests, TheStoreKeepsItsRowsButShowsWhatHasChanged) {
+    StartPaused("classic");
+    PlanetProgressDataWrapper& progress = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData();
+    const auto coinPrice = [](const Ref<CatShopElem>& row) {
+        return row->node->Find("BuyForCoins")->Find("Label")->Get<Text>()->GetText();
+    };
+    const auto sellsForDiamondsOnly = [](const Ref<CatShopElem>& row) {
+        return row->node->Find("Premium")->IsActive() && !row->node->Find("BuyForCoins")->IsActive();
+    };
+    const std::vector<Ref<CatShopElem>> first = Open<CreatureStorePopup>()->GetShopElements();
+    ASSERT_GT(first.size(), 3u);
+    const std::string price = coinPrice(first[3]);
+    ASSERT_TRUE(sellsForDiamondsOnly(first.back()));
+    Back();
+    ASSERT_EQ(Popups(), 0);
+
+    progress.CreatureWasBought(3, TypeMoney::Coin);
+    progress.CreatureIsAppeared(progress.GetNumberOpenedCreatures());
+    const std::vector<Ref<CatShopElem>> second = Open<CreatureStorePopup>()->GetShopElements();
+    ASSERT_EQ(second.size(), first.size() + 1);
+    for (size_t id = 0; id < first.size(); ++id)
+        EXPECT_TRUE(first[id] && first[id] == second[id]) << "row " << id << " was made again";
+    EXPECT_NE(coinPrice(second[3]), price);
+    EXPECT_EQ(coinPrice(second[3]), GameHelper::FormatPrice(second[3]->GetCoinsPrice()));
+    EXPECT_FALSE(sellsForDiamondsOnly(second[first.size() - 1]));
+    EXPECT_TRUE(sellsForDiamondsOnly(second.back()));
+    EXPECT_EQ(second.back()->GetIdCat(), std::ssize(second) - 1);
 }
 
 TEST_F(Chests, TheStoreOpensAtTheEndOfItsListAndThenWhereItWasLeft) {

@@ -32,7 +32,8 @@ void TestServices::Restart(const std::string& settings, const std::string& local
                                     .clock = [this] { return dateAtStart + Time::Real(); },
                                     .locale = locale,
                                     .headless = true,
-                                    .savesLandByNextFrame = true});
+                                    .savesLandByNextFrame = true,
+                                    .bundlesLoadByNextFrame = true});
 }
 
 void TestServices::SetDate(double date) {

@@ -13,9 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -104,10 +106,13 @@ GameRun::~GameRun() {
 }
 
 void GameRun::PlayToField() {
+    // Bundles are read beside the game, in real time, which frames on a virtual clock would outrun.
+    const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; !MainGameController::IsGameActive(); ++frame) {
-        if (frame > 3600)
+        if (frame > 3600 && std::chrono::steady_clock::now() - start > std::chrono::seconds(30))
             throw std::runtime_error("The field never came up");
         Engine::Step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
 }
 

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-    ServiceOptions services{.locale = "en_US", .headless = true, .savesLandByNextFrame = true};
+    ServiceOptions services{
+        .locale = "en_US", .headless = true, .savesLandByNextFrame = true, .bundlesLoadByNextFrame = true};
     fs::path save;
     fs::path shots = ".";
     std::vector<fs::path> content;

@@ -37,13 +37,7 @@ std::string ReadEntry(const Zip& zip, const zip_stat_t& entry) {
     return bytes;
 }
 
-// What tells that an entry of a file is still the one that was loaded.
-struct Stamp {
-    zip_uint32_t crc = 0;
-    zip_uint64_t size = 0;
-};
-
-std::string ReadAgain(const std::filesystem::path& file, const std::string& asset, const Stamp& stamp) {
+std::string ReadAgain(const std::filesystem::path& file, const std::string& asset, const Bundle::Stamp& stamp) {
     int error = 0;
     const Zip zip(zip_open(file.c_str(), ZIP_RDONLY, &error), zip_discard);
     zip_stat_t entry;
@@ -69,33 +63,43 @@ std::map<std::string, std::string> Unzip(std::string_view bytes) {
 
 } // namespace
 
-Bundle::Bundle(std::string name, std::string_view zip, const std::filesystem::path& file)
-    : name(std::move(name)), assets(Unzip(zip)) {
+Bundle::Unpacked Bundle::Unpack(std::string_view zip, const std::filesystem::path& file) {
     // The atlas decodes a page whenever it is to be drawn: from the bundle's file if it has one, or else from a copy
     // that it keeps, still compressed.
-    auto pages = std::make_shared<std::map<std::string, std::string>>();
-    auto stamps = std::make_shared<std::map<std::string, Stamp>>();
-    const std::string index = Read(atlasIndex);
+    Unpacked unpacked{.assets = Unzip(zip),
+                      .pages = std::make_shared<std::map<std::string, std::string>>(),
+                      .stamps = std::make_shared<std::map<std::string, Stamp>>()};
+    const auto index = unpacked.assets.find(atlasIndex);
+    if (index == unpacked.assets.end())
+        throw std::runtime_error(fmt::format("It has no \"{}\"", atlasIndex));
+    unpacked.index = index->second;
     const Zip opened = OpenZip(zip);
-    for (const std::string_view line : Split(index, '\n')) {
+    for (const std::string_view line : Split(unpacked.index, '\n')) {
         const std::vector<std::string_view> cells = Split(line, '\t');
         if (cells.size() < 2)
             continue;
         const std::string page(cells[1]);
-        if (auto entry = assets.extract(page))
-            pages->insert(std::move(entry));
+        if (auto entry = unpacked.assets.extract(page))
+            unpacked.pages->insert(std::move(entry));
         if (zip_stat_t entry; !file.empty() && zip_stat(opened.get(), page.c_str(), 0, &entry) == 0)
-            (*stamps)[page] = {entry.crc, entry.size};
+            (*unpacked.stamps)[page] = {entry.crc, entry.size};
     }
-    atlas = std::make_shared<Atlas>(index, [pages, stamps, file, bundle = this->name](const std::string& page) {
+    return unpacked;
+}
+
+Bundle::Bundle(std::string name, Unpacked unpacked, const std::filesystem::path& file)
+    : name(std::move(name)), assets(std::move(unpacked.assets)) {
+    atlas = std::make_shared<Atlas>(unpacked.index, [pages = unpacked.pages, stamps = unpacked.stamps, file,
+                                                     bundle = this->name](const std::string& page) {
         if (const auto kept = pages->find(page); kept != pages->end())
             return kept->second;
         if (const auto stamp = stamps->find(page); stamp != stamps->end())
             return ReadAgain(file, page, stamp->second);
         throw std::runtime_error(fmt::format("The bundle {} has no asset \"{}\"", bundle, page));
     });
+    // The atlas has read each page's size; from now on a page that its file holds is read from there.
     if (!file.empty())
-        std::erase_if(*pages, [&](const auto& page) { return stamps->contains(page.first); });
+        std::erase_if(*unpacked.pages, [&](const auto& page) { return unpacked.stamps->contains(page.first); });
 }
 
 const std::string& Bundle::Read(const std::string& asset) const {

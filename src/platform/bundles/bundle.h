@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -11,9 +12,26 @@ class Atlas;
 // To unload a bundle, let go of it and of the request that brought it.
 class Bundle {
 public:
+    // What tells that an entry of a file is still the one that was loaded.
+    struct Stamp {
+        std::uint32_t crc = 0;
+        std::uint64_t size = 0;
+    };
+    // A bundle's bytes, unpacked and checked: the slow part of a load, which touches nothing else and so may be done
+    // on another thread.
+    struct Unpacked {
+        std::map<std::string, std::string> assets;
+        std::string index;
+        std::shared_ptr<std::map<std::string, std::string>> pages;
+        std::shared_ptr<std::map<std::string, Stamp>> stamps; // The pages that it reads again from its file.
+    };
     // Throws when the bytes are not a sound bundle. A bundle read from a file that stays as it is, such as one that
     // ships with the game, reads its pictures from there again whenever they are drawn, rather than keep them.
-    Bundle(std::string name, std::string_view zip, const std::filesystem::path& file = {});
+    static Unpacked Unpack(std::string_view zip, const std::filesystem::path& file = {});
+
+    Bundle(std::string name, Unpacked unpacked, const std::filesystem::path& file = {});
+    Bundle(std::string name, std::string_view zip, const std::filesystem::path& file = {})
+        : Bundle(std::move(name), Unpack(zip, file), file) {}
 
     const std::string& Name() const { return name; }
 

@@ -22,6 +22,10 @@ std::string NameIn(const std::string& link) {
     return std::filesystem::path(link).filename();
 }
 
+std::optional<std::filesystem::path> ShippedFile(const std::string& name) {
+    return IsPlainFileName(name) ? Content::Find("bundles/" + name) : std::nullopt;
+}
+
 } // namespace
 
 Request<BundleLoader::Result> BundleLoader::Load(const std::string& name) {
@@ -31,11 +35,46 @@ Request<BundleLoader::Result> BundleLoader::Load(const std::string& name) {
 BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
     if (Result bundle = FindLoaded(name))
         return bundle;
-    const auto file = IsPlainFileName(name) ? Content::Find("bundles/" + name) : std::nullopt;
-    if (const auto zip = file ? ReadFile(*file) : std::nullopt)
+    const auto file = ShippedFile(name);
+    if (const auto zip = file ? readShipped(*file) : std::nullopt)
         return Open(name, *zip, file->string(), *file);
     Log::Error("There is no bundle \"{}\"", name);
     return nullptr;
+}
+
+Request<BundleLoader::Result> BundleLoader::ReadShipped(const std::string& name) {
+    struct Read {
+        std::shared_ptr<Bundle::Unpacked> unpacked;
+        std::string fault;
+    };
+    const auto file = ShippedFile(name);
+    const Request<Read> reading = this->reading.Answer(this, Read{}, [file, read = readShipped]() -> Read {
+        const auto zip = file ? read(*file) : std::nullopt;
+        if (!zip)
+            return {};
+        try {
+            return {std::make_shared<Bundle::Unpacked>(Bundle::Unpack(*zip, *file)), ""};
+        } catch (const std::runtime_error& error) {
+            return {nullptr, error.what()};
+        }
+    });
+    const Request<Result> opened;
+    reading.Then(this, [this, name, file, opened](const Read& read) {
+        if (read.unpacked) {
+            // One that was meanwhile loaded at once is the one to give.
+            Result bundle = FindLoaded(name);
+            if (!bundle)
+                loaded[name] = bundle = std::make_shared<Bundle>(name, std::move(*read.unpacked), *file);
+            opened.Finish(std::move(bundle));
+        } else {
+            if (read.fault.empty())
+                Log::Error("There is no bundle \"{}\"", name);
+            else
+                Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, file->string(), read.fault);
+            opened.Finish(nullptr);
+        }
+    });
+    return opened;
 }
 
 Transfer<BundleLoader::Result> BundleLoader::Download(const std::string& link, double timeout, Source source) {
@@ -79,8 +118,15 @@ Routine BundleLoader::Run(std::string name, std::string link, double timeout, So
         co_return;
 
     const bool isRemote = !link.empty() && IsPlainFileName(name);
-    if (!bundle && source != Source::Web)
-        bundle = isRemote ? OpenCached(name, load) : LoadNow(name);
+    if (!bundle && isRemote && source != Source::Web)
+        bundle = OpenCached(name, load);
+    if (!bundle && !isRemote && source != Source::Web && loadsByNextFrame)
+        bundle = LoadNow(name);
+    if (!bundle && !isRemote && source != Source::Web && !loadsByNextFrame) {
+        bundle = co_await ReadShipped(name);
+        if (load.IsDone())
+            co_return;
+    }
     if (!bundle && isRemote)
         Routines::Start(this, Fetch(name, link, timeout, std::move(load)));
     else

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/content.h"
 #include "engine/core/routine.h"
+#include "platform/answer.h"
 #include "platform/bundles/bundle.h"
 #include "platform/web/web_client.h"
 
@@ -12,9 +14,14 @@ class BundleLoader : public Owner {
 public:
     using Result = std::shared_ptr<Bundle>;
 
-    explicit BundleLoader(std::filesystem::path cacheFolder) : cacheFolder(std::move(cacheFolder)) {}
+    // How a shipped bundle's file is read; none when it cannot be.
+    using ReadBytes = std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
-    // A bundle that ships with the game, such as "creatures-simple".
+    explicit BundleLoader(std::filesystem::path cacheFolder, ReadBytes readShipped = ReadFile)
+        : cacheFolder(std::move(cacheFolder)), readShipped(std::move(readShipped)) {}
+
+    // A bundle that ships with the game, such as "creatures-simple". Its file is read and unpacked beside the game,
+    // so that no frame waits for the disk.
     Request<Result> Load(const std::string& name);
     Result LoadNow(const std::string& name);
 
@@ -32,6 +39,10 @@ public:
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
+    // A shipped bundle is read on the next frame, as a test or a script on a virtual clock expects, rather than
+    // beside the game in real time.
+    bool loadsByNextFrame = false;
+
 private:
     // `link` is empty for a shipped bundle.
     Transfer<Result> Start(const std::string& name, const std::string& link, double timeout, Source source);
@@ -42,9 +53,13 @@ private:
     Result Open(const std::string& name, std::string_view zip, const std::string& from,
                 const std::filesystem::path& shipped = {});
     Result OpenCached(const std::string& name, const Transfer<Result>& load);
+    // Reads and unpacks a shipped bundle beside the game; answers with null when there is none, or it is damaged.
+    Request<Result> ReadShipped(const std::string& name);
     void Finish(const std::string& name, Result bundle, Transfer<Result> load);
 
     std::filesystem::path cacheFolder;
     std::map<std::string, Transfer<Result>> loading;
     std::map<std::string, std::weak_ptr<Bundle>> loaded;
+    ReadBytes readShipped;
+    Lane reading; // Last, so that it ends before what it uses.
 };

@@ -54,6 +54,9 @@ void CatShopElem::Init(int idCreature, Traits cardTraits) {
     creatureImage->SetSprite(creature.RewardSprite);
     creatureNameText->SetText(creature.CountText);
     showed = Progress().IsShowedInStore(idCat);
+    // A card kept from an earlier opening may have been shrinking its mark.
+    Tween::KillAll(notification);
+    notification->SetScale(1);
     notification->SetActive(!showed);
     Refresh();
 }

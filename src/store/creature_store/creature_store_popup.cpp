@@ -72,6 +72,18 @@ int DrawVideoOffset(bool isFirstVisit) {
     return !isFirstVisit && Random().Float() <= chanceOfLower ? best + 1 : best;
 }
 
+// What the last opening made, kept while the store is closed: each group holds the rows of one region.
+struct Shelf {
+    Ref<Node> node;
+    std::vector<Ref<Node>> groups;
+    std::vector<Ref<CatShopElem>> rows;
+};
+
+Shelf& Kept() {
+    static Shelf shelf;
+    return shelf;
+}
+
 void Deliver(int idCreature, bool premium) {
     PlayerData::DataProgress().UnlockAchievements();
     GameController::Instance()->CatBoughtHandler(idCreature, premium);
@@ -121,22 +133,69 @@ void CreatureStorePopup::ShowCatElements() {
     const int optimal = GetOptimalCreaureIndex();
     const int videoRow = rows - DrawVideoOffset(!lastYPositionOfScrollPanel);
 
-    Ref<Node> group;
+    TakeKeptRows();
+    const int groups = (rows + Constants::CreaturesInEachRegion - 1) / Constants::CreaturesInEachRegion;
+    while (std::ssize(regionGroups) > groups) {
+        regionGroups.back()->Destroy();
+        regionGroups.pop_back();
+    }
+    while (std::ssize(shopElements) > rows) {
+        shopElements.back()->node->Destroy();
+        shopElements.pop_back();
+    }
     for (int id = 0; id < rows; ++id) {
+        const int idRegion = id / Constants::CreaturesInEachRegion;
         if (id % Constants::CreaturesInEachRegion == 0) {
-            const int idRegion = id / Constants::CreaturesInEachRegion;
-            group = regionContainerPrefab.Spawn(scrollRect->Content());
-            group->GetInChildren<Text>()->SetText(
+            if (idRegion == std::ssize(regionGroups))
+                regionGroups.push_back(regionContainerPrefab.Spawn(scrollRect->Content()));
+            regionGroups[idRegion]->GetInChildren<Text>()->SetText(
                 PlanetsDB::GetTranslationKeyOfRegionPreviewName(idRegion, progress.ActualRace()));
         }
-        const Ref<CatShopElem> row = shopElements.emplace_back(storeElementPrefab.Spawn<CatShopElem>(group));
+        if (id == std::ssize(shopElements))
+            shopElements.push_back(storeElementPrefab.Spawn<CatShopElem>(regionGroups[idRegion]));
+        const Ref<CatShopElem>& row = shopElements[id];
         row->Init(id, {.willShowAds = id > 0 && id == videoRow,
                        .isOptimal = id == optimal,
                        .isLast = id > 1 && id == rows - 1,
                        .isForChest = id >= forSale});
+        row->TryBuyEvent.Clear();
+        row->GoToChestEvent.Clear();
         row->TryBuyEvent.Add(this, &CreatureStorePopup::TryBuyHandler);
         row->GoToChestEvent.Add(this, &CreatureStorePopup::GoToChest);
     }
+}
+
+void CreatureStorePopup::TakeKeptRows() {
+    Shelf& shelf = Kept();
+    std::vector<Ref<Node>> groups = std::exchange(shelf.groups, {});
+    std::vector<Ref<CatShopElem>> rows = std::exchange(shelf.rows, {});
+    // All or nothing: what has gone with its screens since is made again.
+    const bool isWhole = std::ranges::all_of(groups, [](const Ref<Node>& group) { return !!group; }) &&
+                         std::ranges::all_of(rows, [](const Ref<CatShopElem>& row) { return !!row; });
+    if (!isWhole) {
+        for (const Ref<Node>& group : groups) {
+            if (group)
+                group->Destroy();
+        }
+        return;
+    }
+    for (const Ref<Node>& group : groups)
+        group->SetParent(scrollRect->Content());
+    regionGroups = std::move(groups);
+    shopElements = std::move(rows);
+}
+
+void CreatureStorePopup::KeepRows() {
+    Shelf& shelf = Kept();
+    if (!shelf.node) {
+        shelf.node = Node::Create("KeptCreatureStoreRows");
+        shelf.node->KeepAcrossScreens();
+        shelf.node->SetActive(false);
+    }
+    for (const Ref<Node>& group : regionGroups)
+        group->SetParent(shelf.node);
+    shelf.groups = std::exchange(regionGroups, {});
+    shelf.rows = std::exchange(shopElements, {});
 }
 
 // The lowest of the creatures that stand alone at the top of the chain: a second one would set off a run of merges.
@@ -293,6 +352,7 @@ void CreatureStorePopup::Close() {
 }
 
 void CreatureStorePopup::OnCloseWindowComplete() {
+    KeepRows();
     BasePopup::OnCloseWindowComplete();
     GameController::Instance()->StartShowLightings();
 }

@@ -33,6 +33,10 @@ private:
     void OnCloseWindowComplete() override;
 
     void ShowCatElements();
+    // Takes the rows of the last opening, or none.
+    void TakeKeptRows();
+    // Keeps the rows for the next opening, which fills them in again rather than make them.
+    void KeepRows();
     void FitList();
     void InitCreatureChest();
     void UpdateBuyButtons();
@@ -57,6 +61,7 @@ private:
     Ref<Node> creaturesChestFreeButton;
     Ref<Node> creaturesChestBuyButton;
 
+    std::vector<Ref<Node>> regionGroups;
     std::vector<Ref<CatShopElem>> shopElements;
     GOStack<Bubble> bubbleCatStack;
 };
