@@ -182,6 +182,25 @@ TEST_F(MainScreen, ButtonsShowCreaturesFromSmallPages) {
     }
 }
 
+// The field shows one region's creatures at a time, so the six share one page, which is all the field holds of them.
+TEST_F(MainScreen, ARegionsCreaturesShareAPage) {
+    Start("late");
+    const TypeRace race = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace();
+    std::set<const Texture*> regionPages;
+    for (int region = 0; region < 3; ++region) {
+        std::set<const Texture*> pages;
+        for (int id = region * Constants::CreaturesInEachRegion; id < (region + 1) * Constants::CreaturesInEachRegion;
+             ++id) {
+            const SpriteFrame* frame = CreaturesDB::GetSpriteOfCreature(id, race).Frame();
+            ASSERT_TRUE(frame) << id;
+            pages.insert(frame->texture.get());
+        }
+        EXPECT_EQ(pages.size(), 1u) << "region " << region;
+        regionPages.insert(pages.begin(), pages.end());
+    }
+    EXPECT_EQ(regionPages.size(), 3u);
+}
+
 TEST_F(MainScreen, ARegionIsStoredOnlyWhenItsTransitionEnds) {
     Start("middle", [](SaveData& save) { save.StatisticData.CountChangeRegions = 0; });
     int failures = 0;
