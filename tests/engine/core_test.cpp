@@ -1,11 +1,18 @@
 #include "engine/core/archive.h"
 #include "engine/core/event.h"
+#include "engine/core/heap.h"
 #include "engine/core/json_depth.h"
 #include "engine/core/log.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstdio>
+#include <latch>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -15,6 +22,39 @@ struct Listener : Owner {
 
     std::vector<int> heard;
 };
+
+// Threads that allocate at once still share the one heap, which keeps what any of them frees for all.
+TEST(Heap, ThreadsShareOneArena) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer allocates memory its own way";
+#endif
+    ASSERT_EQ(Heap::Arenas(), 1);
+    constexpr int threads = 6;
+    std::latch allHold(threads);
+    std::latch done(1);
+    std::vector<std::jthread> running;
+    for (int index = 0; index < threads; ++index) {
+        running.emplace_back([&] {
+            const auto held = std::make_unique<char[]>(1000);
+            allHold.count_down();
+            done.wait();
+        });
+    }
+    allHold.wait();
+    char* report = nullptr;
+    size_t length = 0;
+    FILE* stream = open_memstream(&report, &length);
+    malloc_info(0, stream);
+    std::fclose(stream);
+    const std::string text(report, length);
+    std::free(report);
+    done.count_down();
+
+    int heaps = 0;
+    for (size_t at = text.find("<heap nr="); at != std::string::npos; at = text.find("<heap nr=", at + 1))
+        ++heaps;
+    EXPECT_EQ(heaps, 1) << text;
+}
 
 TEST(Ref, ReadsAsNullAndThrowsOnceItsTargetIsGone) {
     auto listener = std::make_unique<Listener>();

@@ -1,8 +1,11 @@
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
+#include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game_data/economy/balance.h"
+#include "game_data/tables/creatures_db.h"
 #include "player_data/player_data.h"
 #include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
@@ -147,6 +150,55 @@ TEST_F(MainScreen, RegionButtonsTellWhatWaitsElsewhere) {
     Gui().MainGameWindow().GetRegionButtonsController().CheckFullOfRegion();
     EXPECT_EQ(Badge("Region0"), "");
     EXPECT_EQ(Badge("Region1"), "2");
+}
+
+// The buttons show creatures at a fraction of their size, from small copies: the region buttons' on one small page, so
+// that the main screen holds no creature's own page for them, and the quick buy button's likewise. Every creature has
+// its copy, in each of its looks; a giant, the top of an event's chain that nobody buys, shows its own picture.
+TEST_F(MainScreen, ButtonsShowCreaturesFromSmallPages) {
+    Start("late");
+    constexpr float smallPage = 512 * 256;
+    std::set<const Texture*> pages;
+    for (const std::string button : {"Region0", "Region1", "Region2", "QuickBuy"}) {
+        const Ref<Node> node = FindActiveNode(button);
+        ASSERT_TRUE(node) << button;
+        const Ref<Image> picture = FindActiveNode("Creature", node.Get())->Get<Image>();
+        const SpriteFrame* frame = picture->GetSprite().Frame();
+        ASSERT_TRUE(frame) << button;
+        EXPECT_TRUE(picture->GetSprite().Name().starts_with("thumbnails/creatures/")) << picture->GetSprite().Name();
+        EXPECT_LE(frame->texture->Size().x * frame->texture->Size().y, smallPage) << button;
+        if (button != "QuickBuy")
+            pages.insert(frame->texture.get());
+    }
+    EXPECT_LE(pages.size(), 2u) << "a region's buttons share a page";
+
+    for (const CreatureDBItem& creature : CreaturesDB::GetAllCreatureInfos()) {
+        for (const RaceItemOfCreature& race : creature.Races) {
+            for (const Sprite& look : race.Skins)
+                EXPECT_TRUE(Sprite::Exists("thumbnails/" + look.Name())) << look.Name();
+            const std::string& name = race.Sprite.Name();
+            EXPECT_TRUE(name.starts_with("giants/") || Sprite::Exists("thumbnails/" + name)) << name;
+        }
+    }
+}
+
+// The field shows one region's creatures at a time, so the six share one page, which is all the field holds of them.
+TEST_F(MainScreen, ARegionsCreaturesShareAPage) {
+    Start("late");
+    const TypeRace race = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace();
+    std::set<const Texture*> regionPages;
+    for (int region = 0; region < 3; ++region) {
+        std::set<const Texture*> pages;
+        for (int id = region * Constants::CreaturesInEachRegion; id < (region + 1) * Constants::CreaturesInEachRegion;
+             ++id) {
+            const SpriteFrame* frame = CreaturesDB::GetSpriteOfCreature(id, race).Frame();
+            ASSERT_TRUE(frame) << id;
+            pages.insert(frame->texture.get());
+        }
+        EXPECT_EQ(pages.size(), 1u) << "region " << region;
+        regionPages.insert(pages.begin(), pages.end());
+    }
+    EXPECT_EQ(regionPages.size(), 3u);
 }
 
 TEST_F(MainScreen, ARegionIsStoredOnlyWhenItsTransitionEnds) {

@@ -26,9 +26,9 @@ constexpr float oversampling = 1.4f;
 constexpr float mostExtraPixels = 20;
 
 // A sheet is as wide as the largest, and grows taller each time it fills, as far as a square: most screens need only
-// a few rows.
+// a few rows, and the field's letters two.
 constexpr int sheetSide = 2048;
-constexpr int firstSheetHeight = 256;
+constexpr int firstSheetHeight = 128;
 // Glyphs grow in steps of this many pixels.
 constexpr float growthStep = 0.25f;
 
@@ -186,11 +186,17 @@ private:
     Rect Add(Pixels pixels) {
         if (next.x + pixels.width > sheetSide)
             next = {0, rowBottom};
-        if (!texture || next.y + pixels.height > sheetHeight) {
-            if (texture && sheetHeight < sheetSide)
+        if (!texture)
+            Begin();
+        // A glyph taller than what is left grows the sheet, if need be more than once; a full square is left to the
+        // glyphs on it.
+        while (next.y + pixels.height > sheetHeight) {
+            if (sheetHeight < sheetSide)
                 Grow();
-            else
+            else if (next.y > 0)
                 Begin();
+            else
+                throw std::logic_error("A glyph is taller than a sheet");
         }
         const SDL_Point at = next;
         next.x += pixels.width;

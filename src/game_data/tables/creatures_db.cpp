@@ -88,6 +88,12 @@ Sprite CreaturesDB::GetRaceSpriteOfCreature(int id, TypeRace race) {
     return item ? SpriteOn(-1, *item) : Sprite();
 }
 
+Sprite CreaturesDB::GetThumbnailOfCreature(int id, TypeRace race) {
+    const Sprite picture = GetSpriteOfCreature(id, race);
+    const std::string thumbnail = "thumbnails/" + picture.Name();
+    return Sprite::Exists(thumbnail) ? Sprite(thumbnail) : picture;
+}
+
 std::string CreaturesDB::GetTranslationKeyOfNameCreature(const CreatureDBItem& creature, TypeRace race) {
     return creature.Name + KeySuffix(creature, race);
 }

@@ -51,6 +51,10 @@ public:
     static Sprite GetSpriteOfCreature(int id, TypeRace race, int planetId = -1);
     // The same on the current planet, but none unless the creature has an item of exactly this race.
     static Sprite GetRaceSpriteOfCreature(int id, TypeRace race);
+    // The picture as a button shows it, a fraction of its size: a small copy on a small page, so that the main screen
+    // need not hold the creature's own page for it. The region buttons' copies share a page. The picture itself when
+    // it has no copy.
+    static Sprite GetThumbnailOfCreature(int id, TypeRace race);
 
     static std::string GetTranslationKeyOfNameCreature(const CreatureDBItem& creature, TypeRace race);
     static std::string GetTranslationKeyOfDescruptionCreature(const CreatureDBItem& creature, TypeRace race);

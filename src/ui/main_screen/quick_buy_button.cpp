@@ -81,7 +81,7 @@ void QuickBuyButton::RefreshOffer() {
     bestLabel->SetActive(isExp && isBest);
     cheapLabel->SetActive(isExp && !isBest);
     priceText->SetText(GameHelper::FormatPrice(Price()));
-    creatureImage->SetSprite(CreaturesDB::GetSpriteOfCreature(creatureIndex, Progress().ActualRace()));
+    creatureImage->SetSprite(CreaturesDB::GetThumbnailOfCreature(creatureIndex, Progress().ActualRace()));
 }
 
 double QuickBuyButton::Price() const {
@@ -92,7 +92,8 @@ double QuickBuyButton::Price() const {
 void QuickBuyButton::BuyCreature() {
     const int region = creatureIndex / Constants::CreaturesInEachRegion;
     if (GameHelper::IsRegionFull(region)) {
-        PopupSystem::Instance().OpenPopup<NoRoomPopup>()->Init(creatureImage->GetSprite(), region);
+        PopupSystem::Instance().OpenPopup<NoRoomPopup>()->Init(
+            CreaturesDB::GetSpriteOfCreature(creatureIndex, Progress().ActualRace()), region);
         return;
     }
     if (!PlayerData::DataResources().RemoveMoney(Price(), TypeMoney::Coin))

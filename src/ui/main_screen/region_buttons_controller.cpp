@@ -104,7 +104,7 @@ void RegionButtonsController::ShowButtons(int numberOfButtons) {
         button.node->SetActive(region < numberOfButtons);
         // A region is known by the first creature that lives there.
         if (region < numberOfButtons)
-            button.SetPicture(CreaturesDB::GetSpriteOfCreature(region * Constants::CreaturesInEachRegion, race));
+            button.SetPicture(CreaturesDB::GetThumbnailOfCreature(region * Constants::CreaturesInEachRegion, race));
     }
 }
 
