@@ -81,6 +81,23 @@ TEST(Font, AGlyphKeepsItsPlaceAndPictureWhileTheSheetGrows) {
     EXPECT_EQ(Painter::Read(again.frame).data, drawn.data);
 }
 
+// The first sheet is shorter than the largest letters with their widest outline, so the first of them grows it more
+// than once, and the letters after it find their places below.
+TEST(Font, ALetterTallerThanTheSheetGrowsItAsFarAsItNeeds) {
+    constexpr int size = 192;
+    const Font::Glyph tall = *Font::GlyphOf(U'Ж', size, 1);
+    const Pixels drawn = Painter::Read(tall.frame);
+    EXPECT_GT(tall.frame.pixels.Size().y, 2 * 128);
+    EXPECT_LE(tall.frame.pixels.max.y, tall.frame.texture->Size().y);
+    for (char32_t letter = U'A'; letter <= U'H'; ++letter) {
+        const Font::Glyph& next = *Font::GlyphOf(letter, size, 1);
+        EXPECT_LE(next.frame.pixels.max.y, next.frame.texture->Size().y);
+    }
+    const Font::Glyph& again = *Font::GlyphOf(U'Ж', size, 1);
+    EXPECT_EQ(again.frame.pixels.min, tall.frame.pixels.min);
+    EXPECT_EQ(Painter::Read(again.frame).data, drawn.data);
+}
+
 // A frame of the window spends only so long on new letters, and draws the rest in the frames after; a picture that is
 // kept has all of them at once.
 TEST(Text, NewLettersMayWaitForTheNextFramesButNeverInAPicture) {

@@ -5,12 +5,33 @@
 #include "platform/storage/files.h"
 #include "support/services_fixture.h"
 
+#include <zip.h>
+
 #include <atomic>
 #include <thread>
 
 namespace {
 
 const std::string remoteLink = "planets/planet-bugs";
+
+// A zip file that holds these entries.
+std::string Zipped(const std::map<std::string, std::string>& entries) {
+    zip_error_t error;
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(source);
+    zip_t* zip = zip_open_from_source(source, ZIP_TRUNCATE, &error);
+    for (const auto& [name, bytes] : entries)
+        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
+    zip_close(zip);
+    zip_source_open(source);
+    zip_source_seek(source, 0, SEEK_END);
+    std::string bytes(static_cast<size_t>(zip_source_tell(source)), '\0');
+    zip_source_seek(source, 0, SEEK_SET);
+    zip_source_read(source, bytes.data(), bytes.size());
+    zip_source_close(source);
+    zip_source_free(source);
+    return bytes;
+}
 
 TEST(Bundles, ShareOneLoadAndShowTheirSpritesWhileKept) {
     const TestServices services;
@@ -72,6 +93,30 @@ TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
             << log;
     }
     EXPECT_EQ(readsByTheGame, 0);
+}
+
+// A sound zip may still hold a damaged index or page, which only the game's thread finds as it mounts the pictures.
+TEST(Bundles, AShippedOneWithDamagedPicturesIsAFailedLoad) {
+    const TestServices services;
+    const std::string page(64, 'x');
+    const std::string line = "creatures/hybrids/00\tpage\t0\t0\t8\t8\t8\t8\t0.5\t0.5\t0\t0\t0\t0\n";
+    const std::vector<std::pair<std::string, std::map<std::string, std::string>>> damages = {
+        {"an index line", {{"sprites.txt", "creatures/hybrids/00\tpage\n"}, {"page", page}}},
+        {"a page that is no picture", {{"sprites.txt", line}, {"page", page}}},
+        {"a page that it lacks", {{"sprites.txt", line}}},
+    };
+    for (const auto& [damage, entries] : damages) {
+        const std::string zip = Zipped(entries);
+        BundleLoader loader(Services::DataFolder() / "bundle-cache",
+                            [&](const std::filesystem::path&) { return std::optional(zip); });
+        std::string log;
+        {
+            const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+            EXPECT_FALSE(Await(loader.Load("creatures-hybrids"))) << damage;
+        }
+        EXPECT_NE(log.find("The bundle \"creatures-hybrids\" from "), log.npos) << damage << ": " << log;
+        EXPECT_FALSE(Sprite::Exists("creatures/hybrids/00")) << damage;
+    }
 }
 
 TEST(Bundles, ACachedCopyServesOfflineUntilItIsCleared) {

@@ -250,6 +250,24 @@ TEST_F(MainScreen, QuickBuyChargesARisingPriceAndStopsGlowing) {
     EXPECT_EQ(Document().PlanetsData.PlanetsList[0]->PlanetResourceData.Cretures.size(), 3u);
 }
 
+// The popup of a full region draws the creature large, so it has the creature's own picture, not the button's copy.
+TEST_F(MainScreen, QuickBuyIntoAFullRegionShowsTheCreatureAtItsOwnSize) {
+    StartEarly(true);
+    PlayerData::IsStoreBoxAvailable = false;
+    PlayerData::DataResources().AddMoney(1e12, TypeMoney::Coin, false);
+    for (int tap = 0; tap <= Constants::MaxNumberOfObjectsInRegion && !FindActiveNode("NoRoomPopup"); ++tap) {
+        TapNode("QuickBuy");
+        Play(0.1);
+    }
+    ASSERT_TRUE(FindActiveNode("NoRoomPopup"));
+    const TypeRace race = Home().PlanetProgressData().ActualRace();
+    const Sprite button = FindActiveNode("Creature", FindActiveNode("QuickBuy").Get())->Get<Image>()->GetSprite();
+    const Sprite shown = FindActiveNode("Creature", FindActiveNode("NoRoomPopup").Get())->Get<Image>()->GetSprite();
+    EXPECT_EQ(button.Name(), CreaturesDB::GetThumbnailOfCreature(0, race).Name());
+    EXPECT_EQ(shown.Name(), CreaturesDB::GetSpriteOfCreature(0, race).Name());
+    EXPECT_NE(shown.Name(), button.Name());
+}
+
 TEST_F(MainScreen, AnEarlyInterstitialWaitsForThePopupAfterTheDiscovery) {
     StartEarly(false);
     OpenCreatures(5);

@@ -60,19 +60,23 @@ Request<BundleLoader::Result> BundleLoader::ReadShipped(const std::string& name)
     });
     const Request<Result> opened;
     reading.Then(this, [this, name, file, opened](const Read& read) {
-        if (read.unpacked) {
-            // One that was meanwhile loaded at once is the one to give.
-            Result bundle = FindLoaded(name);
-            if (!bundle)
-                loaded[name] = bundle = std::make_shared<Bundle>(name, std::move(*read.unpacked), *file);
-            opened.Finish(std::move(bundle));
-        } else {
-            if (read.fault.empty())
-                Log::Error("There is no bundle \"{}\"", name);
-            else
-                Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, file->string(), read.fault);
-            opened.Finish(nullptr);
+        // One that was meanwhile loaded at once is the one to give.
+        Result bundle = read.unpacked ? FindLoaded(name) : nullptr;
+        std::string fault = read.fault;
+        if (read.unpacked && !bundle) {
+            // Its index and the sizes of its pages are read only here, as its pictures are mounted.
+            try {
+                bundle = std::make_shared<Bundle>(name, std::move(*read.unpacked), *file);
+                loaded[name] = bundle;
+            } catch (const std::runtime_error& error) {
+                fault = error.what();
+            }
         }
+        if (!bundle && fault.empty())
+            Log::Error("There is no bundle \"{}\"", name);
+        else if (!bundle)
+            Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, file->string(), fault);
+        opened.Finish(std::move(bundle));
     });
     return opened;
 }
