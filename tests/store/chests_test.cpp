@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/layout.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "field/creatures/cat.h"
@@ -11,6 +12,7 @@
 #include "game_data/tables/creatures_db.h"
 #include "platform/service_screen.h"
 #include "player_data/clock/time_controller.h"
+#include "player_data/constants.h"
 #include "player_data/player_data.h"
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/planet_progress_data_wrapper.h"
@@ -289,6 +291,70 @@ TEST_F(Chests, TheStoreKeepsItsRowsButShowsWhatHasChanged) {
     EXPECT_TRUE(sellsForDiamondsOnly(second.back()));
     EXPECT_EQ(second.back()->GetIdCat(), std::ssize(second) - 1);
 }
+
+// The rows are made a few a frame on the main screen, so that the store's first opening only fills them in; when the
+// player is quicker, the opening makes the rest. Either way the list is whole, in order and sells what it shows.
+class StoreRowsMadeAhead : public Chests, public testing::WithParamInterface<int> {};
+
+TEST_P(StoreRowsMadeAhead, TheStoreOpensWithEveryRowInPlace) {
+    Start("classic");
+    GameController::Instance()->SetPauseGame(true);
+    PlayFrames(GetParam());
+    PlanetProgressDataWrapper& progress = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData();
+    std::vector<Ref<CatShopElem>> madeAhead;
+    if (const Ref<Node> kept = Scene::LastingRoot().Find("KeptCreatureStoreRows"))
+        madeAhead = kept->GetAllInChildren<CatShopElem>();
+    Wallet().AddMoney(1e30, TypeMoney::Coin, false);
+    const Ref<CreatureStorePopup> store = Open<CreatureStorePopup>();
+    const std::vector<Ref<CatShopElem>> rows = store->GetShopElements();
+
+    ASSERT_EQ(std::ssize(rows), progress.GetNumberAvailableCreaturesInStore());
+    ASSERT_GT(rows.size(), Constants::CreaturesInEachRegion + 1u) << "The list needs two regions to show them.";
+    if (GetParam() >= 60) {
+        EXPECT_EQ(madeAhead.size(), rows.size()) << "Opening the store made rows of its own.";
+    } else {
+        EXPECT_LT(madeAhead.size(), rows.size()) << "The store opens while its rows are still being made.";
+    }
+    for (size_t id = 0; id < madeAhead.size(); ++id)
+        EXPECT_TRUE(madeAhead[id] == rows[id]) << "row " << id << " was made again";
+    for (int id = 0; id < std::ssize(rows); ++id) {
+        const CatShopElem& row = *rows[static_cast<size_t>(id)];
+        EXPECT_EQ(row.GetIdCat(), id);
+        EXPECT_EQ(row.node->Name(), "Creature" + std::to_string(id));
+        EXPECT_EQ(row.node->Find("BuyForCoins")->Find("Label")->Get<Text>()->GetText(),
+                  GameHelper::FormatPrice(row.GetCoinsPrice()));
+        const Ref<Node> group = row.node->Parent();
+        const Ref<Node> firstOfGroup = rows[static_cast<size_t>(id - id % Constants::CreaturesInEachRegion)]->node;
+        EXPECT_TRUE(group == firstOfGroup->Parent()) << "row " << id << " stands in another region";
+        EXPECT_EQ(group->SiblingIndex(),
+                  rows.front()->node->Parent()->SiblingIndex() + id / Constants::CreaturesInEachRegion);
+        EXPECT_EQ(row.node->SiblingIndex(), firstOfGroup->SiblingIndex() + id % Constants::CreaturesInEachRegion);
+    }
+    EXPECT_TRUE(rows.back()->node->Find("Premium")->IsActive() && !rows.back()->node->Find("BuyForCoins")->IsActive());
+
+    // The lowest row in view that sells for coins, bought with a tap once the store has opened.
+    Scene::Arrange();
+    const Rect view = store->node->GetInChildren<ScrollView>()->node->ScreenRect();
+    const auto shown = std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const Ref<CatShopElem>& row) {
+        const Ref<Node> button = row->GetCoinButton()->node;
+        return button->IsActive() && view.Contains(button->ScreenRect().Center());
+    });
+    ASSERT_NE(shown, rows.rend());
+    const int id = (*shown)->GetIdCat();
+    std::vector<int> bought;
+    for (int other = 0; other < std::ssize(rows); ++other)
+        bought.push_back(progress.GetCountOfBoughtCreature(other, TypeMoney::Coin));
+    const Vec2 point = (*shown)->GetCoinButton()->node->ScreenRect().Center();
+    Input::Press(0, point);
+    Input::Release(0, point);
+    PlayFrames(4);
+    for (int other = 0; other < std::ssize(rows); ++other)
+        EXPECT_EQ(progress.GetCountOfBoughtCreature(other, TypeMoney::Coin),
+                  bought[static_cast<size_t>(other)] + (other == id))
+            << "creature " << other;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, StoreRowsMadeAhead, testing::Values(0, 1, 120));
 
 TEST_F(Chests, TheStoreOpensAtTheEndOfItsListAndThenWhereItWasLeft) {
     StartPaused("middle");

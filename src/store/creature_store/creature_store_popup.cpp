@@ -72,16 +72,50 @@ int DrawVideoOffset(bool isFirstVisit) {
     return !isFirstVisit && Random().Float() <= chanceOfLower ? best + 1 : best;
 }
 
-// What the last opening made, kept while the store is closed: each group holds the rows of one region.
+// The layouts of the store's rows, which are made before it first opens.
+const Layout cardLayout("creature_store/card");
+const Layout regionLayout("creature_store/region");
+
+// The rows made while the store was closed, or kept from its last opening: each group holds the rows of one region.
 struct Shelf {
     Ref<Node> node;
     std::vector<Ref<Node>> groups;
     std::vector<Ref<CatShopElem>> rows;
+    // The open store, which has taken the rows.
+    Ref<Node> store;
+
+    Node& Holder() {
+        if (!node) {
+            node = Node::Create("KeptCreatureStoreRows");
+            node->KeepAcrossScreens();
+            node->SetActive(false);
+        }
+        return *node;
+    }
+
+    // All or nothing: what has gone with its screens since is made again.
+    bool IsWhole() const {
+        return std::ranges::all_of(groups, [](const Ref<Node>& group) { return !!group; }) &&
+               std::ranges::all_of(rows, [](const Ref<CatShopElem>& row) { return !!row; });
+    }
+
+    void Clear() {
+        for (const Ref<Node>& group : groups) {
+            if (group)
+                group->Destroy();
+        }
+        groups.clear();
+        rows.clear();
+    }
 };
 
 Shelf& Kept() {
     static Shelf shelf;
     return shelf;
+}
+
+int CountRowsOfPlanet() {
+    return CountRows(Planet().PlanetProgressData().GetNumberAvailableCreaturesInStore());
 }
 
 void Deliver(int idCreature, bool premium) {
@@ -167,35 +201,46 @@ void CreatureStorePopup::ShowCatElements() {
 
 void CreatureStorePopup::TakeKeptRows() {
     Shelf& shelf = Kept();
-    std::vector<Ref<Node>> groups = std::exchange(shelf.groups, {});
-    std::vector<Ref<CatShopElem>> rows = std::exchange(shelf.rows, {});
-    // All or nothing: what has gone with its screens since is made again.
-    const bool isWhole = std::ranges::all_of(groups, [](const Ref<Node>& group) { return !!group; }) &&
-                         std::ranges::all_of(rows, [](const Ref<CatShopElem>& row) { return !!row; });
-    if (!isWhole) {
-        for (const Ref<Node>& group : groups) {
-            if (group)
-                group->Destroy();
-        }
-        return;
-    }
-    for (const Ref<Node>& group : groups)
+    shelf.store = node;
+    const bool isOurs =
+        storeElementPrefab.Name() == cardLayout.Name() && regionContainerPrefab.Name() == regionLayout.Name();
+    if (!shelf.IsWhole() || !isOurs)
+        return shelf.Clear();
+    regionGroups = std::exchange(shelf.groups, {});
+    shopElements = std::exchange(shelf.rows, {});
+    for (const Ref<Node>& group : regionGroups)
         group->SetParent(scrollRect->Content());
-    regionGroups = std::move(groups);
-    shopElements = std::move(rows);
 }
 
 void CreatureStorePopup::KeepRows() {
     Shelf& shelf = Kept();
-    if (!shelf.node) {
-        shelf.node = Node::Create("KeptCreatureStoreRows");
-        shelf.node->KeepAcrossScreens();
-        shelf.node->SetActive(false);
-    }
     for (const Ref<Node>& group : regionGroups)
-        group->SetParent(shelf.node);
+        group->SetParent(&shelf.Holder());
     shelf.groups = std::exchange(regionGroups, {});
     shelf.rows = std::exchange(shopElements, {});
+    shelf.store = {};
+}
+
+Routine CreatureStorePopup::PrepareRows() {
+    // Some 0.2 ms each.
+    constexpr int rowsPerFrame = 2;
+    constexpr double secondsBetweenLooks = 1;
+    Shelf& shelf = Kept();
+    for (;;) {
+        if (shelf.store || std::ssize(shelf.rows) >= CountRowsOfPlanet()) {
+            co_await RealSeconds(secondsBetweenLooks);
+            continue;
+        }
+        if (!shelf.IsWhole())
+            shelf.Clear();
+        for (int made = 0; made < rowsPerFrame && std::ssize(shelf.rows) < CountRowsOfPlanet(); ++made) {
+            const auto idRegion = static_cast<size_t>(shelf.rows.size()) / Constants::CreaturesInEachRegion;
+            if (idRegion == shelf.groups.size())
+                shelf.groups.push_back(regionLayout.Spawn(&shelf.Holder()));
+            shelf.rows.push_back(cardLayout.Spawn<CatShopElem>(shelf.groups[idRegion]));
+        }
+        co_await NextFrame();
+    }
 }
 
 // The lowest of the creatures that stand alone at the top of the chain: a second one would set off a run of merges.

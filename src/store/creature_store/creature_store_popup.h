@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/routine.h"
 #include "engine/scene/layout.h"
 #include "game_data/go_stack.h"
 #include "player_data/money.h"
@@ -25,6 +26,10 @@ public:
 
     void BuyCreaturesChest();
     void Close() override;
+
+    // Makes the current planet's rows a few a frame while the store is closed, so that opening it only fills them in.
+    // It runs as long as its owner, and makes the rows of creatures unlocked later as well.
+    static Routine PrepareRows();
 
 private:
     void Initializing() override;

@@ -18,6 +18,7 @@
 #include "space/map/space_map.h"
 #include "space/missions/mission_popup.h"
 #include "store/ads/player_video_ads_data_wrapper.h"
+#include "store/creature_store/creature_store_popup.h"
 #include "tutorial/comics/comics_controller.h"
 #include "ui/dialogs/quit_popup.h"
 #include "ui/discovery/new_creature_is_opened_popup.h"
@@ -89,6 +90,7 @@ void GuiController::Init() {
 void GuiController::OnStart() {
     GameController::Instance()->ChangeRegionFinishedEvent.Add(this, [this] { usersPathMainMenuButtons->Refresh(); });
     usersPathMainMenuButtons->Refresh();
+    StartRoutine(CreatureStorePopup::PrepareRows());
 }
 
 void GuiController::InitBackground() {
