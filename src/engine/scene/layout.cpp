@@ -153,7 +153,7 @@ private:
         if (element.IsPlainNode())
             reader.RefuseUnread();
         else
-            AddComponent(node, reader);
+            AddComponent(node, std::move(reader));
 
         for (const Blueprint& child : element.children) {
             if (child.IsPlainNode() || (TypeOf(child).isWidget && !child.Find("attach"))) {
@@ -164,13 +164,13 @@ private:
                 child.place.Fail(fmt::format("{} makes no node, so it takes no children", child.type));
             AttributeReader childReader(child);
             childReader.Read("attach");
-            AddComponent(node, childReader);
+            AddComponent(node, std::move(childReader));
         }
     }
 
     void AddComponent(Node& node, AttributeReader reader) {
         const ComponentType& type = TypeOf(reader.Element());
-        reader.Locating([&] { made.push_back({&node.Attach(type.factory), reader}); });
+        reader.Locating([&] { made.push_back({&node.Attach(type.factory), std::move(reader)}); });
     }
 
     void Bind(Made& each) {
