@@ -71,8 +71,8 @@ Services::Services(const ServiceOptions& options) {
     if (current)
         throw std::logic_error("The services are up already");
     parts = std::make_unique<Parts>(options);
-    parts->preferences.savesLandByNextFrame = options.savesLandByNextFrame;
-    parts->bundles.loadsByNextFrame = options.bundlesLoadByNextFrame;
+    parts->preferences.savesLandByNextFrame = options.besideTheGameByNextFrame;
+    parts->bundles.loadsByNextFrame = options.besideTheGameByNextFrame;
     current = parts.get();
 }
 

@@ -30,13 +30,14 @@ enum class Service { Web, Games, Ads, Purchases, Share, Disk };
 enum class ServiceMode { Ok, Fail, Silent, Pending };
 
 struct ServiceOptions {
-    std::filesystem::path dataFolder;    // Empty for the user's standard one.
-    std::filesystem::path settingsFile;  // Laid over the shipped settings, if given.
-    std::function<double()> clock;       // Unix seconds. Empty for the machine's clock.
-    std::string locale;                  // Such as "de_AT". Empty for the user's own.
-    bool headless = false;               // Nothing reaches the desktop: no link, notification or download.
-    bool savesLandByNextFrame = false;   // As a script or a test on a virtual clock expects.
-    bool bundlesLoadByNextFrame = false; // The same for the game's own bundles, which are read beside the game.
+    std::filesystem::path dataFolder;   // Empty for the user's standard one.
+    std::filesystem::path settingsFile; // Laid over the shipped settings, if given.
+    std::function<double()> clock;      // Unix seconds. Empty for the machine's clock.
+    std::string locale;                 // Such as "de_AT". Empty for the user's own.
+    bool headless = false;              // Nothing reaches the desktop: no link, notification or download.
+    // Work done beside the game (saves, the game's own bundles) ends by the next frame, as a script or a test on a
+    // virtual clock expects.
+    bool besideTheGameByNextFrame = false;
 };
 
 // The device and the outside services, which are up for as long as this object is kept. Drop it only after

@@ -32,8 +32,7 @@ void TestServices::Restart(const std::string& settings, const std::string& local
                                     .clock = [this] { return dateAtStart + Time::Real(); },
                                     .locale = locale,
                                     .headless = true,
-                                    .savesLandByNextFrame = true,
-                                    .bundlesLoadByNextFrame = true});
+                                    .besideTheGameByNextFrame = true});
 }
 
 void TestServices::SetDate(double date) {

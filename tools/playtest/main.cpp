@@ -20,8 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Options {
-    ServiceOptions services{
-        .locale = "en_US", .headless = true, .savesLandByNextFrame = true, .bundlesLoadByNextFrame = true};
+    ServiceOptions services{.locale = "en_US", .headless = true, .besideTheGameByNextFrame = true};
     fs::path save;
     fs::path shots = ".";
     std::vector<fs::path> content;
