@@ -49,10 +49,12 @@ public:
         return [this](const std::filesystem::path& file) {
             {
                 std::unique_lock lock(mutex);
+                const bool isByTheGame = std::this_thread::get_id() == game;
                 begun.insert(file.filename());
-                byTheGame += std::this_thread::get_id() == game;
+                byTheGame += isByTheGame;
                 changed.notify_all();
-                changed.wait(lock, [&] { return !held.contains(file.filename()); });
+                // The game's own thread is never held, so that such a read fails the test rather than stall it.
+                changed.wait(lock, [&] { return isByTheGame || !held.contains(file.filename()); });
             }
             return ReadFile(file);
         };

@@ -14,7 +14,7 @@ class BundleLoader : public Owner {
 public:
     using Result = std::shared_ptr<Bundle>;
 
-    // How a bundle's file, shipped or cached, is read beside the game; none when it cannot be.
+    // How a bundle's file, shipped or cached, is read; none when it cannot be.
     using ReadBytes = std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
     explicit BundleLoader(std::filesystem::path cacheFolder, ReadBytes readFile = ReadFile)
@@ -32,8 +32,7 @@ public:
     Transfer<Result> Download(const std::string& link, double timeout = 0, Source source = Source::CacheOrWeb);
     // Ends a download of that bundle that is under way, with null, and lets go of its connection.
     void GiveUp(const std::string& link);
-    // The loaded or cached copy of such a bundle, or null. It answers on a later frame, as the cached copy is read
-    // beside the game.
+    // The loaded or cached copy of such a bundle, or null, on a later frame: the cached copy is read beside the game.
     Request<Result> FindDownloaded(const std::string& link);
     // Where the web service has it.
     static std::string PathOf(const std::string& link) { return "/vn-assets/" + link; }
@@ -42,7 +41,8 @@ public:
     Result FindLoaded(const std::string& name) const;
 
     // Loads end by the next frame, as a test or a script on a virtual clock expects, rather than in real time: a
-    // shipped bundle is read on the frame, and the frame waits for what is done beside the game for a downloaded one.
+    // shipped bundle is read on the frame, and the frame waits for what is done beside the game for a downloaded one,
+    // so that each takes the frames that it took when all was done on the frame.
     bool loadsByNextFrame = false;
 
 private:
@@ -71,13 +71,23 @@ private:
     // with null when it is damaged, or the load has ended meanwhile.
     Request<Result> OpenFetched(const std::string& name, const std::string& link, const Transfer<WebResponse>& download,
                                 const Transfer<Result>& load);
-    // Work on the lane beside the game, which answers on a later frame.
+    // Work on the lane beside the game, which answers on a later frame; or, when loads end by the next frame, at once,
+    // as the work was done on the game's thread before. It is done on the lane all the same, so that tests run what
+    // the game runs.
     template <class Work>
     auto Beside(Work work) {
         using T = std::invoke_result_t<Work&>;
-        const Request<T> answer = reading.Answer(this, T{}, std::move(work));
-        if (loadsByNextFrame)
-            reading.Drain();
+        if (!loadsByNextFrame)
+            return reading.Answer(this, T{}, std::move(work));
+        const auto result = std::make_shared<T>();
+        // A failure of the work reaches the log as it would otherwise.
+        reading.Answer(this, false, [work = std::move(work), result]() mutable {
+            *result = work();
+            return true;
+        });
+        reading.Drain();
+        const Request<T> answer;
+        answer.Finish(std::move(*result));
         return answer;
     }
     void Finish(const std::string& name, Result bundle, Transfer<Result> load);
