@@ -35,7 +35,7 @@ struct ServiceOptions {
     std::function<double()> clock;      // Unix seconds. Empty for the machine's clock.
     std::string locale;                 // Such as "de_AT". Empty for the user's own.
     bool headless = false;              // Nothing reaches the desktop: no link, notification or download.
-    // Work done beside the game (saves, the game's own bundles) ends by the next frame, as a script or a test on a
+    // Work done beside the game (saves, the reading of bundles) ends by the next frame, as a script or a test on a
     // virtual clock expects.
     bool besideTheGameByNextFrame = false;
 };

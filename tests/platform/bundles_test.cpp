@@ -3,11 +3,15 @@
 #include "engine/core/log.h"
 #include "platform/bundles/bundle_loader.h"
 #include "platform/storage/files.h"
+#include "support/frames.h"
 #include "support/services_fixture.h"
 
 #include <zip.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
@@ -32,6 +36,57 @@ std::string Zipped(const std::map<std::string, std::string>& entries) {
     zip_source_free(source);
     return bytes;
 }
+
+// Reads files for a loader as ReadFile does, but holds a read of one of the names given until it is let go, so that a
+// test can tell what the loader's lane is doing and come between its steps.
+class HeldReads {
+public:
+    explicit HeldReads(std::set<std::string> held) : held(std::move(held)) {}
+    HeldReads(const HeldReads&) = delete;
+    HeldReads& operator=(const HeldReads&) = delete;
+
+    BundleLoader::ReadBytes Reader() {
+        return [this](const std::filesystem::path& file) {
+            {
+                std::unique_lock lock(mutex);
+                const bool isByTheGame = std::this_thread::get_id() == game;
+                begun.insert(file.filename());
+                byTheGame += isByTheGame;
+                changed.notify_all();
+                // The game's own thread is never held, so that such a read fails the test rather than stall it.
+                changed.wait(lock, [&] { return isByTheGame || !held.contains(file.filename()); });
+            }
+            return ReadFile(file);
+        };
+    }
+    // Whether a read of that name began within a while.
+    bool HasBegun(const std::string& name) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(10), [&] { return begun.contains(name); });
+    }
+    void Let(const std::string& name) {
+        const std::scoped_lock lock(mutex);
+        held.erase(name);
+        changed.notify_all();
+    }
+    void LetAll() {
+        const std::scoped_lock lock(mutex);
+        held.clear();
+        changed.notify_all();
+    }
+    int ByTheGame() {
+        const std::scoped_lock lock(mutex);
+        return byTheGame;
+    }
+
+private:
+    const std::thread::id game = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::set<std::string> held;
+    std::set<std::string> begun;
+    int byTheGame = 0;
+};
 
 TEST(Bundles, ShareOneLoadAndShowTheirSpritesWhileKept) {
     const TestServices services;
@@ -129,8 +184,85 @@ TEST(Bundles, ACachedCopyServesOfflineUntilItIsCleared) {
     Services::SetMode(Service::Web, ServiceMode::Fail);
     EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
     EXPECT_FALSE(Await(Services::Bundles().Download(remoteLink, 0, BundleLoader::Source::Web)));
-    EXPECT_TRUE(Services::Bundles().FindDownloaded(remoteLink));
+    EXPECT_TRUE(Await(Services::Bundles().FindDownloaded(remoteLink)));
     Services::SetMode(Service::Web, ServiceMode::Ok);
+}
+
+// Whichever step beside the game a download has reached when it is given up, it ends at once with null, it leaves the
+// cached copy as it was, and the download asked for next is the only one of that bundle.
+TEST(Bundles, ADownloadGivenUpWhileItIsReadBesideTheGameEndsThereAndThen) {
+    const TestServices services;
+    const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
+    // Another sound bundle, so that a copy written over it would show.
+    const std::string old = Content::Read("remote/events/event-bugs");
+    const std::pair<std::string, BundleLoader::Source> steps[] = {
+        {"the cached copy read", BundleLoader::Source::CacheOrWeb},
+        {"the fetched copy unpacked", BundleLoader::Source::Web},
+    };
+    for (const auto& [step, source] : steps) {
+        WriteFile(cached, old);
+        HeldReads reads({"ahead", "behind"});
+        std::optional<BundleLoader> loader(std::in_place, Services::DataFolder() / "bundle-cache", reads.Reader());
+        // These hold up the lane, ahead of the download's step and behind it.
+        const auto ahead = loader->FindDownloaded("planets/ahead");
+        PlayFrames();
+        ASSERT_TRUE(reads.HasBegun("ahead")) << step;
+
+        const auto first = loader->Download(remoteLink, 0, source);
+        PlayFrames(2);
+        for (int frame = 0; frame < 600 && source == BundleLoader::Source::Web &&
+                            (first.BytesExpected() == 0 || first.BytesReceived() < first.BytesExpected());
+             ++frame)
+            PlayFrames();
+        loader->GiveUp(remoteLink);
+        EXPECT_TRUE(first.IsDone() && !first.Result()) << step;
+
+        // On its way over the web for some frames yet.
+        const auto second = loader->Download(remoteLink, 0, BundleLoader::Source::Web);
+        const auto behind = loader->FindDownloaded("planets/behind");
+        PlayFrames();
+        reads.Let("ahead");
+        ASSERT_TRUE(reads.HasBegun("behind")) << step;
+        // The step that was given up has been answered by now.
+        PlayFrames(3);
+        EXPECT_FALSE(second.IsDone()) << step;
+        EXPECT_TRUE(loader->Download(remoteLink, 0, BundleLoader::Source::Web) == second) << step;
+        EXPECT_FALSE(first.Result()) << step;
+
+        // Whatever was left for the lane is done as the loader goes.
+        reads.LetAll();
+        loader.reset();
+        EXPECT_TRUE(ReadFile(cached) == old) << step;
+        EXPECT_EQ(reads.ByTheGame(), 0) << step;
+    }
+}
+
+// The cached copy stays as it was, and the game plays with the download.
+TEST(Bundles, ADownloadThatCannotBeCachedIsStillGivenWithAWarning) {
+    const TestServices services;
+    Services::SetMode(Service::Disk, ServiceMode::Fail);
+    std::string log;
+    {
+        const Log::Handler handler([&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Warning)
+                log += line + '\n';
+        });
+        EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+    }
+    Services::SetMode(Service::Disk, ServiceMode::Ok);
+    EXPECT_NE(log.find("bundle-cache/planet-bugs"), log.npos) << log;
+    EXPECT_FALSE(std::filesystem::exists(Services::DataFolder() / "bundle-cache/planet-bugs"));
+}
+
+// A new version of a bundle replaces the copy that is still loaded, rather than being that copy.
+TEST(Bundles, AFreshDownloadTakesTheLoadedCopysPlace) {
+    const TestServices services;
+    const auto loaded = Await(Services::Bundles().Download(remoteLink));
+    ASSERT_TRUE(loaded);
+    const auto fresh = Await(Services::Bundles().Download(remoteLink, 0, BundleLoader::Source::Web));
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh, loaded);
+    EXPECT_EQ(Services::Bundles().FindLoaded("planet-bugs"), fresh);
 }
 
 TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {

@@ -109,7 +109,7 @@ Routine Download(std::string link, std::string crc, AssetBundleLoadingRequest re
     }
 
     if (!bundle)
-        bundle = Services::Bundles().FindDownloaded(link);
+        bundle = co_await Services::Bundles().FindDownloaded(link);
     else if (newVersion)
         Services::Preferences().SetString(link, *newVersion);
     // Whoever hears of the end may ask for the next bundle at once, and the bundle is left to them.

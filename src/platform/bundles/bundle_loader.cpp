@@ -28,6 +28,20 @@ std::optional<std::filesystem::path> ShippedFile(const std::string& name) {
 
 } // namespace
 
+struct BundleLoader::Unpacking {
+    std::shared_ptr<Bundle::Unpacked> unpacked; // None when there were no bytes, or they are no sound bundle.
+    std::string fault;
+    int64_t size = 0;
+
+    static Unpacking Of(std::string_view zip, const std::filesystem::path& shipped = {}) {
+        try {
+            return {std::make_shared<Bundle::Unpacked>(Bundle::Unpack(zip, shipped)), "", std::ssize(zip)};
+        } catch (const std::runtime_error& error) {
+            return {nullptr, error.what(), std::ssize(zip)};
+        }
+    }
+};
+
 Request<BundleLoader::Result> BundleLoader::Load(const std::string& name) {
     return Start(name, "", 0, Source::CacheOrWeb);
 }
@@ -36,49 +50,64 @@ BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
     if (Result bundle = FindLoaded(name))
         return bundle;
     const auto file = ShippedFile(name);
-    if (const auto zip = file ? readShipped(*file) : std::nullopt)
+    if (const auto zip = file ? readFile(*file) : std::nullopt)
         return Open(name, *zip, file->string(), *file);
     Log::Error("There is no bundle \"{}\"", name);
     return nullptr;
 }
 
 Request<BundleLoader::Result> BundleLoader::ReadShipped(const std::string& name) {
-    struct Read {
-        std::shared_ptr<Bundle::Unpacked> unpacked;
-        std::string fault;
-    };
     const auto file = ShippedFile(name);
-    const Request<Read> reading = this->reading.Answer(this, Read{}, [file, read = readShipped]() -> Read {
+    const Request<Unpacking> unpacking = Beside([file, read = readFile] {
         const auto zip = file ? read(*file) : std::nullopt;
-        if (!zip)
-            return {};
-        try {
-            return {std::make_shared<Bundle::Unpacked>(Bundle::Unpack(*zip, *file)), ""};
-        } catch (const std::runtime_error& error) {
-            return {nullptr, error.what()};
-        }
+        return zip ? Unpacking::Of(*zip, *file) : Unpacking{};
     });
     const Request<Result> opened;
-    reading.Then(this, [this, name, file, opened](const Read& read) {
-        // One that was meanwhile loaded at once is the one to give.
-        Result bundle = read.unpacked ? FindLoaded(name) : nullptr;
-        std::string fault = read.fault;
-        if (read.unpacked && !bundle) {
-            // Its index and the sizes of its pages are read only here, as its pictures are mounted.
-            try {
-                bundle = std::make_shared<Bundle>(name, std::move(*read.unpacked), *file);
-                loaded[name] = bundle;
-            } catch (const std::runtime_error& error) {
-                fault = error.what();
-            }
-        }
-        if (!bundle && fault.empty())
+    unpacking.Then(this, [this, name, file, opened](const Unpacking& read) {
+        if (!read.unpacked && read.fault.empty()) {
             Log::Error("There is no bundle \"{}\"", name);
-        else if (!bundle)
-            Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, file->string(), fault);
-        opened.Finish(std::move(bundle));
+            return opened.Finish(nullptr);
+        }
+        opened.Finish(Mount(name, read, file->string(), *file, false));
     });
     return opened;
+}
+
+// A damaged copy counts as none, and the download then replaces it.
+Request<BundleLoader::Result> BundleLoader::ReadCached(const std::string& name, const Transfer<Result>& load) {
+    const auto file = cacheFolder / name;
+    const Request<Unpacking> unpacking = Beside([file, read = readFile] {
+        const auto zip = read(file);
+        return zip ? Unpacking::Of(*zip) : Unpacking{};
+    });
+    const Request<Result> opened;
+    unpacking.Then(this, [this, name, file, load, opened](const Unpacking& read) {
+        if (load.IsDone())
+            return opened.Finish(nullptr);
+        const Result bundle = Mount(name, read, file.string(), {}, false);
+        if (bundle)
+            load.SetBytes(read.size, read.size);
+        opened.Finish(bundle);
+    });
+    return opened;
+}
+
+BundleLoader::Result BundleLoader::Mount(const std::string& name, const Unpacking& unpacking, const std::string& from,
+                                         const std::filesystem::path& shipped, bool fresh) {
+    Result bundle = unpacking.unpacked && !fresh ? FindLoaded(name) : nullptr;
+    std::string fault = unpacking.fault;
+    if (unpacking.unpacked && !bundle) {
+        // Its index and the sizes of its pages are read only here, as its pictures are mounted.
+        try {
+            bundle = std::make_shared<Bundle>(name, std::move(*unpacking.unpacked), shipped);
+            loaded[name] = bundle;
+        } catch (const std::runtime_error& error) {
+            fault = error.what();
+        }
+    }
+    if (!fault.empty())
+        Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, from, fault);
+    return bundle;
 }
 
 Transfer<BundleLoader::Result> BundleLoader::Download(const std::string& link, double timeout, Source source) {
@@ -95,10 +124,19 @@ void BundleLoader::GiveUp(const std::string& link) {
     load.Finish(nullptr);
 }
 
-BundleLoader::Result BundleLoader::FindDownloaded(const std::string& link) {
-    const std::string name = NameIn(link);
-    const Result bundle = FindLoaded(name);
-    return bundle || !IsPlainFileName(name) ? bundle : OpenCached(name, {});
+Request<BundleLoader::Result> BundleLoader::FindDownloaded(const std::string& link) {
+    const Request<Result> found;
+    Routines::Start(this, FindCached(NameIn(link), found));
+    return found;
+}
+
+Routine BundleLoader::FindCached(std::string name, Request<Result> found) {
+    // Held across the wait, as in Run.
+    Result bundle = FindLoaded(name);
+    co_await NextFrame();
+    if (!bundle && IsPlainFileName(name))
+        bundle = co_await ReadCached(name, {});
+    found.Finish(std::move(bundle));
 }
 
 BundleLoader::Result BundleLoader::FindLoaded(const std::string& name) const {
@@ -122,8 +160,11 @@ Routine BundleLoader::Run(std::string name, std::string link, double timeout, So
         co_return;
 
     const bool isRemote = !link.empty() && IsPlainFileName(name);
-    if (!bundle && isRemote && source != Source::Web)
-        bundle = OpenCached(name, load);
+    if (!bundle && isRemote && source != Source::Web) {
+        bundle = co_await ReadCached(name, load);
+        if (load.IsDone())
+            co_return;
+    }
     if (!bundle && !isRemote && source != Source::Web && loadsByNextFrame)
         bundle = LoadNow(name);
     if (!bundle && !isRemote && source != Source::Web && !loadsByNextFrame) {
@@ -148,11 +189,36 @@ Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, 
         load.SetBytes(download.BytesReceived(), download.BytesExpected());
     }
 
-    const WebResponse& response = download.Result();
-    Result bundle = response.Succeeded() ? Open(name, response.body, PathOf(link)) : nullptr;
-    if (bundle)
-        Cache(cacheFolder / name, response.body);
+    Result bundle;
+    if (download.Result().Succeeded()) {
+        bundle = co_await OpenFetched(name, link, download, load);
+        if (load.IsDone())
+            co_return;
+    }
     Finish(name, std::move(bundle), std::move(load));
+}
+
+Request<BundleLoader::Result> BundleLoader::OpenFetched(const std::string& name, const std::string& link,
+                                                        const Transfer<WebResponse>& download,
+                                                        const Transfer<Result>& load) {
+    // The answer is unpacked where it lies rather than copied on the frame: nothing changes an answer that has ended.
+    const Request<Unpacking> unpacking = Beside([download] { return Unpacking::Of(download.Result().body); });
+    const Request<Result> opened;
+    unpacking.Then(this, [this, name, link, download, load, opened](const Unpacking& fetched) {
+        // One that was given up meanwhile leaves the cached copy as it was.
+        if (load.IsDone())
+            return opened.Finish(nullptr);
+        const Result bundle = Mount(name, fetched, PathOf(link), {}, true);
+        // Only a sound bundle takes the cached one's place. A later read of the cached copy comes after the write,
+        // on the same lane.
+        if (bundle)
+            Beside([file = cacheFolder / name, download] {
+                Cache(file, download.Result().body);
+                return true;
+            });
+        opened.Finish(bundle);
+    });
+    return opened;
 }
 
 BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_view zip, const std::string& from,
@@ -165,16 +231,6 @@ BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_vie
         Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, from, error.what());
         return nullptr;
     }
-}
-
-// A damaged copy counts as none, and the download then replaces it.
-BundleLoader::Result BundleLoader::OpenCached(const std::string& name, const Transfer<Result>& load) {
-    const auto file = cacheFolder / name;
-    const auto zip = ReadFile(file);
-    const Result bundle = zip ? Open(name, *zip, file.string()) : nullptr;
-    if (bundle)
-        load.SetBytes(std::ssize(*zip), std::ssize(*zip));
-    return bundle;
 }
 
 // Takes the request over from the routine, whose remains would otherwise hold the bundle until the frame ends.

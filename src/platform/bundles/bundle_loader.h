@@ -14,11 +14,11 @@ class BundleLoader : public Owner {
 public:
     using Result = std::shared_ptr<Bundle>;
 
-    // How a shipped bundle's file is read; none when it cannot be.
+    // How a bundle's file, shipped or cached, is read; none when it cannot be.
     using ReadBytes = std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
-    explicit BundleLoader(std::filesystem::path cacheFolder, ReadBytes readShipped = ReadFile)
-        : cacheFolder(std::move(cacheFolder)), readShipped(std::move(readShipped)) {}
+    explicit BundleLoader(std::filesystem::path cacheFolder, ReadBytes readFile = ReadFile)
+        : cacheFolder(std::move(cacheFolder)), readFile(std::move(readFile)) {}
 
     // A bundle that ships with the game, such as "creatures-simple". Its file is read and unpacked beside the game,
     // so that no frame waits for the disk.
@@ -26,24 +26,29 @@ public:
     Result LoadNow(const std::string& name);
 
     // A bundle of the web service, by a link such as "events/event-bugs". Unless the cached copy may be used and is
-    // there, one attempt is made to fetch it; only a sound bundle takes the cached one's place.
+    // there, one attempt is made to fetch it; only a sound bundle takes the cached one's place. The cached copy is
+    // read and unpacked, and a fetched one unpacked and cached, beside the game.
     enum class Source { CacheOrWeb, Web };
     Transfer<Result> Download(const std::string& link, double timeout = 0, Source source = Source::CacheOrWeb);
     // Ends a download of that bundle that is under way, with null, and lets go of its connection.
     void GiveUp(const std::string& link);
-    // The loaded or cached copy of such a bundle, if there is one.
-    Result FindDownloaded(const std::string& link);
+    // The loaded or cached copy of such a bundle, or null, on a later frame: the cached copy is read beside the game.
+    Request<Result> FindDownloaded(const std::string& link);
     // Where the web service has it.
     static std::string PathOf(const std::string& link) { return "/vn-assets/" + link; }
 
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
-    // A shipped bundle is read on the next frame, as a test or a script on a virtual clock expects, rather than
-    // beside the game in real time.
+    // Loads end by the next frame, as a test or a script on a virtual clock expects, rather than in real time: a
+    // shipped bundle is read on the frame, and the frame waits for what is done beside the game for a downloaded one,
+    // so that each takes the frames that it took when all was done on the frame.
     bool loadsByNextFrame = false;
 
 private:
+    // What is made of a bundle's bytes beside the game.
+    struct Unpacking;
+
     // `link` is empty for a shipped bundle.
     Transfer<Result> Start(const std::string& name, const std::string& link, double timeout, Source source);
     Routine Run(std::string name, std::string link, double timeout, Source source, Transfer<Result> load);
@@ -52,14 +57,44 @@ private:
     // over, so that its pictures may be read again from it.
     Result Open(const std::string& name, std::string_view zip, const std::string& from,
                 const std::filesystem::path& shipped = {});
-    Result OpenCached(const std::string& name, const Transfer<Result>& load);
+    // Mounts the pictures of a bundle that was unpacked beside the game, or logs why it cannot be loaded. A copy that
+    // was loaded meanwhile is the one to give, unless the bundle is `fresh` from the web service.
+    Result Mount(const std::string& name, const Unpacking& unpacking, const std::string& from,
+                 const std::filesystem::path& shipped, bool fresh);
     // Reads and unpacks a shipped bundle beside the game; answers with null when there is none, or it is damaged.
     Request<Result> ReadShipped(const std::string& name);
+    // Reads and unpacks a downloaded bundle's cached copy beside the game; answers with null when there is none, it
+    // is damaged, or the load has ended meanwhile.
+    Request<Result> ReadCached(const std::string& name, const Transfer<Result>& load);
+    Routine FindCached(std::string name, Request<Result> found);
+    // Unpacks a fetched bundle beside the game, mounts it, and has it written to the cache beside the game; answers
+    // with null when it is damaged, or the load has ended meanwhile.
+    Request<Result> OpenFetched(const std::string& name, const std::string& link, const Transfer<WebResponse>& download,
+                                const Transfer<Result>& load);
+    // Work on the lane beside the game, which answers on a later frame; or, when loads end by the next frame, at once,
+    // as the work was done on the game's thread before. It is done on the lane all the same, so that tests run what
+    // the game runs.
+    template <class Work>
+    auto Beside(Work work) {
+        using T = std::invoke_result_t<Work&>;
+        if (!loadsByNextFrame)
+            return reading.Answer(this, T{}, std::move(work));
+        const auto result = std::make_shared<T>();
+        // A failure of the work reaches the log as it would otherwise.
+        reading.Answer(this, false, [work = std::move(work), result]() mutable {
+            *result = work();
+            return true;
+        });
+        reading.Drain();
+        const Request<T> answer;
+        answer.Finish(std::move(*result));
+        return answer;
+    }
     void Finish(const std::string& name, Result bundle, Transfer<Result> load);
 
     std::filesystem::path cacheFolder;
     std::map<std::string, Transfer<Result>> loading;
     std::map<std::string, std::weak_ptr<Bundle>> loaded;
-    ReadBytes readShipped;
+    ReadBytes readFile;
     Lane reading; // Last, so that it ends before what it uses.
 };
