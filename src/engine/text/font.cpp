@@ -143,8 +143,9 @@ Pixels Grown(const SDL_Surface& surface, const SDL_Rect& ink, float growth, int 
 }
 
 // The glyphs drawn so far, in rows on one texture, which grows taller as it fills, as far as a square. The taller
-// texture takes over what the sheet holds on the device, so that no glyph is ever drawn twice, and the frame that
-// needs the room spends next to nothing on it. A full square is left to the glyphs on it, and a new sheet is begun.
+// texture takes over what the sheet holds on the device, so that no glyph is ever drawn twice, and the frame whose
+// letter needs the room neither copies nor uploads it. A full square is left to the glyphs on it, and a new sheet is
+// begun.
 class GlyphSheet {
 public:
     // A glyph not drawn yet comes back blank when so many have been drawn in this frame already and it may wait.
