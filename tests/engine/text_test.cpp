@@ -98,6 +98,30 @@ TEST(Font, ALetterTallerThanTheSheetGrowsItAsFarAsItNeeds) {
     EXPECT_EQ(Painter::Read(again.frame).data, drawn.data);
 }
 
+// The frame whose letter makes the sheet grow uploads that letter alone: the taller sheet takes over what the shorter
+// one holds on the device, however much that is.
+TEST(Font, ALetterThatGrowsTheSheetUploadsOnlyItself) {
+    constexpr int size = 192;
+    // No other test outlines letters so, so each of these is drawn anew, whatever the sheet holds already.
+    constexpr float outline = 0.05f;
+    std::shared_ptr<Texture> sheet;
+    int growths = 0;
+    for (const char32_t letter : std::u32string_view(U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) {
+        const int64_t uploaded = Texture::PixelsUploaded();
+        const Font::Glyph& glyph = *Font::GlyphOf(letter, size, outline);
+        Painter::Read(glyph.frame);
+        const Vec2 drawn = glyph.frame.pixels.Size();
+        EXPECT_EQ(Texture::PixelsUploaded() - uploaded, ToInt(drawn.x * drawn.y))
+            << "Letter " << EncodeUtf8(std::u32string(1, letter)) << " on a sheet " << glyph.frame.texture->Size().y
+            << " tall";
+        growths += sheet && glyph.frame.texture->Size().y > sheet->Size().y;
+        sheet = glyph.frame.texture;
+        if (growths == 2)
+            break;
+    }
+    EXPECT_EQ(growths, 2);
+}
+
 // A frame of the window spends only so long on new letters, and draws the rest in the frames after; a picture that is
 // kept has all of them at once.
 TEST(Text, NewLettersMayWaitForTheNextFramesButNeverInAPicture) {

@@ -17,6 +17,8 @@ std::set<Texture*>& Pages() {
     return *pages;
 }
 
+int64_t pixelsUploaded = 0;
+
 double Now() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -35,9 +37,8 @@ Texture::Texture(const std::function<std::string()>& read) : size(Pixels::SizeOf
 
 Texture::Texture(Vec2 size, std::function<Pixels()> paint) : size(size), paint(std::move(paint)) {}
 
-Texture::Texture(Vec2 size) : Texture(size, [size] { return Pixels(ToInt(size.x), ToInt(size.y)); }) {
-    isSheet = true;
-}
+Texture::Texture(Vec2 size, std::shared_ptr<Texture> grownFrom)
+    : size(size), grownFrom(std::move(grownFrom)), isSheet(true) {}
 
 Texture::~Texture() {
     Pages().erase(this);
@@ -52,7 +53,7 @@ void Texture::Paste(Pixels pixels, int left, int top) {
 
 SDL_Texture* Texture::Handle() {
     lastDrawn = Now();
-    if (!handle && !hasFailed && (paint || decoding || read)) {
+    if (!handle && !hasFailed && (paint || decoding || read || isSheet)) {
         Guarded([this] { Create(); });
         // A page that cannot be read is not tried again on every frame.
         hasFailed = !handle;
@@ -94,6 +95,10 @@ void Texture::UploadAhead(float pixels, bool isFirstUpload) {
 
 void Texture::Create() {
     isAhead = false;
+    if (isSheet) {
+        CreateSheet();
+        return;
+    }
     const Pixels pixels = decoding ? std::exchange(decoding, nullptr)->result.get()
                           : read   ? Pixels::FromPng(read())
                                    : std::exchange(paint, nullptr)();
@@ -105,7 +110,50 @@ void Texture::Create() {
     Upload(pixels, 0, 0);
 }
 
+// A sheet is cleared on the device, which also copies over what the sheet it grew from holds: the processor neither
+// makes nor uploads those pixels, however large the sheet. What the renderer was drawing into stays as it was.
+void Texture::CreateSheet() {
+    SDL_Renderer* renderer = Device::Handle();
+    // This uploads what is still to be pasted on the smaller sheet.
+    SDL_Texture* const smaller = grownFrom ? grownFrom->Handle() : nullptr;
+    SDL_Texture* const sheet =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, ToInt(size.x), ToInt(size.y));
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_Rect view{};
+    SDL_Rect clip{};
+    SDL_Color color{};
+    SDL_RenderGetViewport(renderer, &view);
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clips = SDL_RenderIsClipEnabled(renderer);
+    SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+    if (!sheet || SDL_SetRenderTarget(renderer, sheet) != 0) {
+        const std::string error = SDL_GetError();
+        if (sheet)
+            SDL_DestroyTexture(sheet);
+        throw std::runtime_error(error);
+    }
+    handle = sheet;
+    Device::SetUp(handle);
+
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+    if (smaller) {
+        // Copied as it is, rather than laid over the clear.
+        SDL_SetTextureBlendMode(smaller, SDL_BLENDMODE_NONE);
+        const SDL_Rect area{0, 0, ToInt(grownFrom->size.x), ToInt(grownFrom->size.y)};
+        SDL_RenderCopy(renderer, smaller, nullptr, &area);
+        Device::SetUp(smaller);
+    }
+    grownFrom.reset();
+
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetViewport(renderer, &view);
+    SDL_RenderSetClipRect(renderer, clips ? &clip : nullptr);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+}
+
 void Texture::Upload(const Pixels& pixels, int left, int top) {
+    pixelsUploaded += static_cast<int64_t>(pixels.width) * pixels.height;
     const SDL_Rect area{left, top, pixels.width, pixels.height};
     if (Device::NeedsStraightAlpha())
         SDL_UpdateTexture(handle, &area, pixels.Straight().data.data(), pixels.BytesPerRow());
@@ -131,6 +179,10 @@ void Texture::LetGoOfPagesIdleFor(double seconds) {
             page->decoding.reset();
         page->LetGo();
     }
+}
+
+int64_t Texture::PixelsUploaded() {
+    return pixelsUploaded;
 }
 
 int Texture::PagesUploaded() {

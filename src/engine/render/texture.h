@@ -16,8 +16,9 @@ public:
     explicit Texture(const std::function<std::string()>& read);
     // `paint` is called once, when the pixels are needed.
     Texture(Vec2 size, std::function<Pixels()> paint);
-    // A clear sheet, to be filled bit by bit with Paste.
-    explicit Texture(Vec2 size);
+    // A clear sheet, to be filled bit by bit with Paste. A sheet grown from a smaller one begins with that one's
+    // picture at its top left, copied on the device, so that only what is pasted afterwards is uploaded.
+    explicit Texture(Vec2 size, std::shared_ptr<Texture> grownFrom = nullptr);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();
@@ -47,6 +48,8 @@ public:
     // Pages that have not been drawn for so many seconds leave the device, and are decoded again when next drawn.
     static void LetGoOfPagesIdleFor(double seconds);
     static int PagesUploaded();
+    // How many pixels all textures have sent to the device so far.
+    static int64_t PixelsUploaded();
 
 private:
     struct Decoding;
@@ -57,12 +60,14 @@ private:
     };
 
     void Create();
+    void CreateSheet();
     void Upload(const Pixels& pixels, int left, int top);
     void LetGo();
 
     Vec2 size;
     std::function<std::string()> read; // Only a page has it.
     std::function<Pixels()> paint;
+    std::shared_ptr<Texture> grownFrom; // Only a sheet may have it, until it is on the device.
     std::unique_ptr<Decoding> decoding;
     std::vector<Patch> patches;
     bool isSheet = false;

@@ -142,9 +142,10 @@ Pixels Grown(const SDL_Surface& surface, const SDL_Rect& ink, float growth, int 
     return pixels;
 }
 
-// The glyphs drawn so far, in rows on one texture, which grows taller as it fills, as far as a square. Growing carries
-// over what the sheet holds, from a copy of its coverage, so that no glyph is ever drawn twice. A full square is left
-// to the glyphs on it, and a new sheet is begun.
+// The glyphs drawn so far, in rows on one texture, which grows taller as it fills, as far as a square. The taller
+// texture takes over what the sheet holds on the device, so that no glyph is ever drawn twice, and the frame whose
+// letter needs the room neither copies nor uploads it. A full square is left to the glyphs on it, and a new sheet is
+// begun.
 class GlyphSheet {
 public:
     // A glyph not drawn yet comes back blank when so many have been drawn in this frame already and it may wait.
@@ -201,10 +202,6 @@ private:
         const SDL_Point at = next;
         next.x += pixels.width;
         rowBottom = std::max(rowBottom, at.y + pixels.height);
-        for (int y = 0; y < pixels.height; ++y) {
-            for (int x = 0; x < pixels.width; ++x)
-                coverage[static_cast<size_t>(at.y + y) * sheetSide + at.x + x] = pixels.At(x, y).a;
-        }
         const Rect place{Vec2(at.x, at.y), Vec2(next.x, at.y + pixels.height)};
         texture->Paste(std::move(pixels), at.x, at.y);
         return place;
@@ -213,21 +210,14 @@ private:
     void Begin() {
         sheetHeight = firstSheetHeight;
         texture = std::make_shared<Texture>(Vec2(sheetSide, sheetHeight));
-        coverage.assign(static_cast<size_t>(sheetSide) * sheetHeight, 0);
         next = {};
         rowBottom = 0;
     }
 
     // The glyphs keep their places; only the texture under them changes.
     void Grow() {
-        Pixels held(sheetSide, sheetHeight);
-        std::ranges::transform(coverage, held.data.begin(), [](uint8_t value) {
-            return Pixel{value, value, value, value};
-        });
         sheetHeight = std::min(2 * sheetHeight, sheetSide);
-        coverage.resize(static_cast<size_t>(sheetSide) * sheetHeight, 0);
-        const auto grown = std::make_shared<Texture>(Vec2(sheetSide, sheetHeight));
-        grown->Paste(std::move(held), 0, 0);
+        const auto grown = std::make_shared<Texture>(Vec2(sheetSide, sheetHeight), texture);
         for (auto& [key, glyph] : glyphs) {
             if (glyph.frame.texture == texture)
                 glyph.frame.texture = grown;
@@ -237,7 +227,6 @@ private:
 
     std::unordered_map<uint64_t, Font::Glyph> glyphs;
     std::shared_ptr<Texture> texture;
-    std::vector<uint8_t> coverage; // Of the current sheet, one byte a pixel, for white is the same in every channel.
     SDL_Point next{};
     int rowBottom = 0;
     int sheetHeight = 0;
