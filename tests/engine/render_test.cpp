@@ -8,6 +8,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
+#include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -250,6 +252,55 @@ TEST(Texture, APageLetGoOrDestroyedWhileItDecodesWaitsForThatDecoding) {
     page.reset();
     EXPECT_TRUE(hasFinished);
     EXPECT_EQ(reads, 2);
+}
+
+// A sheet that grows while the frame draws, into the window or into a picture of its own, leaves the renderer drawing
+// there as it was: scaled, placed, clipped and coloured alike.
+TEST(Texture, ASheetThatGrowsLeavesTheRendererAsItWas) {
+    SDL_Renderer* const renderer = Device::Handle();
+    const auto state = [renderer] {
+        SDL_Point logical{};
+        SDL_FPoint scale{};
+        SDL_Rect view{};
+        SDL_Rect clip{};
+        SDL_Color color{};
+        SDL_RenderGetLogicalSize(renderer, &logical.x, &logical.y);
+        SDL_RenderGetScale(renderer, &scale.x, &scale.y);
+        SDL_RenderGetViewport(renderer, &view);
+        SDL_RenderGetClipRect(renderer, &clip);
+        SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+        return fmt::format(
+            "target {} logical {}x{} scale {}x{} view {},{} {}x{} clip {} {},{} {}x{} colour {},{},{},{}",
+            fmt::ptr(SDL_GetRenderTarget(renderer)), logical.x, logical.y, scale.x, scale.y, view.x, view.y, view.w,
+            view.h, SDL_RenderIsClipEnabled(renderer) ? "on" : "off", clip.x, clip.y, clip.w, clip.h, color.r, color.g,
+            color.b, color.a);
+    };
+    for (const bool intoAPicture : {false, true}) {
+        const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> picture(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 64, 64), SDL_DestroyTexture);
+        if (intoAPicture) {
+            ASSERT_EQ(SDL_SetRenderTarget(renderer, picture.get()), 0) << SDL_GetError();
+            SDL_RenderSetLogicalSize(renderer, 32, 16);
+        }
+        SDL_RenderSetScale(renderer, 2, 2);
+        const SDL_Rect view{2, 3, 10, 6};
+        const SDL_Rect clip{3, 4, 5, 2};
+        SDL_RenderSetViewport(renderer, &view);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawColor(renderer, 1, 2, 3, 4);
+        const std::string before = state();
+
+        const auto shorter = std::make_shared<Texture>(Vec2(8, 4));
+        shorter->Paste(Pixels(8, 4), 0, 0);
+        Texture taller(Vec2(8, 8), shorter);
+        EXPECT_TRUE(taller.Handle());
+        EXPECT_EQ(state(), before) << (intoAPicture ? "Into a picture" : "Into the window");
+
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetScale(renderer, 1, 1);
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
 }
 
 TEST_F(Drawing, NeighboursOfOneTextureShareADrawCall) {
