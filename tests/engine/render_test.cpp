@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fatal_message.h"
@@ -255,7 +256,7 @@ TEST(Texture, APageLetGoOrDestroyedWhileItDecodesWaitsForThatDecoding) {
 }
 
 // A sheet that grows while the frame draws, into the window or into a picture of its own, leaves the renderer drawing
-// there as it was: scaled, placed, clipped and coloured alike.
+// there as it was: scaled, placed, clipped and coloured alike. So does one too large for the device, a fault.
 TEST(Texture, ASheetThatGrowsLeavesTheRendererAsItWas) {
     SDL_Renderer* const renderer = Device::Handle();
     const auto state = [renderer] {
@@ -275,7 +276,15 @@ TEST(Texture, ASheetThatGrowsLeavesTheRendererAsItWas) {
             view.h, SDL_RenderIsClipEnabled(renderer) ? "on" : "off", clip.x, clip.y, clip.w, clip.h, color.r, color.g,
             color.b, color.a);
     };
-    for (const bool intoAPicture : {false, true}) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    // The software renderer knows no widest texture.
+    const int tooWide = info.max_texture_width > 0 ? info.max_texture_width + 1 : 0;
+    const std::tuple<const char*, bool, int> cases[] = {
+        {"Into the window", false, 8}, {"Into a picture", true, 8}, {"Too wide, into a picture", true, tooWide}};
+    for (const auto& [name, intoAPicture, width] : cases) {
+        if (width == 0)
+            continue;
         const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> picture(
             SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 64, 64), SDL_DestroyTexture);
         if (intoAPicture) {
@@ -292,9 +301,11 @@ TEST(Texture, ASheetThatGrowsLeavesTheRendererAsItWas) {
 
         const auto shorter = std::make_shared<Texture>(Vec2(8, 4));
         shorter->Paste(Pixels(8, 4), 0, 0);
-        Texture taller(Vec2(8, 8), shorter);
-        EXPECT_TRUE(taller.Handle());
-        EXPECT_EQ(state(), before) << (intoAPicture ? "Into a picture" : "Into the window");
+        Texture taller(Vec2(width, 8), shorter);
+        const bool isMade = taller.Handle();
+        EXPECT_EQ(isMade, width == 8) << name;
+        EXPECT_EQ(Log::TakeFaultCount(), isMade ? 0 : 1) << name;
+        EXPECT_EQ(state(), before) << name;
 
         SDL_SetRenderTarget(renderer, nullptr);
         SDL_RenderSetScale(renderer, 1, 1);
