@@ -237,6 +237,29 @@ TEST(Bundles, ADownloadGivenUpWhileItIsReadBesideTheGameEndsThereAndThen) {
     }
 }
 
+// The frame after a fetched copy is unpacked and mounted, it is given to whoever asked. Given up in between, it is not
+// cached either.
+TEST(Bundles, ADownloadGivenUpAsItIsMountedLeavesTheCachedCopyAsItWas) {
+    const TestServices services;
+    const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
+    const std::string old = Content::Read("remote/events/event-bugs");
+    WriteFile(cached, old);
+    std::optional<BundleLoader> loader(std::in_place, Services::DataFolder() / "bundle-cache");
+    const auto download = loader->Download(remoteLink, 0, BundleLoader::Source::Web);
+    for (int frame = 0; frame < 6000 && !loader->FindLoaded("planet-bugs"); ++frame) {
+        PlayFrames();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(loader->FindLoaded("planet-bugs"));
+    ASSERT_FALSE(download.IsDone());
+    loader->GiveUp(remoteLink);
+    EXPECT_FALSE(download.Result());
+    PlayFrames(2);
+    // Whatever was left for the lane is done as the loader goes.
+    loader.reset();
+    EXPECT_TRUE(ReadFile(cached) == old);
+}
+
 // The cached copy stays as it was, and the game plays with the download.
 TEST(Bundles, ADownloadThatCannotBeCachedIsStillGivenWithAWarning) {
     const TestServices services;

@@ -67,8 +67,8 @@ private:
     // is damaged, or the load has ended meanwhile.
     Request<Result> ReadCached(const std::string& name, const Transfer<Result>& load);
     Routine FindCached(std::string name, Request<Result> found);
-    // Unpacks a fetched bundle beside the game, mounts it, and has it written to the cache beside the game; answers
-    // with null when it is damaged, or the load has ended meanwhile.
+    // Unpacks a fetched bundle beside the game and mounts it; answers with null when it is damaged, or the load has
+    // ended meanwhile.
     Request<Result> OpenFetched(const std::string& name, const std::string& link, const Transfer<WebResponse>& download,
                                 const Transfer<Result>& load);
     // Work on the lane beside the game, which answers on a later frame; or, when loads end by the next frame, at once,
