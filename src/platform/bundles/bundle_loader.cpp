@@ -165,9 +165,7 @@ Routine BundleLoader::Run(std::string name, std::string link, double timeout, So
         if (load.IsDone())
             co_return;
     }
-    if (!bundle && !isRemote && source != Source::Web && loadsByNextFrame)
-        bundle = LoadNow(name);
-    if (!bundle && !isRemote && source != Source::Web && !loadsByNextFrame) {
+    if (!bundle && !isRemote && source != Source::Web) {
         bundle = co_await ReadShipped(name);
         if (load.IsDone())
             co_return;

@@ -40,9 +40,9 @@ public:
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
-    // Loads end by the next frame, as a test or a script on a virtual clock expects, rather than in real time: a
-    // shipped bundle is read on the frame, and the frame waits for what is done beside the game for a downloaded one,
-    // so that each takes the frames that it took when all was done on the frame.
+    // Loads end by the next frame, as a test or a script on a virtual clock expects, rather than in real time: the
+    // frame waits for what is done beside the game, so that each load takes the frames that it took when all was done
+    // on the frame.
     bool loadsByNextFrame = false;
 
 private:
