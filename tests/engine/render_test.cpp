@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fatal_message.h"
@@ -8,6 +9,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
+#include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -250,6 +253,65 @@ TEST(Texture, APageLetGoOrDestroyedWhileItDecodesWaitsForThatDecoding) {
     page.reset();
     EXPECT_TRUE(hasFinished);
     EXPECT_EQ(reads, 2);
+}
+
+// A sheet that grows while the frame draws, into the window or into a picture of its own, leaves the renderer drawing
+// there as it was: scaled, placed, clipped and coloured alike. So does one too large for the device, a fault.
+TEST(Texture, ASheetThatGrowsLeavesTheRendererAsItWas) {
+    SDL_Renderer* const renderer = Device::Handle();
+    const auto state = [renderer] {
+        SDL_Point logical{};
+        SDL_FPoint scale{};
+        SDL_Rect view{};
+        SDL_Rect clip{};
+        SDL_Color color{};
+        SDL_RenderGetLogicalSize(renderer, &logical.x, &logical.y);
+        SDL_RenderGetScale(renderer, &scale.x, &scale.y);
+        SDL_RenderGetViewport(renderer, &view);
+        SDL_RenderGetClipRect(renderer, &clip);
+        SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+        return fmt::format(
+            "target {} logical {}x{} scale {}x{} view {},{} {}x{} clip {} {},{} {}x{} colour {},{},{},{}",
+            fmt::ptr(SDL_GetRenderTarget(renderer)), logical.x, logical.y, scale.x, scale.y, view.x, view.y, view.w,
+            view.h, SDL_RenderIsClipEnabled(renderer) ? "on" : "off", clip.x, clip.y, clip.w, clip.h, color.r, color.g,
+            color.b, color.a);
+    };
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    // The software renderer knows no widest texture.
+    const int tooWide = info.max_texture_width > 0 ? info.max_texture_width + 1 : 0;
+    const std::tuple<const char*, bool, int> cases[] = {
+        {"Into the window", false, 8}, {"Into a picture", true, 8}, {"Too wide, into a picture", true, tooWide}};
+    for (const auto& [name, intoAPicture, width] : cases) {
+        if (width == 0)
+            continue;
+        const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> picture(
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, 64, 64), SDL_DestroyTexture);
+        if (intoAPicture) {
+            ASSERT_EQ(SDL_SetRenderTarget(renderer, picture.get()), 0) << SDL_GetError();
+            SDL_RenderSetLogicalSize(renderer, 32, 16);
+        }
+        SDL_RenderSetScale(renderer, 2, 2);
+        const SDL_Rect view{2, 3, 10, 6};
+        const SDL_Rect clip{3, 4, 5, 2};
+        SDL_RenderSetViewport(renderer, &view);
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_SetRenderDrawColor(renderer, 1, 2, 3, 4);
+        const std::string before = state();
+
+        const auto shorter = std::make_shared<Texture>(Vec2(8, 4));
+        shorter->Paste(Pixels(8, 4), 0, 0);
+        Texture taller(Vec2(width, 8), shorter);
+        const bool isMade = taller.Handle();
+        EXPECT_EQ(isMade, width == 8) << name;
+        EXPECT_EQ(Log::TakeFaultCount(), isMade ? 0 : 1) << name;
+        EXPECT_EQ(state(), before) << name;
+
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderSetScale(renderer, 1, 1);
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_RenderSetClipRect(renderer, nullptr);
+    }
 }
 
 TEST_F(Drawing, NeighboursOfOneTextureShareADrawCall) {

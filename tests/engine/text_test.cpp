@@ -71,7 +71,9 @@ TEST(Font, AGlyphKeepsItsPlaceAndPictureWhileTheSheetGrows) {
     constexpr float outline = 0.1f;
     const Font::Glyph first = *Font::GlyphOf(U'Ж', size, outline);
     const Pixels drawn = Painter::Read(first.frame);
-    for (char32_t letter = U'A'; letter <= U'Z'; ++letter)
+    // Put on the sheet after the sheet was last on the screen, so still to be sent there when the sheet grows.
+    const Font::Glyph unsent = *Font::GlyphOf(U'A', size, outline);
+    for (char32_t letter = U'B'; letter <= U'Z'; ++letter)
         Font::GlyphOf(letter, size, outline);
 
     const Font::Glyph& again = *Font::GlyphOf(U'Ж', size, outline);
@@ -79,6 +81,10 @@ TEST(Font, AGlyphKeepsItsPlaceAndPictureWhileTheSheetGrows) {
     EXPECT_EQ(again.frame.texture, Font::GlyphOf(U'Z', size, outline)->frame.texture) << "One sheet holds them all";
     EXPECT_EQ(again.frame.pixels.min, first.frame.pixels.min) << "It was not drawn again";
     EXPECT_EQ(Painter::Read(again.frame).data, drawn.data);
+    // The taller sheet first, so that the shorter one is sent its letter by the growth alone.
+    ASSERT_NE(unsent.frame.texture, again.frame.texture);
+    const Pixels onTheTallerSheet = Painter::Read(Font::GlyphOf(U'A', size, outline)->frame);
+    EXPECT_EQ(onTheTallerSheet.data, Painter::Read(unsent.frame).data);
 }
 
 // The first sheet is shorter than the largest letters with their widest outline, so the first of them grows it more

@@ -109,45 +109,51 @@ TEST(Bundles, ShareOneLoadAndShowTheirSpritesWhileKept) {
     EXPECT_FALSE(sprite);
 }
 
-// A frame that waited for the disk would hold the picture on the screen.
+// A frame that waited for the disk would hold the picture on the screen. Tests and scripts, whose loads end by the next
+// frame, read it there all the same.
 TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
     const TestServices services;
     const std::thread::id game = std::this_thread::get_id();
-    std::atomic<int> reads = 0;
-    std::atomic<int> readsByTheGame = 0;
-    std::optional<std::string> damage;
-    const auto read = [&](const std::filesystem::path& file) -> std::optional<std::string> {
-        ++reads;
-        readsByTheGame += std::this_thread::get_id() == game;
-        std::optional<std::string> bytes = ReadFile(file);
-        if (bytes && damage)
-            bytes = *damage == "missing" ? std::nullopt : std::optional(bytes->substr(0, bytes->size() / 2));
-        return bytes;
-    };
-    BundleLoader loader(Services::DataFolder() / "bundle-cache", read);
-    {
-        const auto first = loader.Load("creatures-hybrids");
-        const auto second = loader.Load("creatures-hybrids");
-        const auto bundle = Await(first);
-        ASSERT_TRUE(bundle);
-        EXPECT_EQ(second.Result(), bundle);
-        EXPECT_EQ(Await(loader.Load("creatures-hybrids")), bundle);
-        EXPECT_EQ(reads, 1);
-        EXPECT_EQ(readsByTheGame, 0);
-    }
-    for (const std::string kind : {"missing", "damaged"}) {
-        damage = kind;
-        std::string log;
+    for (const bool byNextFrame : {false, true}) {
+        std::atomic<int> reads = 0;
+        std::atomic<int> readsByTheGame = 0;
+        std::optional<std::string> damage;
+        const auto read = [&](const std::filesystem::path& file) -> std::optional<std::string> {
+            ++reads;
+            readsByTheGame += std::this_thread::get_id() == game;
+            std::optional<std::string> bytes = ReadFile(file);
+            if (bytes && damage)
+                bytes = *damage == "missing" ? std::nullopt : std::optional(bytes->substr(0, bytes->size() / 2));
+            return bytes;
+        };
+        BundleLoader loader(Services::DataFolder() / "bundle-cache", read);
+        loader.loadsByNextFrame = byNextFrame;
         {
-            const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
-            EXPECT_FALSE(Await(loader.Load("creatures-hybrids"))) << kind;
+            const auto first = loader.Load("creatures-hybrids");
+            const auto second = loader.Load("creatures-hybrids");
+            PlayFrames();
+            EXPECT_EQ(first.IsDone(), byNextFrame);
+            const auto bundle = first.IsDone() ? first.Result() : Await(first);
+            ASSERT_TRUE(bundle);
+            EXPECT_EQ(second.Result(), bundle);
+            EXPECT_EQ(Await(loader.Load("creatures-hybrids")), bundle);
+            EXPECT_EQ(reads, 1);
+            EXPECT_EQ(readsByTheGame, 0) << byNextFrame;
         }
-        EXPECT_NE(log.find(kind == "missing" ? "There is no bundle \"creatures-hybrids\""
-                                             : "The bundle \"creatures-hybrids\" from "),
-                  log.npos)
-            << log;
+        for (const std::string kind : {"missing", "damaged"}) {
+            damage = kind;
+            std::string log;
+            {
+                const Log::Handler handler([&](LogLevel, const std::string& line) { log += line + '\n'; });
+                EXPECT_FALSE(Await(loader.Load("creatures-hybrids"))) << kind;
+            }
+            EXPECT_NE(log.find(kind == "missing" ? "There is no bundle \"creatures-hybrids\""
+                                                 : "The bundle \"creatures-hybrids\" from "),
+                      log.npos)
+                << log;
+        }
+        EXPECT_EQ(readsByTheGame, 0) << byNextFrame;
     }
-    EXPECT_EQ(readsByTheGame, 0);
 }
 
 // A sound zip may still hold a damaged index or page, which only the game's thread finds as it mounts the pictures.
@@ -235,6 +241,29 @@ TEST(Bundles, ADownloadGivenUpWhileItIsReadBesideTheGameEndsThereAndThen) {
         EXPECT_TRUE(ReadFile(cached) == old) << step;
         EXPECT_EQ(reads.ByTheGame(), 0) << step;
     }
+}
+
+// The frame after a fetched copy is unpacked and mounted, it is given to whoever asked. Given up in between, it is not
+// cached either.
+TEST(Bundles, ADownloadGivenUpAsItIsMountedLeavesTheCachedCopyAsItWas) {
+    const TestServices services;
+    const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
+    const std::string old = Content::Read("remote/events/event-bugs");
+    WriteFile(cached, old);
+    std::optional<BundleLoader> loader(std::in_place, Services::DataFolder() / "bundle-cache");
+    const auto download = loader->Download(remoteLink, 0, BundleLoader::Source::Web);
+    for (int frame = 0; frame < 6000 && !loader->FindLoaded("planet-bugs"); ++frame) {
+        PlayFrames();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(loader->FindLoaded("planet-bugs"));
+    ASSERT_FALSE(download.IsDone());
+    loader->GiveUp(remoteLink);
+    EXPECT_FALSE(download.Result());
+    PlayFrames(2);
+    // Whatever was left for the lane is done as the loader goes.
+    loader.reset();
+    EXPECT_TRUE(ReadFile(cached) == old);
 }
 
 // The cached copy stays as it was, and the game plays with the download.

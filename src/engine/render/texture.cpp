@@ -110,26 +110,67 @@ void Texture::Create() {
     Upload(pixels, 0, 0);
 }
 
+namespace {
+
+// What setting a render target changes, kept across drawing into another one. When the frame draws into the window,
+// the renderer keeps all of it by itself, exactly; into a texture, it would reset all but the draw colour.
+class RendererState {
+public:
+    explicit RendererState(SDL_Renderer* renderer) : renderer(renderer), target(SDL_GetRenderTarget(renderer)) {
+        SDL_RenderGetLogicalSize(renderer, &logical.x, &logical.y);
+        SDL_RenderGetScale(renderer, &scale.x, &scale.y);
+        SDL_RenderGetViewport(renderer, &view);
+        SDL_RenderGetClipRect(renderer, &clip);
+        clips = SDL_RenderIsClipEnabled(renderer);
+        SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
+    }
+    RendererState(const RendererState&) = delete;
+    RendererState& operator=(const RendererState&) = delete;
+
+    ~RendererState() {
+        if (SDL_GetRenderTarget(renderer) != target)
+            SDL_SetRenderTarget(renderer, target);
+        if (target) {
+            SDL_Point now{};
+            SDL_RenderGetLogicalSize(renderer, &now.x, &now.y);
+            if (now.x != logical.x || now.y != logical.y)
+                SDL_RenderSetLogicalSize(renderer, logical.x, logical.y);
+            // The viewport and the clip are given in units of the scale.
+            SDL_RenderSetScale(renderer, scale.x, scale.y);
+            SDL_RenderSetViewport(renderer, &view);
+            SDL_RenderSetClipRect(renderer, clips ? &clip : nullptr);
+        }
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    }
+
+private:
+    SDL_Renderer* const renderer;
+    SDL_Texture* const target;
+    SDL_Point logical{};
+    SDL_FPoint scale{};
+    SDL_Rect view{};
+    SDL_Rect clip{};
+    bool clips = false;
+    SDL_Color color{};
+};
+
+} // namespace
+
 // A sheet is cleared on the device, which also copies over what the sheet it grew from holds: the processor neither
-// makes nor uploads those pixels, however large the sheet. What the renderer was drawing into stays as it was.
+// makes nor uploads those pixels, however large the sheet. What the renderer was drawing into stays as it was, also
+// when this fails.
 void Texture::CreateSheet() {
     SDL_Renderer* renderer = Device::Handle();
     // This uploads what is still to be pasted on the smaller sheet.
     SDL_Texture* const smaller = grownFrom ? grownFrom->Handle() : nullptr;
     SDL_Texture* const sheet =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, ToInt(size.x), ToInt(size.y));
-    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
-    SDL_Rect view{};
-    SDL_Rect clip{};
-    SDL_Color color{};
-    SDL_RenderGetViewport(renderer, &view);
-    SDL_RenderGetClipRect(renderer, &clip);
-    const bool clips = SDL_RenderIsClipEnabled(renderer);
-    SDL_GetRenderDrawColor(renderer, &color.r, &color.g, &color.b, &color.a);
-    if (!sheet || SDL_SetRenderTarget(renderer, sheet) != 0) {
+    if (!sheet)
+        throw std::runtime_error(SDL_GetError());
+    const RendererState kept(renderer);
+    if (SDL_SetRenderTarget(renderer, sheet) != 0) {
         const std::string error = SDL_GetError();
-        if (sheet)
-            SDL_DestroyTexture(sheet);
+        SDL_DestroyTexture(sheet);
         throw std::runtime_error(error);
     }
     handle = sheet;
@@ -145,11 +186,6 @@ void Texture::CreateSheet() {
         Device::SetUp(smaller);
     }
     grownFrom.reset();
-
-    SDL_SetRenderTarget(renderer, target);
-    SDL_RenderSetViewport(renderer, &view);
-    SDL_RenderSetClipRect(renderer, clips ? &clip : nullptr);
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
 }
 
 void Texture::Upload(const Pixels& pixels, int left, int top) {

@@ -165,9 +165,7 @@ Routine BundleLoader::Run(std::string name, std::string link, double timeout, So
         if (load.IsDone())
             co_return;
     }
-    if (!bundle && !isRemote && source != Source::Web && loadsByNextFrame)
-        bundle = LoadNow(name);
-    if (!bundle && !isRemote && source != Source::Web && !loadsByNextFrame) {
+    if (!bundle && !isRemote && source != Source::Web) {
         bundle = co_await ReadShipped(name);
         if (load.IsDone())
             co_return;
@@ -192,9 +190,18 @@ Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, 
     Result bundle;
     if (download.Result().Succeeded()) {
         bundle = co_await OpenFetched(name, link, download, load);
+        // One that was given up meanwhile leaves the cached copy as it was, also when it was given up on the frame
+        // after it was mounted.
         if (load.IsDone())
             co_return;
     }
+    // Only a sound bundle takes the cached one's place. A later read of the cached copy comes after the write, on the
+    // same lane.
+    if (bundle)
+        Beside([file = cacheFolder / name, download] {
+            Cache(file, download.Result().body);
+            return true;
+        });
     Finish(name, std::move(bundle), std::move(load));
 }
 
@@ -204,19 +211,8 @@ Request<BundleLoader::Result> BundleLoader::OpenFetched(const std::string& name,
     // The answer is unpacked where it lies rather than copied on the frame: nothing changes an answer that has ended.
     const Request<Unpacking> unpacking = Beside([download] { return Unpacking::Of(download.Result().body); });
     const Request<Result> opened;
-    unpacking.Then(this, [this, name, link, download, load, opened](const Unpacking& fetched) {
-        // One that was given up meanwhile leaves the cached copy as it was.
-        if (load.IsDone())
-            return opened.Finish(nullptr);
-        const Result bundle = Mount(name, fetched, PathOf(link), {}, true);
-        // Only a sound bundle takes the cached one's place. A later read of the cached copy comes after the write,
-        // on the same lane.
-        if (bundle)
-            Beside([file = cacheFolder / name, download] {
-                Cache(file, download.Result().body);
-                return true;
-            });
-        opened.Finish(bundle);
+    unpacking.Then(this, [this, name, link, load, opened](const Unpacking& fetched) {
+        opened.Finish(load.IsDone() ? nullptr : Mount(name, fetched, PathOf(link), {}, true));
     });
     return opened;
 }

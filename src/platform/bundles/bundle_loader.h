@@ -40,9 +40,9 @@ public:
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
-    // Loads end by the next frame, as a test or a script on a virtual clock expects, rather than in real time: a
-    // shipped bundle is read on the frame, and the frame waits for what is done beside the game for a downloaded one,
-    // so that each takes the frames that it took when all was done on the frame.
+    // Loads end by the next frame, as a test or a script on a virtual clock expects, rather than in real time: the
+    // frame waits for what is done beside the game, so that each load takes the frames that it took when all was done
+    // on the frame.
     bool loadsByNextFrame = false;
 
 private:
@@ -67,8 +67,8 @@ private:
     // is damaged, or the load has ended meanwhile.
     Request<Result> ReadCached(const std::string& name, const Transfer<Result>& load);
     Routine FindCached(std::string name, Request<Result> found);
-    // Unpacks a fetched bundle beside the game, mounts it, and has it written to the cache beside the game; answers
-    // with null when it is damaged, or the load has ended meanwhile.
+    // Unpacks a fetched bundle beside the game and mounts it; answers with null when it is damaged, or the load has
+    // ended meanwhile.
     Request<Result> OpenFetched(const std::string& name, const std::string& link, const Transfer<WebResponse>& download,
                                 const Transfer<Result>& load);
     // Work on the lane beside the game, which answers on a later frame; or, when loads end by the next frame, at once,
