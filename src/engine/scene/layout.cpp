@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <span>
 
 namespace {
 
@@ -37,20 +37,20 @@ Rect ParseAnchors(std::string_view text) {
 // Reads an element's attributes, and knows which of them nobody has asked for.
 class AttributeReader {
 public:
-    explicit AttributeReader(const Blueprint& element) : element(&element), unread(element.attributes.size(), true) {}
+    explicit AttributeReader(const Blueprint& element) : element(&element), unread(element.attributes.size()) {}
 
     const Blueprint& Element() const { return *element; }
     Blueprint::Place Place() const { return current ? current->place : element->place; }
 
-    const std::string* Read(std::string_view name) {
+    const std::string* Read(const Blueprint::Key& name) {
         current = element->Find(name);
         if (current)
-            unread[current - element->attributes.data()] = false;
+            unread.Clear(static_cast<size_t>(current - element->attributes.data()));
         return current ? &current->value : nullptr;
     }
 
     template <class T>
-    std::optional<T> Read(std::string_view name) {
+    std::optional<T> Read(const Blueprint::Key& name) {
         const std::string* text = Read(name);
         std::optional<T> value;
         if (text)
@@ -65,24 +65,40 @@ public:
         try {
             work();
         } catch (const std::exception& error) {
-            Place().Fail(fmt::format("{}{}: {}", element->type, current ? " " + current->name : "", error.what()));
+            Place().Fail(fmt::format("{}{}: {}", element->type, current ? " " + current->Name() : "", error.what()));
         }
     }
 
     void RefuseUnread() const {
-        for (size_t index = 0; index < unread.size(); ++index) {
+        for (size_t index = 0; index < element->attributes.size(); ++index) {
             const Blueprint::Attribute& attribute = element->attributes[index];
-            if (unread[index] && attribute.name == "slot")
+            if (unread.Has(index) && attribute.Name() == "slot")
                 attribute.place.Fail(fmt::format("there is no slot \"{}\"", attribute.value));
-            if (unread[index])
-                attribute.place.Fail(fmt::format("{} has no attribute {}", element->type, attribute.name));
+            if (unread.Has(index))
+                attribute.place.Fail(fmt::format("{} has no attribute {}", element->type, attribute.Name()));
         }
     }
 
 private:
+    // A set of indices, kept in one word for as many attributes as an element usually has.
+    class Flags {
+    public:
+        explicit Flags(size_t count)
+            : first(count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1), more(count > 64 ? count - 64 : 0, true) {}
+
+        bool Has(size_t index) const { return index < 64 ? (first >> index & 1) != 0 : more[index - 64]; }
+        void Clear(size_t index) {
+            index < 64 ? void(first &= ~(uint64_t(1) << index)) : void(more[index - 64] = false);
+        }
+
+    private:
+        uint64_t first;
+        std::vector<bool> more;
+    };
+
     const Blueprint* element;
     const Blueprint::Attribute* current = nullptr;
-    std::vector<bool> unread;
+    Flags unread;
 };
 
 void ReadNodeAttributes(Node& node, AttributeReader& reader) {
@@ -116,6 +132,7 @@ public:
     Node& Build(const Blueprint& blueprint, Node& parent) {
         root = &parent.AddDormantChild("");
         try {
+            made.reserve(CountElements(blueprint));
             Fill(*root, blueprint);
             Index(*root);
             for (Made& each : made)
@@ -135,8 +152,16 @@ private:
         AttributeReader reader;
     };
 
+    static size_t CountElements(const Blueprint& element) {
+        size_t count = 1;
+        for (const Blueprint& child : element.children)
+            count += CountElements(child);
+        return count;
+    }
+
     static const ComponentType& TypeOf(const Blueprint& element) {
-        const ComponentType* type = ComponentType::Find(element.type);
+        const ComponentType* type =
+            element.sealed.component ? element.sealed.component : ComponentType::Find(element.type);
         if (!type)
             element.place.Fail(fmt::format("there is no element {}", element.type));
         return *type;
@@ -146,7 +171,7 @@ private:
         AttributeReader reader(element);
         reader.Locating([&] {
             node.name = reader.Read<std::string>("name").value_or(element.type);
-            namedIn[&node] = reader.Place().file;
+            namedIn.emplace_back(&node, reader.Place().file);
             node.active = reader.Read<bool>("active").value_or(true);
             ReadNodeAttributes(node, reader);
         });
@@ -155,6 +180,7 @@ private:
         else
             AddComponent(node, std::move(reader));
 
+        node.children.reserve(node.children.size() + element.children.size());
         for (const Blueprint& child : element.children) {
             if (child.IsPlainNode() || (TypeOf(child).isWidget && !child.Find("attach"))) {
                 Fill(node.AddDormantChild(""), child);
@@ -202,17 +228,35 @@ private:
         if (pattern == "." || pattern == "..")
             return {pattern == "." ? start : start->parent};
         const std::string* const file = binding->reader.Place().file;
-        const std::vector<Named> named = NamedBy(pattern);
-        for (const bool sameFileOnly : {true, false}) {
-            for (Node* scope = start; scope != root->parent; scope = scope->parent) {
-                std::vector<Node*> found;
-                for (const Named& each : named) {
-                    if ((!sameFileOnly || each.file == file) && IsWithin(*each.node, *scope))
-                        found.push_back(each.node);
-                }
-                if (!found.empty())
-                    return found;
+        std::vector<Named> matches;
+        const std::span<const Named> named = NamedBy(pattern, matches);
+        // The scopes from the start up to the root, and for each node how far up the first scope that holds it is.
+        std::vector<const Node*> scopes;
+        for (const Node* scope = start; scope != root->parent; scope = scope->parent)
+            scopes.push_back(scope);
+        const auto distance = [&](const Node& node) {
+            for (const Node* above = &node; above; above = above->parent) {
+                if (const auto found = std::ranges::find(scopes, above); found != scopes.end())
+                    return found - scopes.begin();
             }
+            return std::ssize(scopes);
+        };
+        for (const bool sameFileOnly : {true, false}) {
+            std::vector<Node*> found;
+            auto nearest = std::ssize(scopes);
+            for (const Named& each : named) {
+                if (sameFileOnly && each.file != file)
+                    continue;
+                const auto away = distance(*each.node);
+                if (away < nearest)
+                    found.clear();
+                if (away <= nearest && away < std::ssize(scopes)) {
+                    nearest = away;
+                    found.push_back(each.node);
+                }
+            }
+            if (!found.empty())
+                return found;
         }
         return {};
     }
@@ -220,15 +264,27 @@ private:
     // The nodes of each name in the order of the file, so that a reference looks only at the nodes of its name, where
     // walking each scope would cost the square of the tree.
     struct Named {
+        std::string_view name;
         Node* node;
         int order;
         const std::string* file;
     };
 
-    void Index(Node& node) {
-        byName[node.Name()].push_back({&node, named++, namedIn[&node]});
+    void Index(Node& top) {
+        std::ranges::sort(namedIn, {}, &std::pair<const Node*, const std::string*>::first);
+        IndexBelow(top);
+        std::ranges::sort(byName, [](const Named& a, const Named& b) {
+            return a.name < b.name || (a.name == b.name && a.order < b.order);
+        });
+    }
+
+    void IndexBelow(Node& node) {
+        const auto filled =
+            std::ranges::lower_bound(namedIn, &node, {}, &std::pair<const Node*, const std::string*>::first);
+        const std::string* file = filled != namedIn.end() && filled->first == &node ? filled->second : nullptr;
+        byName.push_back({node.Name(), &node, static_cast<int>(byName.size()), file});
         for (const auto& child : node.OwnedChildren())
-            Index(*child);
+            IndexBelow(*child);
     }
 
     // Within the build a tree is shallow, so going up is quicker than any table.
@@ -240,24 +296,23 @@ private:
         return false;
     }
 
-    std::vector<Named> NamedBy(std::string_view pattern) const {
-        if (!pattern.ends_with('*')) {
-            const auto found = byName.find(pattern);
-            return found == byName.end() ? std::vector<Named>() : found->second;
-        }
+    // The nodes of a name, or of every name that begins so when the pattern ends with *, which are gathered in
+    // `matches`.
+    std::span<const Named> NamedBy(std::string_view pattern, std::vector<Named>& matches) const {
+        if (!pattern.ends_with('*'))
+            return std::ranges::equal_range(byName, pattern, {}, &Named::name);
         const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
-        std::vector<Named> all;
-        for (const auto& [name, nodes] : byName) {
-            if (name.starts_with(prefix))
-                std::ranges::copy(nodes, std::back_inserter(all));
-        }
-        std::ranges::sort(all, {}, &Named::order);
-        return all;
+        for (auto each = std::ranges::lower_bound(byName, prefix, {}, &Named::name);
+             each != byName.end() && each->name.starts_with(prefix); ++each)
+            matches.push_back(*each);
+        std::ranges::sort(matches, {}, &Named::order);
+        return matches;
     }
 
     std::vector<Node*> MatchesBelow(const Node& above, std::string_view pattern) const {
         std::vector<Node*> below;
-        for (const Named& each : NamedBy(pattern)) {
+        std::vector<Named> matches;
+        for (const Named& each : NamedBy(pattern, matches)) {
             if (each.node != &above && IsWithin(*each.node, above))
                 below.push_back(each.node);
         }
@@ -267,10 +322,11 @@ private:
     Node* root = nullptr;
     std::vector<Made> made;
     Made* binding = nullptr;
-    std::unordered_map<const Node*, const std::string*> namedIn;
-    // Names are those of the nodes, which outlive the build.
-    std::unordered_map<std::string_view, std::vector<Named>> byName;
-    int named = 0;
+    // Where each node of the file was named, until it is indexed.
+    std::vector<std::pair<const Node*, const std::string*>> namedIn;
+    // Sorted by name, and within a name in the order of the file. Names are those of the nodes, which outlive the
+    // build.
+    std::vector<Named> byName;
 };
 
 bool Layout::Exists() const {
