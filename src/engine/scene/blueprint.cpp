@@ -24,7 +24,7 @@ Blueprint ReadElement(pugi::xml_node element, const std::string* file, std::stri
     };
     Blueprint read{element.name(), {file, lineAt(element.offset_debug())}};
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (read.Find(attribute.name()))
+        if (read.Find(std::string_view(attribute.name())))
             read.place.Fail(fmt::format("the attribute {} is given twice", attribute.name()));
         read.attributes.push_back({attribute.name(), attribute.value(), read.place});
     }
@@ -238,11 +238,7 @@ void Expand(const Blueprint& element, const Arguments& arguments, std::vector<Bl
     }
 }
 
-// An element's index is a hash table of its attributes: its size less one, which is a power of two, then its slots.
-// A slot holds the upper bits of the name's hash and the attribute's place plus one, or 0 when it is free. Half of the
-// slots at least are free, so that a search for a name that the element lacks soon meets one.
-constexpr uint32_t placeBits = 8;
-constexpr uint32_t placeMask = (1u << placeBits) - 1;
+constexpr uint32_t placeMask = Blueprint::placeMask;
 
 size_t IndexSize(const Blueprint& element) {
     size_t size = 0;
@@ -253,19 +249,19 @@ size_t IndexSize(const Blueprint& element) {
     return size;
 }
 
-uint32_t* Seal(Blueprint& element, uint32_t* table) {
+uint16_t* Seal(Blueprint& element, uint16_t* table) {
     element.sealed.component = ComponentType::Find(element.type);
     if (element.attributes.size() < placeMask) {
         const uint32_t mask =
             static_cast<uint32_t>(std::bit_ceil(std::max<size_t>(1, 2 * element.attributes.size()))) - 1;
         element.sealed.index = table;
-        *table++ = mask;
+        *table++ = static_cast<uint16_t>(mask);
         for (uint32_t place = 0; place < element.attributes.size(); ++place) {
             const uint32_t hash = element.attributes[place].Hash();
             uint32_t slot = hash & mask;
             while (table[slot])
                 slot = (slot + 1) & mask;
-            table[slot] = (hash & ~placeMask) | (place + 1);
+            table[slot] = static_cast<uint16_t>(Blueprint::HashBits(hash) | (place + 1));
         }
         table += mask + 1;
     }
@@ -287,13 +283,13 @@ void Blueprint::Place::Fail(std::string_view problem) const {
 const Blueprint& Blueprint::Of(const std::string& layoutName) {
     struct Final {
         Blueprint root;
-        std::vector<uint32_t> index;
+        std::vector<uint16_t> index;
     };
     static std::map<std::string, Final> expanded;
     if (const auto found = expanded.find(layoutName); found != expanded.end())
         return found->second.root;
     const Blueprint& root = Document(layoutName);
-    Attributes noneGiven;
+    std::vector<Attribute> noneGiven;
     std::vector<Blueprint> result;
     Expand(root, {TakeParameters(root, noneGiven, root.place)}, result);
     if (result.size() != 1)
@@ -323,19 +319,7 @@ const std::vector<std::string>& Blueprint::LayerNames() {
     return names;
 }
 
-const Attribute* Blueprint::Find(const Key& name) const {
-    if (!sealed.index) {
-        const auto found = std::ranges::find_if(attributes, [&](const Attribute& each) { return each.Is(name); });
-        return found == attributes.end() ? nullptr : &*found;
-    }
-    const uint32_t mask = sealed.index[0];
-    const uint32_t* const slots = sealed.index + 1;
-    for (uint32_t slot = name.hash & mask; slots[slot]; slot = (slot + 1) & mask) {
-        if ((slots[slot] & ~placeMask) != (name.hash & ~placeMask))
-            continue;
-        const Attribute& attribute = attributes[(slots[slot] & placeMask) - 1];
-        if (attribute.Name() == name.text)
-            return &attribute;
-    }
-    return nullptr;
+const Attribute* Blueprint::FindAmong(std::span<const Attribute> attributes, const Key& name) {
+    const auto found = std::ranges::find_if(attributes, [&](const Attribute& each) { return each.Is(name); });
+    return found == attributes.end() ? nullptr : &*found;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/scene/attribute_name.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,23 +19,7 @@ struct Blueprint {
         [[noreturn]] void Fail(std::string_view problem) const;
     };
 
-    // An attribute's name with a hash of it, by which an element's index finds it: a spawn asks each element for every
-    // attribute that its node and components know, and most of them it lacks.
-    struct Key {
-        constexpr Key(std::string_view text) : text(text), hash(Hash(text)) {}
-        constexpr Key(const char* text) : Key(std::string_view(text)) {}
-        Key(const std::string& text) : Key(std::string_view(text)) {}
-
-        static constexpr uint32_t Hash(std::string_view text) {
-            uint32_t hash = 2166136261u;
-            for (const char c : text)
-                hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-            return hash;
-        }
-
-        std::string_view text;
-        uint32_t hash;
-    };
+    using Key = AttributeName;
 
     class Attribute {
     public:
@@ -61,7 +48,9 @@ struct Blueprint {
     static const std::vector<std::string>& LayerNames();
 
     bool IsPlainNode() const { return type == "Layout" || type == "Node"; }
-    const Attribute* Find(const Key& name) const;
+    const Attribute* Find(const Key& name) const {
+        return sealed.index ? FindIndexed(name) : FindAmong(attributes, name);
+    }
 
     std::string type;
     Place place;
@@ -72,7 +61,7 @@ struct Blueprint {
     // attributes by name, within one that holds those of the whole layout in the order of a spawn; and the class that
     // its element names. A copy, which may yet change, starts without them.
     struct Sealed {
-        const uint32_t* index = nullptr;
+        const uint16_t* index = nullptr;
         const ComponentType* component = nullptr;
 
         Sealed() = default;
@@ -84,4 +73,25 @@ struct Blueprint {
         }
     };
     Sealed sealed;
+
+    // An index is a hash table: its size less one, which is a power of two, then its slots. A slot holds eight bits of
+    // the name's hash above those that choose the slot, and the attribute's place plus one; or 0 when it is free. Half
+    // of the slots at least are free, so that a search for a name that the element lacks soon meets one.
+    static constexpr uint32_t placeMask = 0xff;
+    static constexpr uint32_t HashBits(uint32_t hash) { return (hash >> 16) & 0xff00; }
+
+private:
+    const Attribute* FindIndexed(const Key& name) const {
+        const uint32_t mask = sealed.index[0];
+        const uint16_t* const slots = sealed.index + 1;
+        for (uint32_t slot = name.hash & mask; slots[slot]; slot = (slot + 1) & mask) {
+            if ((slots[slot] & ~placeMask) == HashBits(name.hash)) {
+                const Attribute& attribute = attributes[(slots[slot] & placeMask) - 1];
+                if (attribute.Name() == name.text)
+                    return &attribute;
+            }
+        }
+        return nullptr;
+    }
+    static const Attribute* FindAmong(std::span<const Attribute> attributes, const Key& name);
 };

@@ -205,16 +205,19 @@ private:
         each.reader.RefuseUnread();
     }
 
-    const std::string* Attribute(std::string_view name) override { return binding->reader.Read(name); }
+    const std::string* Attribute(const AttributeName& name) override { return binding->reader.Read(name); }
 
     std::vector<Node*> Resolve(std::string_view reference) override {
         if (!reference.starts_with('@'))
             ThrowBadValue(reference, "a reference like @Name");
-        const std::vector<std::string_view> path = Split(reference.substr(1), '/');
-        std::vector<Node*> found = FindNearest(path.front());
-        for (size_t step = 1; step < path.size(); ++step) {
+        std::string_view path = reference.substr(1);
+        size_t slash = path.find('/');
+        std::vector<Node*> found = FindNearest(path.substr(0, slash));
+        while (slash != path.npos) {
+            path.remove_prefix(slash + 1);
+            slash = path.find('/');
             for (Node* above : std::exchange(found, {}))
-                std::ranges::copy(MatchesBelow(*above, path[step]), std::back_inserter(found));
+                std::ranges::copy(MatchesBelow(*above, path.substr(0, slash)), std::back_inserter(found));
         }
         if (found.empty())
             throw std::runtime_error(fmt::format("there is no node {}", reference));
@@ -230,51 +233,51 @@ private:
         const std::string* const file = binding->reader.Place().file;
         std::vector<Named> matches;
         const std::span<const Named> named = NamedBy(pattern, matches);
-        // The scopes from the start up to the root, and for each node how far up the first scope that holds it is.
-        std::vector<const Node*> scopes;
-        for (const Node* scope = start; scope != root->parent; scope = scope->parent)
-            scopes.push_back(scope);
-        const auto distance = [&](const Node& node) {
-            for (const Node* above = &node; above; above = above->parent) {
-                if (const auto found = std::ranges::find(scopes, above); found != scopes.end())
-                    return found - scopes.begin();
-            }
-            return std::ssize(scopes);
-        };
+        if (std::exchange(scopesOf, start) != start) {
+            scopes.clear();
+            for (Node* scope = start; scope != root->parent; scope = scope->parent)
+                scopes.push_back(SpanOf(*scope));
+        }
         for (const bool sameFileOnly : {true, false}) {
-            std::vector<Node*> found;
-            auto nearest = std::ssize(scopes);
-            for (const Named& each : named) {
-                if (sameFileOnly && each.file != file)
-                    continue;
-                const auto away = distance(*each.node);
-                if (away < nearest)
-                    found.clear();
-                if (away <= nearest && away < std::ssize(scopes)) {
-                    nearest = away;
-                    found.push_back(each.node);
+            for (const Span& scope : scopes) {
+                std::vector<Node*> found;
+                for (const Named& each : named) {
+                    if ((!sameFileOnly || each.file == file) && scope.Holds(each.order))
+                        found.push_back(each.node);
                 }
+                if (!found.empty())
+                    return found;
             }
-            if (!found.empty())
-                return found;
         }
         return {};
     }
 
     // The nodes of each name in the order of the file, so that a reference looks only at the nodes of its name, where
-    // walking each scope would cost the square of the tree.
-    struct Named {
-        std::string_view name;
+    // walking each scope would cost the square of the tree. A node's place in that order, and the place after its
+    // last descendant's, tell at once whether another lies within it.
+    struct Span {
         Node* node;
         int order;
+        int end;
+
+        bool Holds(int place) const { return order <= place && place < end; }
+    };
+    struct Named {
+        std::string_view name;
+        uint32_t hash;
+        int order;
+        Node* node;
         const std::string* file;
     };
 
     void Index(Node& top) {
         std::ranges::sort(namedIn, {}, &std::pair<const Node*, const std::string*>::first);
+        byName.reserve(namedIn.size());
+        spans.reserve(namedIn.size());
         IndexBelow(top);
+        std::ranges::sort(spans, {}, &Span::node);
         std::ranges::sort(byName, [](const Named& a, const Named& b) {
-            return a.name < b.name || (a.name == b.name && a.order < b.order);
+            return std::tie(a.hash, a.name, a.order) < std::tie(b.hash, b.name, b.order);
         });
     }
 
@@ -282,38 +285,41 @@ private:
         const auto filled =
             std::ranges::lower_bound(namedIn, &node, {}, &std::pair<const Node*, const std::string*>::first);
         const std::string* file = filled != namedIn.end() && filled->first == &node ? filled->second : nullptr;
-        byName.push_back({node.Name(), &node, static_cast<int>(byName.size()), file});
+        const int order = static_cast<int>(spans.size());
+        byName.push_back({node.Name(), Blueprint::Key::Hash(node.Name()), order, &node, file});
+        spans.push_back({&node, order, 0});
         for (const auto& child : node.OwnedChildren())
             IndexBelow(*child);
+        spans[static_cast<size_t>(order)].end = static_cast<int>(spans.size());
     }
 
-    // Within the build a tree is shallow, so going up is quicker than any table.
-    static bool IsWithin(const Node& node, const Node& scope) {
-        for (const Node* above = &node; above; above = above->parent) {
-            if (above == &scope)
-                return true;
-        }
-        return false;
+    // A node outside the build can only be the one that it is made under, which holds all of it.
+    Span SpanOf(const Node& node) const {
+        const auto found = std::ranges::lower_bound(spans, &node, {}, &Span::node);
+        return found != spans.end() && found->node == &node ? *found : Span{nullptr, 0, static_cast<int>(spans.size())};
     }
 
     // The nodes of a name, or of every name that begins so when the pattern ends with *, which are gathered in
     // `matches`.
     std::span<const Named> NamedBy(std::string_view pattern, std::vector<Named>& matches) const {
-        if (!pattern.ends_with('*'))
-            return std::ranges::equal_range(byName, pattern, {}, &Named::name);
+        if (!pattern.ends_with('*')) {
+            const uint32_t hash = Blueprint::Key::Hash(pattern);
+            return std::ranges::equal_range(byName, std::pair(hash, pattern), {},
+                                            [](const Named& each) { return std::pair(each.hash, each.name); });
+        }
         const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
-        for (auto each = std::ranges::lower_bound(byName, prefix, {}, &Named::name);
-             each != byName.end() && each->name.starts_with(prefix); ++each)
-            matches.push_back(*each);
+        std::ranges::copy_if(byName, std::back_inserter(matches),
+                             [&](const Named& each) { return each.name.starts_with(prefix); });
         std::ranges::sort(matches, {}, &Named::order);
         return matches;
     }
 
     std::vector<Node*> MatchesBelow(const Node& above, std::string_view pattern) const {
+        const Span scope = SpanOf(above);
         std::vector<Node*> below;
         std::vector<Named> matches;
         for (const Named& each : NamedBy(pattern, matches)) {
-            if (each.node != &above && IsWithin(*each.node, above))
+            if (each.node != &above && scope.Holds(each.order))
                 below.push_back(each.node);
         }
         return below;
@@ -324,9 +330,13 @@ private:
     Made* binding = nullptr;
     // Where each node of the file was named, until it is indexed.
     std::vector<std::pair<const Node*, const std::string*>> namedIn;
-    // Sorted by name, and within a name in the order of the file. Names are those of the nodes, which outlive the
-    // build.
+    // Sorted by the hash of the name, then by name and order. Names are those of the nodes, which outlive the build.
     std::vector<Named> byName;
+    // Sorted by node.
+    std::vector<Span> spans;
+    // Those of a node whose references are being resolved and of its ancestors.
+    const Node* scopesOf = nullptr;
+    std::vector<Span> scopes;
 };
 
 bool Layout::Exists() const {
