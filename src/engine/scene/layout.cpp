@@ -135,8 +135,11 @@ public:
             made.reserve(CountElements(blueprint));
             Fill(*root, blueprint);
             Index(*root);
-            for (Made& each : made)
-                Bind(each);
+            for (size_t index = 0; index < made.size(); ++index) {
+                if (index + 4 < made.size())
+                    Prefetch(made[index + 4].reader.Element());
+                Bind(made[index]);
+            }
             for (Made& each : made)
                 each.reader.Locating([&] { Binder::FinishBinding(*each.component); });
         } catch (...) {
@@ -151,6 +154,16 @@ private:
         Component* component;
         AttributeReader reader;
     };
+
+    // A layout was read long before it is spawned, and its attributes have left the processor's caches since. Asking
+    // for an element's a little before they are read spares most of the wait for them: for the children when their
+    // parent is filled, and for the components a few ahead of the one being bound.
+    static void Prefetch(const Blueprint& element) {
+        const char* const first = reinterpret_cast<const char*>(element.attributes.data());
+        const char* const last = reinterpret_cast<const char*>(element.attributes.data() + element.attributes.size());
+        for (const char* line = first; line < last; line += 64)
+            __builtin_prefetch(line);
+    }
 
     static size_t CountElements(const Blueprint& element) {
         size_t count = 1;
@@ -181,6 +194,8 @@ private:
             AddComponent(node, std::move(reader));
 
         node.children.reserve(node.children.size() + element.children.size());
+        for (const Blueprint& child : element.children)
+            Prefetch(child);
         for (const Blueprint& child : element.children) {
             if (child.IsPlainNode() || (TypeOf(child).isWidget && !child.Find("attach"))) {
                 Fill(node.AddDormantChild(""), child);
