@@ -265,8 +265,11 @@ uint16_t* Seal(Blueprint& element, uint16_t* table) {
         }
         table += mask + 1;
     }
-    for (Blueprint& child : element.children)
+    element.sealed.elements = 1;
+    for (Blueprint& child : element.children) {
         table = Seal(child, table);
+        element.sealed.elements += child.sealed.elements;
+    }
     return table;
 }
 

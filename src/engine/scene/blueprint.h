@@ -58,17 +58,20 @@ struct Blueprint {
     std::vector<Blueprint> children;
 
     // Worked out once the blueprint is final, as it is when Of hands it out, so that a spawn need not: a table of its
-    // attributes by name, within one that holds those of the whole layout in the order of a spawn; and the class that
-    // its element names. A copy, which may yet change, starts without them.
+    // attributes by name, within one that holds those of the whole layout in the order of a spawn; the class that its
+    // element names; and how many elements it holds, itself included. A copy, which may yet change, starts without
+    // them.
     struct Sealed {
         const uint16_t* index = nullptr;
         const ComponentType* component = nullptr;
+        size_t elements = 0;
 
         Sealed() = default;
         Sealed(const Sealed&) {}
         Sealed& operator=(const Sealed&) {
             index = nullptr;
             component = nullptr;
+            elements = 0;
             return *this;
         }
     };

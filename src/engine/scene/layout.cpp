@@ -23,15 +23,17 @@ Rect ParseAnchors(std::string_view text) {
     }
     Rect anchors =
         text == "fill" || text.find("stretch") != text.npos ? Rect{Vec2(0), Vec2(1)} : Rect::Around(Vec2(0.5f), {});
-    for (const std::string_view word : Split(text, '-')) {
+    for (std::string_view rest = text;; rest.remove_prefix(rest.find('-') + 1)) {
+        const std::string_view word = rest.substr(0, rest.find('-'));
         if (word == "left" || word == "right" || (word == "center" && text != word))
             anchors.min.x = anchors.max.x = word == "left" ? 0 : word == "right" ? 1 : 0.5f;
         else if (word == "top" || word == "bottom" || word == "middle")
             anchors.min.y = anchors.max.y = word == "bottom" ? 0 : word == "top" ? 1 : 0.5f;
         else if (word != "fill" && word != "stretch" && word != "center")
             ThrowBadValue(text, "an anchor");
+        if (word.size() == rest.size())
+            return anchors;
     }
-    return anchors;
 }
 
 // Reads an element's attributes, and knows which of them nobody has asked for.
@@ -132,7 +134,7 @@ public:
     Node& Build(const Blueprint& blueprint, Node& parent) {
         root = &parent.AddDormantChild("");
         try {
-            made.reserve(CountElements(blueprint));
+            made.reserve(blueprint.sealed.elements);
             Fill(*root, blueprint);
             Index(*root);
             for (size_t index = 0; index < made.size(); ++index) {
@@ -163,13 +165,6 @@ private:
         const char* const last = reinterpret_cast<const char*>(element.attributes.data() + element.attributes.size());
         for (const char* line = first; line < last; line += 64)
             __builtin_prefetch(line);
-    }
-
-    static size_t CountElements(const Blueprint& element) {
-        size_t count = 1;
-        for (const Blueprint& child : element.children)
-            count += CountElements(child);
-        return count;
     }
 
     static const ComponentType& TypeOf(const Blueprint& element) {
