@@ -160,6 +160,7 @@ TEST_F(Interface, TheNearestSayingOfAnAttributeWins) {
         const Ref<Text> text = node->Get<Text>();
         EXPECT_EQ(text ? text->FontSize() : node->SizeDelta().x, expected.second) << xml;
         root->Destroy();
+        PlayFrames();
     }
 }
 
@@ -178,6 +179,7 @@ TEST_F(Interface, EveryAttributeOfALongElementIsReadOrRefused) {
         for (size_t index = 0; index < count; ++index)
             EXPECT_EQ(values[index], static_cast<int>(index * 7)) << count << " attributes, f" << index;
         root->Destroy();
+        PlayFrames();
 
         const std::string name = Write("<Layout>\n<Wordy" + attributes + R"( stray="1"/></Layout>)");
         try {
