@@ -3,13 +3,16 @@
 #include "engine/core/heap.h"
 #include "engine/core/json_depth.h"
 #include "engine/core/log.h"
+#include "engine/core/parse.h"
 #include "engine/text/format.h"
 #include "engine/text/unicode.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdio>
+#include <functional>
 #include <latch>
 #include <memory>
 #include <thread>
@@ -166,6 +169,43 @@ TEST(Names, EnumerationsKnowTheirNames) {
     EXPECT_EQ(EnumName(Mood::Wild), "Wild");
     EXPECT_EQ(EnumName(Mood{5}), "5");
     EXPECT_EQ(EnumFromName<Mood>("none"), Mood::None);
+}
+
+// Two to four numbers, apart by spaces or by commas; what is not such a value is refused with the first thing wrong.
+TEST(Parse, ReadsPointsAndInsetsByCommasOrSpaces) {
+    const auto read = [](std::string_view text) {
+        Vec2 point(-1);
+        Vec3 place(-1);
+        Insets insets{-1, -1, -1, -1};
+        std::string said;
+        for (const auto& each : std::initializer_list<std::function<void()>>{
+                 [&] { Parse(text, point); }, [&] { Parse(text, place); }, [&] { Parse(text, insets); }}) {
+            try {
+                each();
+            } catch (const std::runtime_error& error) {
+                said += error.what();
+            }
+            said += "|";
+        }
+        return fmt::format("{} {} | {} {} {} | {} {} {} {} | {}", point.x, point.y, place.x, place.y, place.z,
+                           insets.left, insets.top, insets.right, insets.bottom, said);
+    };
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"5", "5 5 | -1 -1 -1 | 5 5 5 5 | |\"5\" is not two or three numbers||"},
+        {" 10\t20 ", "10 20 | 10 20 0 | 10 20 10 20 | |||"},
+        {"1.5, -2", "1.5 -2 | 1.5 -2 0 | 1.5 -2 1.5 -2 | |||"},
+        {"1 2 3", "-1 -1 | 1 2 3 | -1 -1 -1 -1 | \"1 2 3\" is not one or two numbers||"
+                  "\"1 2 3\" is not one, two or four numbers|"},
+        {"1,2,3,4", "-1 -1 | -1 -1 -1 | 1 2 3 4 | \"1,2,3,4\" is not one or two numbers|"
+                    "\"1,2,3,4\" is not two or three numbers||"},
+        {"", "-1 -1 | -1 -1 -1 | -1 -1 -1 -1 | \"\" is not one or two numbers|\"\" is not two or three numbers|"
+             "\"\" is not one, two or four numbers|"},
+        {"1,,2", "-1 -1 | -1 -1 -1 | -1 -1 -1 -1 | \"\" is not a number|\"\" is not a number|\"\" is not a number|"},
+        {"1 x 2 3 4", "-1 -1 | -1 -1 -1 | -1 -1 -1 -1 | \"x\" is not a number|\"x\" is not a number|"
+                      "\"x\" is not a number|"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(read(text), expected) << text;
 }
 
 TEST(Format, FillsPlacesByPattern) {

@@ -8,9 +8,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
 #include "engine/ui/text_field.h"
 #include "support/frames.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -43,8 +45,22 @@ struct Needy : Component {
     Ref<Image> image;
 };
 
+// As many fields as a test asks for, named f0, f1 …
+struct Wordy : Component {
+    static inline std::vector<std::string> names;
+
+    void Fields(Binder& b) override {
+        values.resize(names.size());
+        for (size_t index = 0; index < names.size(); ++index)
+            b(names[index], values[index]);
+    }
+
+    std::vector<int> values;
+};
+
 REGISTER_COMPONENT(Probe);
 REGISTER_COMPONENT(Needy);
+REGISTER_COMPONENT(Wordy);
 
 // Layouts written on the spot.
 struct Interface : testing::Test {
@@ -120,6 +136,60 @@ TEST_F(Interface, TemplatesTakeParametersAndSlotsAndKeepTheirNamesToThemselves) 
     EXPECT_EQ(others[0]->Name(), "ItemOwn");
     EXPECT_EQ(others[1]->Name(), "Item1");
     EXPECT_EQ(root->Find("Box")->Size(), Vec2(65, 20)) << "Inactive nodes are laid out too";
+}
+
+// An element's own attribute wins over its style's, a style's own over the style it builds on, and a user's over the
+// template's root; a parameter's value over its default.
+TEST_F(Interface, TheNearestSayingOfAnAttributeWins) {
+    const std::string box =
+        Write(R"(<Node size="10"><Param name="w" default="3"/><Node name="Inner" size="$w"/></Node>)");
+    const std::pair<std::string, std::pair<std::string, float>> cases[] = {
+        {R"(<Text name="N"/>)", {"N", 28}},
+        {R"(<Text name="N" style="heading"/>)", {"N", 34}},
+        {R"(<Text name="N" style="heading" font="40"/>)", {"N", 40}},
+        {R"(<Text name="N" font="41" style="note"/>)", {"N", 41}},
+        {R"(<Node name="N" use=")" + box + R"("/>)", {"N", 10}},
+        {R"(<Node name="N" size="5" use=")" + box + R"("/>)", {"N", 5}},
+        {R"(<Node use=")" + box + R"("/>)", {"Inner", 3}},
+        {R"(<Node w="7" use=")" + box + R"("/>)", {"Inner", 7}},
+    };
+    for (const auto& [xml, expected] : cases) {
+        const Ref<Node> root = Spawn("<Layout>" + xml + "</Layout>");
+        const Ref<Node> node = root->Find(expected.first);
+        ASSERT_TRUE(node) << xml;
+        const Ref<Text> text = node->Get<Text>();
+        EXPECT_EQ(text ? text->FontSize() : node->SizeDelta().x, expected.second) << xml;
+        root->Destroy();
+        PlayFrames();
+    }
+}
+
+// However many attributes an element has, each reaches its field, and one that nobody reads is refused by its name.
+TEST_F(Interface, EveryAttributeOfALongElementIsReadOrRefused) {
+    for (const size_t count : {3u, 70u, 300u}) {
+        Wordy::names.clear();
+        std::string attributes;
+        for (size_t index = 0; index < count; ++index) {
+            Wordy::names.push_back("f" + std::to_string(index));
+            attributes += fmt::format(R"( f{}="{}")", index, index * 7);
+        }
+        const Ref<Node> root = Spawn("<Layout><Wordy" + attributes + "/></Layout>");
+        const auto& values = root->Get<Wordy>()->values;
+        ASSERT_EQ(values.size(), count);
+        for (size_t index = 0; index < count; ++index)
+            EXPECT_EQ(values[index], static_cast<int>(index * 7)) << count << " attributes, f" << index;
+        root->Destroy();
+        PlayFrames();
+
+        const std::string name = Write("<Layout>\n<Wordy" + attributes + R"( stray="1"/></Layout>)");
+        try {
+            Layout(name).Spawn();
+            ADD_FAILURE() << "A stray attribute among " << count << " was accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), "layouts/" + name + ".xml:2: Wordy has no attribute stray") << count;
+        }
+    }
+    Wordy::names.clear();
 }
 
 // Each reference names the node that it expects by its path from the root.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/parse.h"
+#include "engine/scene/attribute_name.h"
 #include "engine/scene/node.h"
 
 // What a button, toggle or slider does, named in a layout: "PressYes" or "Select(3)" is the action of the nearest
@@ -27,11 +28,11 @@ private:
 class Binder {
 public:
     template <class T>
-    Binder& operator()(std::string_view name, T& field) {
+    Binder& operator()(const AttributeName& name, T& field) {
         return Bind(name, field, true);
     }
     template <class T>
-    Binder& Optional(std::string_view name, T& field) {
+    Binder& Optional(const AttributeName& name, T& field) {
         return Bind(name, field, false);
     }
 
@@ -52,7 +53,7 @@ public:
     // What a layout knows about the component being bound.
     class Source {
     public:
-        virtual const std::string* Attribute(std::string_view name) = 0;
+        virtual const std::string* Attribute(const AttributeName& name) = 0;
         virtual std::vector<Node*> Resolve(std::string_view reference) = 0;
 
     protected:
@@ -75,7 +76,7 @@ private:
     static bool HasAction(Component& component, std::string_view name);
 
     template <class T>
-    Binder& Bind(std::string_view name, T& field, bool required) {
+    Binder& Bind(const AttributeName& name, T& field, bool required) {
         if (mode == Mode::Record) {
             recorded.push_back(&field);
         } else if (mode == Mode::Copy) {
@@ -85,7 +86,7 @@ private:
             if (const std::string* text = source->Attribute(name))
                 Load(*text, field);
             else if (required && isReference<T>)
-                ThrowUnbound(name);
+                ThrowUnbound(name.text);
         }
         return *this;
     }

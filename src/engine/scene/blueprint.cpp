@@ -2,11 +2,13 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/strings.h"
+#include "engine/scene/binder.h"
 
 #include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <map>
 
 namespace {
@@ -22,7 +24,7 @@ Blueprint ReadElement(pugi::xml_node element, const std::string* file, std::stri
     };
     Blueprint read{element.name(), {file, lineAt(element.offset_debug())}};
     for (const pugi::xml_attribute attribute : element.attributes()) {
-        if (read.Find(attribute.name()))
+        if (read.Find(std::string_view(attribute.name())))
             read.place.Fail(fmt::format("the attribute {} is given twice", attribute.name()));
         read.attributes.push_back({attribute.name(), attribute.value(), read.place});
     }
@@ -51,8 +53,8 @@ const Blueprint& Document(const std::string& layoutName) {
     return root;
 }
 
-std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+std::optional<Attribute> Take(Attributes& attributes, const Blueprint::Key& name) {
+    const auto found = std::ranges::find_if(attributes, [&](const Attribute& each) { return each.Is(name); });
     if (found == attributes.end())
         return std::nullopt;
     const Attribute taken = std::move(*found);
@@ -62,7 +64,7 @@ std::optional<Attribute> Take(Attributes& attributes, std::string_view name) {
 
 void Override(Attributes& attributes, const Attributes& changes) {
     for (const Attribute& change : changes) {
-        Take(attributes, change.name);
+        Take(attributes, change.Name());
         attributes.push_back(change);
     }
 }
@@ -79,7 +81,7 @@ Attribute Substitute(Attribute attribute, const Attributes& parameters) {
             ++at;
             continue;
         }
-        const auto parameter = std::ranges::find(parameters, name, &Attribute::name);
+        const auto parameter = std::ranges::find(parameters, name, &Attribute::Name);
         if (parameter == parameters.end())
             attribute.place.Fail(fmt::format("there is no parameter ${}", name));
         if (value.size() == name.size() + 1)
@@ -236,6 +238,41 @@ void Expand(const Blueprint& element, const Arguments& arguments, std::vector<Bl
     }
 }
 
+constexpr uint32_t placeMask = Blueprint::placeMask;
+
+size_t IndexSize(const Blueprint& element) {
+    size_t size = 0;
+    if (element.attributes.size() < placeMask)
+        size = 1 + std::bit_ceil(std::max<size_t>(1, 2 * element.attributes.size()));
+    for (const Blueprint& child : element.children)
+        size += IndexSize(child);
+    return size;
+}
+
+uint16_t* Seal(Blueprint& element, uint16_t* table) {
+    element.sealed.component = ComponentType::Find(element.type);
+    if (element.attributes.size() < placeMask) {
+        const uint32_t mask =
+            static_cast<uint32_t>(std::bit_ceil(std::max<size_t>(1, 2 * element.attributes.size()))) - 1;
+        element.sealed.index = table;
+        *table++ = static_cast<uint16_t>(mask);
+        for (uint32_t place = 0; place < element.attributes.size(); ++place) {
+            const uint32_t hash = element.attributes[place].Hash();
+            uint32_t slot = hash & mask;
+            while (table[slot])
+                slot = (slot + 1) & mask;
+            table[slot] = static_cast<uint16_t>(Blueprint::HashBits(hash) | (place + 1));
+        }
+        table += mask + 1;
+    }
+    element.sealed.elements = 1;
+    for (Blueprint& child : element.children) {
+        table = Seal(child, table);
+        element.sealed.elements += child.sealed.elements;
+    }
+    return table;
+}
+
 bool HasSlot(const Blueprint& element) {
     return element.type == "Slot" || std::ranges::any_of(element.children, HasSlot);
 }
@@ -247,16 +284,24 @@ void Blueprint::Place::Fail(std::string_view problem) const {
 }
 
 const Blueprint& Blueprint::Of(const std::string& layoutName) {
-    static std::map<std::string, Blueprint> expanded;
+    struct Final {
+        Blueprint root;
+        std::vector<uint16_t> index;
+    };
+    static std::map<std::string, Final> expanded;
     if (const auto found = expanded.find(layoutName); found != expanded.end())
-        return found->second;
+        return found->second.root;
     const Blueprint& root = Document(layoutName);
-    Attributes noneGiven;
+    std::vector<Attribute> noneGiven;
     std::vector<Blueprint> result;
     Expand(root, {TakeParameters(root, noneGiven, root.place)}, result);
     if (result.size() != 1)
         root.place.Fail("a layout has exactly one root");
-    return expanded[layoutName] = std::move(result.front());
+    Final& final = expanded[layoutName];
+    final.root = std::move(result.front());
+    final.index.resize(IndexSize(final.root));
+    Seal(final.root, final.index.data());
+    return final.root;
 }
 
 std::string Blueprint::FileOf(std::string_view layoutName) {
@@ -277,7 +322,7 @@ const std::vector<std::string>& Blueprint::LayerNames() {
     return names;
 }
 
-const Attribute* Blueprint::Find(std::string_view name) const {
-    const auto found = std::ranges::find(attributes, name, &Attribute::name);
+const Attribute* Blueprint::FindAmong(std::span<const Attribute> attributes, const Key& name) {
+    const auto found = std::ranges::find_if(attributes, [&](const Attribute& each) { return each.Is(name); });
     return found == attributes.end() ? nullptr : &*found;
 }

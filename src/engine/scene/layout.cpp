@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <unordered_map>
+#include <span>
 
 namespace {
 
@@ -23,34 +23,36 @@ Rect ParseAnchors(std::string_view text) {
     }
     Rect anchors =
         text == "fill" || text.find("stretch") != text.npos ? Rect{Vec2(0), Vec2(1)} : Rect::Around(Vec2(0.5f), {});
-    for (const std::string_view word : Split(text, '-')) {
+    for (std::string_view rest = text;; rest.remove_prefix(rest.find('-') + 1)) {
+        const std::string_view word = rest.substr(0, rest.find('-'));
         if (word == "left" || word == "right" || (word == "center" && text != word))
             anchors.min.x = anchors.max.x = word == "left" ? 0 : word == "right" ? 1 : 0.5f;
         else if (word == "top" || word == "bottom" || word == "middle")
             anchors.min.y = anchors.max.y = word == "bottom" ? 0 : word == "top" ? 1 : 0.5f;
         else if (word != "fill" && word != "stretch" && word != "center")
             ThrowBadValue(text, "an anchor");
+        if (word.size() == rest.size())
+            return anchors;
     }
-    return anchors;
 }
 
 // Reads an element's attributes, and knows which of them nobody has asked for.
 class AttributeReader {
 public:
-    explicit AttributeReader(const Blueprint& element) : element(&element), unread(element.attributes.size(), true) {}
+    explicit AttributeReader(const Blueprint& element) : element(&element), unread(element.attributes.size()) {}
 
     const Blueprint& Element() const { return *element; }
     Blueprint::Place Place() const { return current ? current->place : element->place; }
 
-    const std::string* Read(std::string_view name) {
+    const std::string* Read(const Blueprint::Key& name) {
         current = element->Find(name);
         if (current)
-            unread[current - element->attributes.data()] = false;
+            unread.Clear(static_cast<size_t>(current - element->attributes.data()));
         return current ? &current->value : nullptr;
     }
 
     template <class T>
-    std::optional<T> Read(std::string_view name) {
+    std::optional<T> Read(const Blueprint::Key& name) {
         const std::string* text = Read(name);
         std::optional<T> value;
         if (text)
@@ -65,24 +67,40 @@ public:
         try {
             work();
         } catch (const std::exception& error) {
-            Place().Fail(fmt::format("{}{}: {}", element->type, current ? " " + current->name : "", error.what()));
+            Place().Fail(fmt::format("{}{}: {}", element->type, current ? " " + current->Name() : "", error.what()));
         }
     }
 
     void RefuseUnread() const {
-        for (size_t index = 0; index < unread.size(); ++index) {
+        for (size_t index = 0; index < element->attributes.size(); ++index) {
             const Blueprint::Attribute& attribute = element->attributes[index];
-            if (unread[index] && attribute.name == "slot")
+            if (unread.Has(index) && attribute.Name() == "slot")
                 attribute.place.Fail(fmt::format("there is no slot \"{}\"", attribute.value));
-            if (unread[index])
-                attribute.place.Fail(fmt::format("{} has no attribute {}", element->type, attribute.name));
+            if (unread.Has(index))
+                attribute.place.Fail(fmt::format("{} has no attribute {}", element->type, attribute.Name()));
         }
     }
 
 private:
+    // A set of indices, kept in one word for as many attributes as an element usually has.
+    class Flags {
+    public:
+        explicit Flags(size_t count)
+            : first(count >= 64 ? ~uint64_t(0) : (uint64_t(1) << count) - 1), more(count > 64 ? count - 64 : 0, true) {}
+
+        bool Has(size_t index) const { return index < 64 ? (first >> index & 1) != 0 : more[index - 64]; }
+        void Clear(size_t index) {
+            index < 64 ? void(first &= ~(uint64_t(1) << index)) : void(more[index - 64] = false);
+        }
+
+    private:
+        uint64_t first;
+        std::vector<bool> more;
+    };
+
     const Blueprint* element;
     const Blueprint::Attribute* current = nullptr;
-    std::vector<bool> unread;
+    Flags unread;
 };
 
 void ReadNodeAttributes(Node& node, AttributeReader& reader) {
@@ -116,10 +134,14 @@ public:
     Node& Build(const Blueprint& blueprint, Node& parent) {
         root = &parent.AddDormantChild("");
         try {
+            made.reserve(blueprint.sealed.elements);
             Fill(*root, blueprint);
             Index(*root);
-            for (Made& each : made)
-                Bind(each);
+            for (size_t index = 0; index < made.size(); ++index) {
+                if (index + 4 < made.size())
+                    Prefetch(made[index + 4].reader.Element());
+                Bind(made[index]);
+            }
             for (Made& each : made)
                 each.reader.Locating([&] { Binder::FinishBinding(*each.component); });
         } catch (...) {
@@ -135,8 +157,19 @@ private:
         AttributeReader reader;
     };
 
+    // A layout was read long before it is spawned, and its attributes have left the processor's caches since. Asking
+    // for an element's a little before they are read spares most of the wait for them: for the children when their
+    // parent is filled, and for the components a few ahead of the one being bound.
+    static void Prefetch(const Blueprint& element) {
+        const char* const first = reinterpret_cast<const char*>(element.attributes.data());
+        const char* const last = reinterpret_cast<const char*>(element.attributes.data() + element.attributes.size());
+        for (const char* line = first; line < last; line += 64)
+            __builtin_prefetch(line);
+    }
+
     static const ComponentType& TypeOf(const Blueprint& element) {
-        const ComponentType* type = ComponentType::Find(element.type);
+        const ComponentType* type =
+            element.sealed.component ? element.sealed.component : ComponentType::Find(element.type);
         if (!type)
             element.place.Fail(fmt::format("there is no element {}", element.type));
         return *type;
@@ -146,7 +179,7 @@ private:
         AttributeReader reader(element);
         reader.Locating([&] {
             node.name = reader.Read<std::string>("name").value_or(element.type);
-            namedIn[&node] = reader.Place().file;
+            namedIn.emplace_back(&node, reader.Place().file);
             node.active = reader.Read<bool>("active").value_or(true);
             ReadNodeAttributes(node, reader);
         });
@@ -155,6 +188,9 @@ private:
         else
             AddComponent(node, std::move(reader));
 
+        node.children.reserve(node.children.size() + element.children.size());
+        for (const Blueprint& child : element.children)
+            Prefetch(child);
         for (const Blueprint& child : element.children) {
             if (child.IsPlainNode() || (TypeOf(child).isWidget && !child.Find("attach"))) {
                 Fill(node.AddDormantChild(""), child);
@@ -179,16 +215,19 @@ private:
         each.reader.RefuseUnread();
     }
 
-    const std::string* Attribute(std::string_view name) override { return binding->reader.Read(name); }
+    const std::string* Attribute(const AttributeName& name) override { return binding->reader.Read(name); }
 
     std::vector<Node*> Resolve(std::string_view reference) override {
         if (!reference.starts_with('@'))
             ThrowBadValue(reference, "a reference like @Name");
-        const std::vector<std::string_view> path = Split(reference.substr(1), '/');
-        std::vector<Node*> found = FindNearest(path.front());
-        for (size_t step = 1; step < path.size(); ++step) {
+        std::string_view path = reference.substr(1);
+        size_t slash = path.find('/');
+        std::vector<Node*> found = FindNearest(path.substr(0, slash));
+        while (slash != path.npos) {
+            path.remove_prefix(slash + 1);
+            slash = path.find('/');
             for (Node* above : std::exchange(found, {}))
-                std::ranges::copy(MatchesBelow(*above, path[step]), std::back_inserter(found));
+                std::ranges::copy(MatchesBelow(*above, path.substr(0, slash)), std::back_inserter(found));
         }
         if (found.empty())
             throw std::runtime_error(fmt::format("there is no node {}", reference));
@@ -202,12 +241,18 @@ private:
         if (pattern == "." || pattern == "..")
             return {pattern == "." ? start : start->parent};
         const std::string* const file = binding->reader.Place().file;
-        const std::vector<Named> named = NamedBy(pattern);
+        std::vector<Named> matches;
+        const std::span<const Named> named = NamedBy(pattern, matches);
+        if (std::exchange(scopesOf, start) != start) {
+            scopes.clear();
+            for (Node* scope = start; scope != root->parent; scope = scope->parent)
+                scopes.push_back(SpanOf(*scope));
+        }
         for (const bool sameFileOnly : {true, false}) {
-            for (Node* scope = start; scope != root->parent; scope = scope->parent) {
+            for (const Span& scope : scopes) {
                 std::vector<Node*> found;
                 for (const Named& each : named) {
-                    if ((!sameFileOnly || each.file == file) && IsWithin(*each.node, *scope))
+                    if ((!sameFileOnly || each.file == file) && scope.Holds(each.order))
                         found.push_back(each.node);
                 }
                 if (!found.empty())
@@ -218,47 +263,73 @@ private:
     }
 
     // The nodes of each name in the order of the file, so that a reference looks only at the nodes of its name, where
-    // walking each scope would cost the square of the tree.
-    struct Named {
+    // walking each scope would cost the square of the tree. A node's place in that order, and the place after its
+    // last descendant's, tell at once whether another lies within it.
+    struct Span {
         Node* node;
         int order;
+        int end;
+
+        bool Holds(int place) const { return order <= place && place < end; }
+    };
+    struct Named {
+        std::string_view name;
+        uint32_t hash;
+        int order;
+        Node* node;
         const std::string* file;
     };
 
-    void Index(Node& node) {
-        byName[node.Name()].push_back({&node, named++, namedIn[&node]});
+    void Index(Node& top) {
+        std::ranges::sort(namedIn, {}, &std::pair<const Node*, const std::string*>::first);
+        byName.reserve(namedIn.size());
+        spans.reserve(namedIn.size());
+        IndexBelow(top);
+        std::ranges::sort(spans, {}, &Span::node);
+        std::ranges::sort(byName, [](const Named& a, const Named& b) {
+            return std::tie(a.hash, a.name, a.order) < std::tie(b.hash, b.name, b.order);
+        });
+    }
+
+    void IndexBelow(Node& node) {
+        const auto filled =
+            std::ranges::lower_bound(namedIn, &node, {}, &std::pair<const Node*, const std::string*>::first);
+        const std::string* file = filled != namedIn.end() && filled->first == &node ? filled->second : nullptr;
+        const int order = static_cast<int>(spans.size());
+        byName.push_back({node.Name(), Blueprint::Key::Hash(node.Name()), order, &node, file});
+        spans.push_back({&node, order, 0});
         for (const auto& child : node.OwnedChildren())
-            Index(*child);
+            IndexBelow(*child);
+        spans[static_cast<size_t>(order)].end = static_cast<int>(spans.size());
     }
 
-    // Within the build a tree is shallow, so going up is quicker than any table.
-    static bool IsWithin(const Node& node, const Node& scope) {
-        for (const Node* above = &node; above; above = above->parent) {
-            if (above == &scope)
-                return true;
-        }
-        return false;
+    // A node outside the build can only be the one that it is made under, which holds all of it.
+    Span SpanOf(const Node& node) const {
+        const auto found = std::ranges::lower_bound(spans, &node, {}, &Span::node);
+        return found != spans.end() && found->node == &node ? *found : Span{nullptr, 0, static_cast<int>(spans.size())};
     }
 
-    std::vector<Named> NamedBy(std::string_view pattern) const {
+    // The nodes of a name, or of every name that begins so when the pattern ends with *, which are gathered in
+    // `matches`.
+    std::span<const Named> NamedBy(std::string_view pattern, std::vector<Named>& matches) const {
         if (!pattern.ends_with('*')) {
-            const auto found = byName.find(pattern);
-            return found == byName.end() ? std::vector<Named>() : found->second;
+            const uint32_t hash = Blueprint::Key::Hash(pattern);
+            return std::ranges::equal_range(byName, std::pair(hash, pattern), {},
+                                            [](const Named& each) { return std::pair(each.hash, each.name); });
         }
         const std::string_view prefix = pattern.substr(0, pattern.size() - 1);
-        std::vector<Named> all;
-        for (const auto& [name, nodes] : byName) {
-            if (name.starts_with(prefix))
-                std::ranges::copy(nodes, std::back_inserter(all));
-        }
-        std::ranges::sort(all, {}, &Named::order);
-        return all;
+        std::ranges::copy_if(byName, std::back_inserter(matches),
+                             [&](const Named& each) { return each.name.starts_with(prefix); });
+        std::ranges::sort(matches, {}, &Named::order);
+        return matches;
     }
 
     std::vector<Node*> MatchesBelow(const Node& above, std::string_view pattern) const {
+        const Span scope = SpanOf(above);
         std::vector<Node*> below;
-        for (const Named& each : NamedBy(pattern)) {
-            if (each.node != &above && IsWithin(*each.node, above))
+        std::vector<Named> matches;
+        for (const Named& each : NamedBy(pattern, matches)) {
+            if (each.node != &above && scope.Holds(each.order))
                 below.push_back(each.node);
         }
         return below;
@@ -267,10 +338,15 @@ private:
     Node* root = nullptr;
     std::vector<Made> made;
     Made* binding = nullptr;
-    std::unordered_map<const Node*, const std::string*> namedIn;
-    // Names are those of the nodes, which outlive the build.
-    std::unordered_map<std::string_view, std::vector<Named>> byName;
-    int named = 0;
+    // Where each node of the file was named, until it is indexed.
+    std::vector<std::pair<const Node*, const std::string*>> namedIn;
+    // Sorted by the hash of the name, then by name and order. Names are those of the nodes, which outlive the build.
+    std::vector<Named> byName;
+    // Sorted by node.
+    std::vector<Span> spans;
+    // Those of a node whose references are being resolved and of its ancestors.
+    const Node* scopesOf = nullptr;
+    std::vector<Span> scopes;
 };
 
 bool Layout::Exists() const {
