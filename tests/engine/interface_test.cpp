@@ -166,7 +166,7 @@ TEST_F(Interface, TheNearestSayingOfAnAttributeWins) {
 
 // However many attributes an element has, each reaches its field, and one that nobody reads is refused by its name.
 TEST_F(Interface, EveryAttributeOfALongElementIsReadOrRefused) {
-    for (const size_t count : {3u, 70u, 300u}) {
+    for (const size_t count : {3u, 64u, 70u, 254u, 255u, 256u, 300u}) {
         Wordy::names.clear();
         std::string attributes;
         for (size_t index = 0; index < count; ++index) {
@@ -206,6 +206,8 @@ TEST_F(Interface, AReferenceBindsTheNearestNodeOfItsName) {
          {"B/L", "A/L"}},
         {R"(<Node name="A"><Node name="B"><Node name="L"/></Node></Node><Node name="B"/><Probe others="@A/L"/>)",
          {"A/B/L"}},
+        {R"(<Node name="L"/><Node name="B"><Node name="L"/></Node><Probe others="@../L"/>)", {"L", "B/L"}},
+        {R"(<Node name="B"><Node name="L"/><Probe others="@./L @../L"/></Node><Node name="L"/>)", {"B/L", "B/L", "L"}},
     };
     for (const auto& [xml, expected] : cases) {
         const Ref<Node> root = Spawn("<Layout>" + xml + "</Layout>");
