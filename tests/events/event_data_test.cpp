@@ -174,7 +174,7 @@ TEST_F(EventPlanet, EveryEventsBundleHasItsPicturesAndItsRewardPlanet) {
     std::make_shared<EventAssetsDB>()->Initialize();
     EXPECT_TRUE(EventAssetsDB::Current()->Coins->Amber);
     EventAssetsDB::Unload();
-    EXPECT_FALSE(EventAssetsDB::FromBundle(*Services::Bundles().LoadNow("planet-1")));
+    EXPECT_FALSE(EventAssetsDB::FromBundle(*Await(Services::Bundles().Load("planet-1"))));
 }
 
 } // namespace

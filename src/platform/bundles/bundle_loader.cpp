@@ -46,16 +46,6 @@ Request<BundleLoader::Result> BundleLoader::Load(const std::string& name) {
     return Start(name, "", 0, Source::CacheOrWeb);
 }
 
-BundleLoader::Result BundleLoader::LoadNow(const std::string& name) {
-    if (Result bundle = FindLoaded(name))
-        return bundle;
-    const auto file = ShippedFile(name);
-    if (const auto zip = file ? readFile(*file) : std::nullopt)
-        return Open(name, *zip, file->string(), *file);
-    Log::Error("There is no bundle \"{}\"", name);
-    return nullptr;
-}
-
 Request<BundleLoader::Result> BundleLoader::ReadShipped(const std::string& name) {
     const auto file = ShippedFile(name);
     const Request<Unpacking> unpacking = Beside([file, read = readFile] {
@@ -215,18 +205,6 @@ Request<BundleLoader::Result> BundleLoader::OpenFetched(const std::string& name,
         opened.Finish(load.IsDone() ? nullptr : Mount(name, fetched, PathOf(link), {}, true));
     });
     return opened;
-}
-
-BundleLoader::Result BundleLoader::Open(const std::string& name, std::string_view zip, const std::string& from,
-                                        const std::filesystem::path& shipped) {
-    try {
-        const auto bundle = std::make_shared<Bundle>(name, zip, shipped);
-        loaded[name] = bundle;
-        return bundle;
-    } catch (const std::runtime_error& error) {
-        Log::Error("The bundle \"{}\" from {} cannot be loaded: {}", name, from, error.what());
-        return nullptr;
-    }
 }
 
 // Takes the request over from the routine, whose remains would otherwise hold the bundle until the frame ends.

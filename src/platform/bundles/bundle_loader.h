@@ -23,7 +23,6 @@ public:
     // A bundle that ships with the game, such as "creatures-simple". Its file is read and unpacked beside the game,
     // so that no frame waits for the disk.
     Request<Result> Load(const std::string& name);
-    Result LoadNow(const std::string& name);
 
     // A bundle of the web service, by a link such as "events/event-bugs". Unless the cached copy may be used and is
     // there, one attempt is made to fetch it; only a sound bundle takes the cached one's place. The cached copy is
@@ -53,12 +52,10 @@ private:
     Transfer<Result> Start(const std::string& name, const std::string& link, double timeout, Source source);
     Routine Run(std::string name, std::string link, double timeout, Source source, Transfer<Result> load);
     Routine Fetch(std::string name, std::string link, double timeout, Transfer<Result> load);
-    // `from` names the file or the link, for the log; `shipped` is given for a shipped bundle, which nothing writes
-    // over, so that its pictures may be read again from it.
-    Result Open(const std::string& name, std::string_view zip, const std::string& from,
-                const std::filesystem::path& shipped = {});
     // Mounts the pictures of a bundle that was unpacked beside the game, or logs why it cannot be loaded. A copy that
-    // was loaded meanwhile is the one to give, unless the bundle is `fresh` from the web service.
+    // was loaded meanwhile is the one to give, unless the bundle is `fresh` from the web service. `from` names the file
+    // or the link, for the log; `shipped` is given for a shipped bundle, which nothing writes over, so that its
+    // pictures may be read again from it.
     Result Mount(const std::string& name, const Unpacking& unpacking, const std::string& from,
                  const std::filesystem::path& shipped, bool fresh);
     // Reads and unpacks a shipped bundle beside the game; answers with null when there is none, or it is damaged.
