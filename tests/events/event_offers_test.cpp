@@ -257,7 +257,8 @@ TEST_F(EventOffers, AnOfferBoughtInTheSeasonsLastMomentsStillBringsItsAmber) {
 }
 
 // A purchase keeps the event and season that sold it, and its amber goes there whatever runs when it arrives. Once that
-// season is settled it cannot arrive: the player hears so, and the shop gives the money back.
+// season has ended, settled or waiting for its leaderboard, it cannot arrive: the player hears so, and the shop gives
+// the money back.
 TEST_F(EventOffers, APaidOfferArrivesInTheSeasonThatSoldItOrNotAtAll) {
     StartOnPlanet(seasonStart + hour);
     const Ref<EventDataWrapper> merfolk = GameEventSystem::GetGameEventData(TypeGameEvent::Ocean);
@@ -277,18 +278,27 @@ TEST_F(EventOffers, APaidOfferArrivesInTheSeasonThatSoldItOrNotAtAll) {
     // Amber flows in every second; a second's worth is well below any offer.
     const double slack = 5 * data->AmberPerSecond();
 
-    // Sold by the merfolk's season, which awaits its reward while the avians' runs.
+    // Sold by the merfolk's season, which has ended and awaits its reward while the avians' runs: nothing would spend
+    // it.
     const auto [aviansGain, merfolkGain] = deliver("merfolk's", R"({"event": 2, "season": 3})");
-    EXPECT_EQ(merfolkGain, 50'000);
+    EXPECT_EQ(merfolkGain, 0);
     EXPECT_NEAR(aviansGain, 0, slack);
-    EXPECT_TRUE(merfolk->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
+    EXPECT_FALSE(merfolk->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
     EXPECT_FALSE(data->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
     EXPECT_TRUE(Tab(EventOffer::First).node->IsActive());
+    EXPECT_TRUE(Popups().IsPopupOpened<UndeliveredPurchasePopup>());
     ClosePopups();
 
     // Bought by an older build, which kept no note: the running event's, as it always was.
     EXPECT_NEAR(deliver("older", "").first, 50'000, slack);
     EXPECT_TRUE(data->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
+    ClosePopups();
+
+    // Sold by the avians' running season, it arrives there.
+    const std::string running =
+        R"({"event": 3, "season": )" + std::to_string(data->GetUnrewardedSeason()->IdSeason) + "}";
+    EXPECT_NEAR(deliver("avians'", running).first, 50'000, slack);
+    EXPECT_FALSE(Popups().IsPopupOpened<UndeliveredPurchasePopup>());
     ClosePopups();
 
     merfolk->GetSeasonData(3)->Rank = 0;
@@ -297,7 +307,8 @@ TEST_F(EventOffers, APaidOfferArrivesInTheSeasonThatSoldItOrNotAtAll) {
     EXPECT_NEAR(aviansAfter, 0, slack);
     EXPECT_TRUE(Popups().IsPopupOpened<UndeliveredPurchasePopup>());
     EXPECT_FALSE(PlayerData::DataResources().HasReciept("settled"));
-    EXPECT_TRUE(PlayerData::DataResources().HasReciept("merfolk's"));
+    EXPECT_FALSE(PlayerData::DataResources().HasReciept("merfolk's"));
+    EXPECT_TRUE(PlayerData::DataResources().HasReciept("avians'"));
 }
 
 TEST_F(EventOffers, AmberIsSoldOnlyInTheJoinedSeasonAndNeverForNothing) {

@@ -139,6 +139,44 @@ TEST_F(Clock, OfDoubledTimersTheEarliestOfTheLongestIsKept) {
     EXPECT_EQ(Time().GetAllTimers(), (std::vector{other, kept}));
 }
 
+TEST_F(Clock, EachCurrencyKeepsItsOwnDoubleCoinsTimer) {
+    struct Made {
+        TypeTimer type;
+        std::vector<int> properties;
+        double seconds;
+    };
+    const auto coins = [](TypeCoins currency) { return std::vector{static_cast<int>(currency)}; };
+    constexpr TypeTimer x2 = TypeTimer::DoubleCoinsTimer;
+    const struct {
+        const char* name;
+        std::vector<Made> timers;
+        std::vector<int> kept; // indices into timers, in list order
+    } cases[] = {
+        {"two currencies", {{x2, coins(TypeCoins::Default), 50}, {x2, coins(TypeCoins::Ocean), 300}}, {0, 1}},
+        {"one currency twice among others",
+         {{x2, coins(TypeCoins::Bug), 50}, {x2, coins(TypeCoins::Ocean), 20}, {x2, coins(TypeCoins::Bug), 300}},
+         {1, 2}},
+        {"no property doubles the Default coins", {{x2, {}, 600}, {x2, coins(TypeCoins::Default), 60}}, {0}},
+        {"no property beside another currency", {{x2, {}, 60}, {x2, coins(TypeCoins::Avian), 600}}, {0, 1}},
+        {"other kinds still one of a type",
+         {{TypeTimer::MissionTimer, {1}, 50}, {TypeTimer::MissionTimer, {2}, 300}, {x2, coins(TypeCoins::Bug), 5}},
+         {1, 2}},
+    };
+    Start();
+    for (const auto& [name, timers, kept] : cases) {
+        for (const auto& timer : Time().GetAllTimers())
+            Time().DestroyTimer(timer);
+        std::vector<std::shared_ptr<TimerObject>> made;
+        for (const Made& timer : timers)
+            made.push_back(Time().CreateTimer(timer.type, timer.seconds, timer.properties));
+        PlayerData::DataTimers().FixDoubleTimers();
+        std::vector<int> left;
+        for (const auto& timer : Time().GetAllTimers())
+            left.push_back(static_cast<int>(std::ranges::find(made, timer) - made.begin()));
+        EXPECT_EQ(left, kept) << name;
+    }
+}
+
 TEST_F(Clock, BeforeItExistsNoTimerIsMade) {
     EXPECT_EQ(Time().CreateTimer(TypeTimer::MissionTimer, 5), nullptr);
     EXPECT_EQ(Now(), std::numeric_limits<double>::max());
