@@ -1,9 +1,13 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "platform/device/wall_clock.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
+#include "player_data/constants.h"
 #include "player_data/records/save_data.h"
+#include "player_data/saving/plain_documents.h"
+#include "player_data/saving/save_controller.h"
 #include "support/player_fixture.h"
 
 namespace {
@@ -111,6 +115,48 @@ TEST_F(Clock, ATimerBegunBeforeTheServerAnswersMovesWithTheClock) {
         if (jump > 0) {
             EXPECT_EQ(earlier->TimeStart, earlierStart) << "What began on the server's time stays where it was";
         }
+        Stop();
+    }
+}
+
+// A wait begun while the server is silent, in a game then closed for hours: the start that hears the server moves it
+// by as far as the clock was off at its beginning, so the hours away count for it, where the boot clock can tell.
+TEST_F(Clock, AWaitBegunBeforeTheServerCountsFromItsTrueBeginningInALaterStart) {
+    constexpr double hour = 3600, day = 24 * hour, wait = 6 * hour, away = 5 * hour;
+    const struct {
+        const char* name;
+        double clockBehind; // how far the clock that goes on from the save is behind the server's
+        std::function<void(TimerMaking&)> edit;
+        double endsAfterItsBeginning;
+    } cases[] = {
+        {"on the same boot", hour, [](TimerMaking&) {}, wait},
+        {"on the same boot, a clock ahead", -day, [](TimerMaking&) {}, wait},
+        {"on another boot", hour, [](TimerMaking& making) { making.Boot = "another"; }, wait + away},
+        {"from a save before the boot clock", hour, [](TimerMaking& making) { making = {.OffTheClock = true}; },
+         wait + away},
+        {"after the boot clock went back", hour, [](TimerMaking& making) { making.BootSeconds += day; }, wait + away},
+    };
+    for (const auto& [name, clockBehind, edit, endsAfterItsBeginning] : cases) {
+        Services::SetMode(Service::Web, ServiceMode::Silent);
+        PlainDocuments::Import("tests/saves/middle");
+        services.SetDate(SaveController::LoadPrefData<SaveData>(Constants::PrefsSaveKey)->LastSaveSynchronized +
+                         clockBehind);
+        Start();
+        const double begun = Services::Clock().Now();
+        edit(Time().CreateTimer(TypeTimer::StrangeChest, wait)->Making);
+        Play(20);
+        PlayerData::Save();
+        Play(0.1);
+        Stop();
+
+        services.PassWhileClosed(away);
+        Services::SetMode(Service::Web, ServiceMode::Ok);
+        Start();
+        ASSERT_TRUE(SynchronizedTime::IsTimeSynced()) << name;
+        const auto timer = Time().GetTimer(TypeTimer::StrangeChest);
+        EXPECT_NEAR(timer->TimeEnd - begun, endsAfterItsBeginning, 2) << name;
+        EXPECT_GE(timer->TimeEnd - begun, wait - 1) << name << ": never sooner than its length after its beginning";
+        EXPECT_FALSE(timer->Making.OffTheClock) << name;
         Stop();
     }
 }

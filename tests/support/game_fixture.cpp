@@ -26,6 +26,7 @@ void GameFixture::Launch(const std::string& save, const std::function<void(SaveD
     const ServiceOptions options{.dataFolder = folder.Path() / "data",
                                  .settingsFile = settingsFile,
                                  .clock = [this] { return date + Time::Real(); },
+                                 .bootClock = [] { return Time::Real(); },
                                  .locale = "en_US",
                                  .headless = true,
                                  .besideTheGameByNextFrame = true};
