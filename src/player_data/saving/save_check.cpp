@@ -29,6 +29,10 @@ bool IsRegion(int id) {
     return id >= 0 && id < regions;
 }
 
+std::string Counted(size_t count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", count, count == 1 ? one : many);
+}
+
 template <class... Args>
 void Mended(const PlanetItem& planet, fmt::format_string<Args...> what, Args&&... args) {
     Log::Warning("The save is mended on planet {}: {}", planet.IdPlanet,
@@ -62,17 +66,18 @@ size_t PutInTheirRegions(std::vector<std::shared_ptr<Item>>& items, int Item::*c
 void MendField(PlanetItem& planet) {
     PlanetResourceData& field = planet.PlanetResourceData;
     if (const size_t dropped = DropUnknown(field.Cretures, &CreatureItem::Id))
-        Mended(planet, "{} creatures that the tables do not know are dropped", dropped);
+        Mended(planet, "dropped {} that the tables do not know", Counted(dropped, "creature", "creatures"));
     const size_t boxes = DropUnknown(field.StoreBoxes, &StoreBoxItem::IdCat) +
                          DropUnknown(field.CreaturePackBoxes, &CreaturePackBoxElement::IdCat);
     if (boxes > 0)
-        Mended(planet, "{} boxes of creatures that the tables do not know are dropped", boxes);
+        Mended(planet, "dropped {} of creatures that the tables do not know", Counted(boxes, "box", "boxes"));
 
     const size_t moved = PutInTheirRegions(field.Cretures, &CreatureItem::Id) +
                          PutInTheirRegions(field.StoreBoxes, &StoreBoxItem::IdCat) +
                          PutInTheirRegions(field.CreaturePackBoxes, &CreaturePackBoxElement::IdCat);
     if (moved > 0)
-        Mended(planet, "{} creatures and boxes out of the regions are put in their creatures' regions", moved);
+        Mended(planet, "moved {} out of the regions into their creatures' regions",
+               Counted(moved, "creature or box", "creatures and boxes"));
 }
 
 // Of a crowded region, the creatures that earn the most stay.
@@ -90,7 +95,7 @@ void ThinCrowdedRegions(PlanetItem& planet) {
         const std::unordered_set<const CreatureItem*> dropped(
             crowd.begin() + static_cast<std::ptrdiff_t>(mostCreaturesInARegion), crowd.end());
         std::erase_if(creatures, [&dropped](const auto& creature) { return dropped.contains(creature.get()); });
-        Mended(planet, "region {} held {} creatures, and keeps the best {}", region, crowd.size(),
+        Mended(planet, "region {} held {} creatures, and kept the best {}", region, crowd.size(),
                mostCreaturesInARegion);
     }
 }
@@ -100,7 +105,7 @@ void BoundRegions(PlanetItem& planet) {
     std::vector<RegionInfo>& opened = planet.PlanetProgressData.OpenedRegions;
     if (opened.size() <= regions)
         return;
-    Mended(planet, "{} regions are listed as open, and the tables have {}", opened.size(), regions);
+    Mended(planet, "{} regions were listed as open, and the tables have {}", opened.size(), regions);
     opened.resize(regions);
 }
 
@@ -114,11 +119,15 @@ int MostMergesOfALevel() {
     return most;
 }
 
-// An old save has no level yet, and the planet's wrapper makes it from the merge count.
+// Before the level bar, a planet counted all of its merges, and its first bar is filled with them: a long game made
+// some thousands, but never the merges of this many levels.
+constexpr int mostLevelsOfAnOldGame = 1'000;
+
 void BoundMerges(PlanetItem& planet) {
     PlanetProgressData& progress = planet.PlanetProgressData;
-    int& merges = progress.PlanetLevelData ? progress.PlanetLevelData->NumberOfMerges : progress.MergeCount;
-    const int most = MostMergesOfALevel();
+    const bool isOld = !progress.PlanetLevelData;
+    int& merges = isOld ? progress.MergeCount : progress.PlanetLevelData->NumberOfMerges;
+    const int most = MostMergesOfALevel() * (isOld ? mostLevelsOfAnOldGame : 1);
     if (merges >= 0 && merges <= most)
         return;
     Mended(planet, "the level bar's {} merges are brought within 0 to {}", merges, most);
@@ -142,7 +151,8 @@ void MatchMoneyBoxesToCurrencies(std::vector<std::shared_ptr<MoneyBoxData>>& box
         const auto found = std::ranges::find(boxes, currency, &MoneyBoxData::TypeCoins);
         matched.push_back(found != boxes.end() ? *found : std::make_shared<MoneyBoxData>(currency));
     }
-    Mended("its {} money boxes are matched to the {} currencies", boxes.size(), numberOfCurrencies);
+    Mended("{} are matched to the {} currencies", Counted(boxes.size(), "money box", "money boxes"),
+           numberOfCurrencies);
     boxes = std::move(matched);
 }
 
