@@ -71,6 +71,7 @@ std::shared_ptr<CreatureItem> Creature(int id, int idRegion) {
 
 TEST_F(CheckedSave, WhatNoPlayCouldWriteIsMendedWithOneWarning) {
     const int cat = 8; // of the second region
+    const int bugsPlanet = 6;
     PlainDocuments::Import("tests/saves/middle");
     const size_t creatures = HomeOf(*SaveController::LoadPrefData<SaveData>("Data")).PlanetResourceData.Cretures.size();
     StartEdited([](SaveData&) {});
@@ -104,6 +105,18 @@ TEST_F(CheckedSave, WhatNoPlayCouldWriteIsMendedWithOneWarning) {
              EXPECT_EQ(home.PlanetResourceData.Cretures.back()->IdRegion, 1);
              EXPECT_EQ(home.PlanetResourceData.StoreBoxes.back()->IdRegion, 1);
          }},
+        {"a reward planet with the regions of a main one",
+         [](SaveData& save) {
+             save.PlanetsData.CreateNewPlanetItem(bugsPlanet)->PlanetProgressData.OpenedRegions.resize(5);
+         },
+         "5 regions were listed as open, and the tables have 3",
+         [](PlanetItem&) {
+             EXPECT_EQ(Document().PlanetsData.GetPlanet(bugsPlanet)->PlanetProgressData.OpenedRegions.size(), 3u);
+         }},
+        {"a main planet of a reward planet's race",
+         [](SaveData& save) { HomeOf(save).PlanetProgressData.ActualRace = TypeRace::Bugs; },
+         "its race 6 is none that grows there, and it has its own, Simple",
+         [](PlanetItem& home) { EXPECT_EQ(home.PlanetProgressData.ActualRace, TypeRace::Simple); }},
         {"money boxes out of currency order",
          [](SaveData& save) {
              for (const TypeCoins currency : {TypeCoins::Ocean, TypeCoins::Bug}) {

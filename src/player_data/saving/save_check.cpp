@@ -2,8 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "engine/core/names.h"
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/improvements_db.h"
+#include "game_data/tables/planets_db.h"
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/planet_level_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
@@ -12,8 +14,6 @@
 
 namespace {
 
-// The creature table spreads its chain over these regions, and each planet keeps the bubbles of as many.
-constexpr int regions = Constants::MaxNumberOfRegion;
 // Prizes land even on a full field, so a region may hold more than its room; but a field of ten times its room is past
 // anything a play has made, and no longer plays.
 constexpr size_t roomsOfCreaturesInARegion = 10;
@@ -21,13 +21,18 @@ constexpr size_t mostCreaturesInARegion = roomsOfCreaturesInARegion * Constants:
 // The largest whole number that a double holds exactly: the wallet counts diamonds in doubles.
 constexpr uint64_t mostDiamonds = uint64_t{1} << 53;
 
-bool IsKnownCreature(int id) {
-    return id >= 0 && id < CreaturesDB::GetCountCreaturesInUniverse();
-}
+// What the tables let a planet of a race hold: the creatures of the race's chain, in the regions that it spreads over.
+struct Chain {
+    explicit Chain(TypeRace race)
+        : last(std::min(CreaturesDB::GetMaxCreature(race), CreaturesDB::GetCountCreaturesInUniverse() - 1)),
+          regions(std::min(CreaturesDB::GetCreatureInfo(last).IdRegion + 1, Constants::MaxNumberOfRegion)) {}
 
-bool IsRegion(int id) {
-    return id >= 0 && id < regions;
-}
+    bool Has(int creature) const { return creature >= 0 && creature <= last; }
+    bool HasRegion(int region) const { return region >= 0 && region < regions; }
+
+    int last;
+    int regions;
+};
 
 std::string Counted(size_t count, std::string_view one, std::string_view many) {
     return fmt::format("{} {}", count, count == 1 ? one : many);
@@ -44,18 +49,33 @@ void Mended(fmt::format_string<Args...> what, Args&&... args) {
     Log::Warning("The save is mended: {}", fmt::format(what, std::forward<Args>(args)...));
 }
 
+bool IsRace(TypeRace race) {
+    return race >= TypeRace::Simple && race <= TypeRace::Survivors;
+}
+
+// A reward planet keeps the race of its event, and a main planet grows one of the main races.
+void MendRace(PlanetItem& planet, TypeRace ownRace) {
+    TypeRace& race = planet.PlanetProgressData.ActualRace;
+    const bool fits = RaceTree::IsEventRace(ownRace) ? race == ownRace : IsRace(race) && !RaceTree::IsEventRace(race);
+    if (fits)
+        return;
+    Mended(planet, "its race {} is none that grows there, and it has its own, {}", static_cast<int>(race),
+           EnumName(ownRace));
+    race = ownRace;
+}
+
 // What lies on the field is of a creature: a creature itself, or a box that holds one.
 template <class Item>
-size_t DropUnknown(std::vector<std::shared_ptr<Item>>& items, int Item::*creature) {
-    return std::erase_if(items, [creature](const auto& item) { return !IsKnownCreature((*item).*creature); });
+size_t DropUnknown(std::vector<std::shared_ptr<Item>>& items, int Item::*creature, const Chain& chain) {
+    return std::erase_if(items, [&](const auto& item) { return !chain.Has((*item).*creature); });
 }
 
 // Play puts everything in the region of its creature.
 template <class Item>
-size_t PutInTheirRegions(std::vector<std::shared_ptr<Item>>& items, int Item::*creature) {
+size_t PutInTheirRegions(std::vector<std::shared_ptr<Item>>& items, int Item::*creature, const Chain& chain) {
     size_t moved = 0;
     for (const auto& item : items) {
-        if (!IsRegion(item->IdRegion)) {
+        if (!chain.HasRegion(item->IdRegion)) {
             item->IdRegion = CreaturesDB::GetCreatureInfo((*item).*creature).IdRegion;
             ++moved;
         }
@@ -63,27 +83,27 @@ size_t PutInTheirRegions(std::vector<std::shared_ptr<Item>>& items, int Item::*c
     return moved;
 }
 
-void MendField(PlanetItem& planet) {
+void MendField(PlanetItem& planet, const Chain& chain) {
     PlanetResourceData& field = planet.PlanetResourceData;
-    if (const size_t dropped = DropUnknown(field.Cretures, &CreatureItem::Id))
+    if (const size_t dropped = DropUnknown(field.Cretures, &CreatureItem::Id, chain))
         Mended(planet, "dropped {} that the tables do not know", Counted(dropped, "creature", "creatures"));
-    const size_t boxes = DropUnknown(field.StoreBoxes, &StoreBoxItem::IdCat) +
-                         DropUnknown(field.CreaturePackBoxes, &CreaturePackBoxElement::IdCat);
+    const size_t boxes = DropUnknown(field.StoreBoxes, &StoreBoxItem::IdCat, chain) +
+                         DropUnknown(field.CreaturePackBoxes, &CreaturePackBoxElement::IdCat, chain);
     if (boxes > 0)
         Mended(planet, "dropped {} of creatures that the tables do not know", Counted(boxes, "box", "boxes"));
 
-    const size_t moved = PutInTheirRegions(field.Cretures, &CreatureItem::Id) +
-                         PutInTheirRegions(field.StoreBoxes, &StoreBoxItem::IdCat) +
-                         PutInTheirRegions(field.CreaturePackBoxes, &CreaturePackBoxElement::IdCat);
+    const size_t moved = PutInTheirRegions(field.Cretures, &CreatureItem::Id, chain) +
+                         PutInTheirRegions(field.StoreBoxes, &StoreBoxItem::IdCat, chain) +
+                         PutInTheirRegions(field.CreaturePackBoxes, &CreaturePackBoxElement::IdCat, chain);
     if (moved > 0)
         Mended(planet, "moved {} out of the regions into their creatures' regions",
                Counted(moved, "creature or box", "creatures and boxes"));
 }
 
 // Of a crowded region, the creatures that earn the most stay.
-void ThinCrowdedRegions(PlanetItem& planet) {
+void ThinCrowdedRegions(PlanetItem& planet, const Chain& chain) {
     std::vector<std::shared_ptr<CreatureItem>>& creatures = planet.PlanetResourceData.Cretures;
-    for (int region = 0; region < regions; ++region) {
+    for (int region = 0; region < chain.regions; ++region) {
         std::vector<const CreatureItem*> crowd;
         for (const auto& creature : creatures) {
             if (creature->IdRegion == region)
@@ -101,8 +121,9 @@ void ThinCrowdedRegions(PlanetItem& planet) {
 }
 
 // The list grows by one as each region opens.
-void BoundRegions(PlanetItem& planet) {
+void BoundRegions(PlanetItem& planet, const Chain& chain) {
     std::vector<RegionInfo>& opened = planet.PlanetProgressData.OpenedRegions;
+    const auto regions = static_cast<size_t>(chain.regions);
     if (opened.size() <= regions)
         return;
     Mended(planet, "{} regions were listed as open, and the tables have {}", opened.size(), regions);
@@ -186,10 +207,16 @@ void BoundWallet(PlayerResourcesData& wallet) {
 } // namespace
 
 void SaveCheck::Mend(SaveData& save) {
+    const PlanetsDB& table = PlanetsDB::Current();
     for (const auto& planet : save.PlanetsData.PlanetsList) {
-        MendField(*planet);
-        ThinCrowdedRegions(*planet);
-        BoundRegions(*planet);
+        // A planet that the tables do not know makes no sense at all, and the start stops at it.
+        if (planet->IdPlanet < 0 || planet->IdPlanet >= table.GetNumberOfPlanets())
+            continue;
+        MendRace(*planet, table.GetPlanetByID(planet->IdPlanet).Race);
+        const Chain chain(planet->PlanetProgressData.ActualRace);
+        MendField(*planet, chain);
+        ThinCrowdedRegions(*planet, chain);
+        BoundRegions(*planet, chain);
         BoundMerges(*planet);
     }
     MatchMoneyBoxesToCurrencies(save.ResourcesData.MoneyBoxes);
