@@ -168,15 +168,18 @@ TEST_F(CheckedSave, AbsurdCountsAreBroughtWithinTheTables) {
             home.PlanetResourceData.Cretures.push_back(Creature(0, 0));
         std::vector<RegionInfo>& regions = home.PlanetProgressData.OpenedRegions;
         regions = std::vector<RegionInfo>(5'000, regions.at(0));
+        regions[1].OpenedCreatures.resize(5'000);
     };
     const std::vector<std::string> mends = StartEdited(edit, "\"Diamonds\":60", "\"Diamonds\":1e308");
-    EXPECT_EQ(mends.size(), 3u) << fmt::format("{}", fmt::join(mends, "\n"));
+    EXPECT_EQ(mends.size(), 4u) << fmt::format("{}", fmt::join(mends, "\n"));
 
     // Of the crowd, the creatures that earn most stay.
     const auto& creatures = HomeOf(Document()).PlanetResourceData.Cretures;
     EXPECT_EQ(std::ranges::count(creatures, 0, [](const auto& creature) { return creature->IdRegion; }), 160);
     EXPECT_EQ(std::ranges::count_if(creatures, isBetterOfTheFirstRegion), better);
-    EXPECT_EQ(HomeOf(Document()).PlanetProgressData.OpenedRegions.size(), 5u);
+    const std::vector<RegionInfo>& regions = HomeOf(Document()).PlanetProgressData.OpenedRegions;
+    ASSERT_EQ(regions.size(), 5u);
+    EXPECT_EQ(regions[1].OpenedCreatures.size(), 6u);
 
     const uint64_t mostExactDiamonds = uint64_t{1} << 53;
     EXPECT_EQ(Wallet().Diamonds(), mostExactDiamonds);

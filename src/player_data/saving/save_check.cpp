@@ -29,6 +29,12 @@ struct Chain {
 
     bool Has(int creature) const { return creature >= 0 && creature <= last; }
     bool HasRegion(int region) const { return region >= 0 && region < regions; }
+    int CountIn(int region) const {
+        const auto& creatures = CreaturesDB::GetAllCreatureInfos();
+        return static_cast<int>(
+            std::count_if(creatures.begin(), creatures.begin() + last + 1,
+                          [region](const CreatureDBItem& each) { return each.IdRegion == region; }));
+    }
 
     int last;
     int regions;
@@ -130,6 +136,21 @@ void BoundRegions(PlanetItem& planet, const Chain& chain) {
     opened.resize(regions);
 }
 
+// A region lists each of its creatures once, as it is discovered. Only the last one lists its top creature again for
+// each that is made.
+void BoundDiscoveries(PlanetItem& planet, const Chain& chain) {
+    std::vector<RegionInfo>& opened = planet.PlanetProgressData.OpenedRegions;
+    for (size_t region = 0; region + 1 < opened.size() && region + 1 < static_cast<size_t>(chain.regions); ++region) {
+        std::vector<OpenedCreatureInfo>& discovered = opened[region].OpenedCreatures;
+        const auto creatures = static_cast<size_t>(chain.CountIn(static_cast<int>(region)));
+        if (discovered.size() <= creatures)
+            continue;
+        Mended(planet, "region {} listed {} creatures as discovered, and the tables have {}", region, discovered.size(),
+               creatures);
+        discovered.resize(creatures);
+    }
+}
+
 // The bar is emptied by a level as soon as it is full, so it never holds more than the longest level of the table.
 int MostMergesOfALevel() {
     int most = PlanetLevelDataWrapper::GetTargetForNewLevel();
@@ -217,6 +238,7 @@ void SaveCheck::Mend(SaveData& save) {
         MendField(*planet, chain);
         ThinCrowdedRegions(*planet, chain);
         BoundRegions(*planet, chain);
+        BoundDiscoveries(*planet, chain);
         BoundMerges(*planet);
     }
     MatchMoneyBoxesToCurrencies(save.ResourcesData.MoneyBoxes);
