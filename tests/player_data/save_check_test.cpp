@@ -3,6 +3,7 @@
 #include "engine/core/names.h"
 #include "engine/core/strings.h"
 #include "engine/scene/screens.h"
+#include "game_data/economy/balance.h"
 #include "game_data/tables/creatures_db.h"
 #include "player_data/constants.h"
 #include "player_data/records/save_data.h"
@@ -94,6 +95,18 @@ TEST_F(CheckedSave, WhatNoPlayCouldWriteIsMendedWithOneWarning) {
              EXPECT_EQ(home.PlanetResourceData.Cretures.size(), creatures);
              EXPECT_EQ(Income(), plainIncome);
          }},
+        {"boxes of creatures that the tables do not know",
+         [](SaveData& save) {
+             PlanetResourceData& field = HomeOf(save).PlanetResourceData;
+             field.StoreBoxes.push_back(std::make_shared<StoreBoxItem>(StoreBoxItem{.IdCat = 999}));
+             field.CreaturePackBoxes.push_back(
+                 std::make_shared<CreaturePackBoxElement>(CreaturePackBoxElement{.IdCat = -1}));
+         },
+         "dropped 2 boxes of creatures that the tables do not know",
+         [](PlanetItem& home) {
+             EXPECT_TRUE(home.PlanetResourceData.StoreBoxes.empty());
+             EXPECT_TRUE(home.PlanetResourceData.CreaturePackBoxes.empty());
+         }},
         {"a creature and a box in regions that do not exist",
          [&](SaveData& save) {
              PlanetResourceData& field = HomeOf(save).PlanetResourceData;
@@ -147,8 +160,9 @@ TEST_F(CheckedSave, WhatNoPlayCouldWriteIsMendedWithOneWarning) {
     };
     for (const Case& each : cases) {
         const std::vector<std::string> mends = StartEdited(each.edit, each.from, each.to);
-        ASSERT_EQ(mends.size(), 1u) << each.name << ": " << fmt::format("{}", fmt::join(mends, "\n"));
-        EXPECT_NE(mends[0].find(each.warning), std::string::npos) << each.name << ": " << mends[0];
+        const std::string said = fmt::format("{}", fmt::join(mends, "\n"));
+        EXPECT_EQ(mends.size(), 1u) << each.name << ": " << said;
+        EXPECT_NE(said.find(each.warning), std::string::npos) << each.name << ": " << said;
         each.check(HomeOf(Document()));
         Stop();
     }
@@ -170,8 +184,8 @@ TEST_F(CheckedSave, AbsurdCountsAreBroughtWithinTheTables) {
         regions = std::vector<RegionInfo>(5'000, regions.at(0));
         regions[1].OpenedCreatures.resize(5'000);
     };
-    const std::vector<std::string> mends = StartEdited(edit, "\"Diamonds\":60", "\"Diamonds\":1e308");
-    EXPECT_EQ(mends.size(), 4u) << fmt::format("{}", fmt::join(mends, "\n"));
+    const std::vector<std::string> mends = StartEdited(edit);
+    EXPECT_EQ(mends.size(), 3u) << fmt::format("{}", fmt::join(mends, "\n"));
 
     // Of the crowd, the creatures that earn most stay.
     const auto& creatures = HomeOf(Document()).PlanetResourceData.Cretures;
@@ -180,9 +194,29 @@ TEST_F(CheckedSave, AbsurdCountsAreBroughtWithinTheTables) {
     const std::vector<RegionInfo>& regions = HomeOf(Document()).PlanetProgressData.OpenedRegions;
     ASSERT_EQ(regions.size(), 5u);
     EXPECT_EQ(regions[1].OpenedCreatures.size(), 6u);
+}
+
+// Diamonds are whole numbers in the save and doubles in the wallet, which hold every whole number only up to 2^53.
+TEST_F(CheckedSave, AWalletPastWhatItCanHoldIsBroughtWithinIt) {
+    const auto edit = [](SaveData& save) {
+        PlayerResourcesData& wallet = save.ResourcesData;
+        wallet.DiamondsInSafe = 5'000;
+        wallet.SpecialMoney.at(0) = -5;
+        wallet.SpendedResourcesForUpgrades.SpendDiamondsForUpgrades = UINT64_MAX;
+        wallet.SpendedResourcesForUpgrades.SpendMoneyForUpgrades = -1;
+        wallet.SpendedResourcesForUpgrades.SpendCoinsForUpgrades = {-3};
+    };
+    const std::vector<std::string> mends = StartEdited(edit, "\"Diamonds\":60", "\"Diamonds\":1e308");
+    EXPECT_EQ(mends.size(), 6u) << fmt::format("{}", fmt::join(mends, "\n"));
 
     const uint64_t mostExactDiamonds = uint64_t{1} << 53;
     EXPECT_EQ(Wallet().Diamonds(), mostExactDiamonds);
+    EXPECT_EQ(Wallet().SpendedDiamondsForUpgrades(), mostExactDiamonds);
+    EXPECT_EQ(Wallet().DiamondsInSafe(),
+              ToInt<uint64_t>(PlayerResourcesDataWrapper::diamondSafeCapacity * Balance::GetDiamondSafeMultiplier()));
+    EXPECT_GE(Wallet().Coins(), 0);
+    EXPECT_EQ(Wallet().SpendedCoinsForUpgrades(), 0);
+    EXPECT_EQ(Wallet().SpendedCoinsForUpgrades(TypeCoins::Default), 0);
     PlayerData::Save();
     Play(0.1);
     EXPECT_EQ(SaveController::LoadPrefData<SaveData>("Data")->ResourcesData.Diamonds, mostExactDiamonds);
