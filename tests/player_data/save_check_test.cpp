@@ -2,6 +2,7 @@
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/scene/screens.h"
 #include "game_data/economy/balance.h"
 #include "game_data/tables/creatures_db.h"
@@ -288,6 +289,8 @@ TEST_F(CheckedGame, TheMiddleSaveWithAnUnknownCreatureStartsAndEarns) {
         std::vector<std::shared_ptr<CreatureItem>>& creatures = HomeOf(save).PlanetResourceData.Cretures;
         std::ranges::transform(creatures, std::back_inserter(plain), &CreatureItem::Id);
         creatures.insert(creatures.begin() + 2, Creature(999, 0));
+        // No time away, whose money box would hold the game up.
+        save.LastSaveSynchronized = date + Time::Real();
     });
     std::vector<int> ids;
     std::ranges::transform(HomeOf(Document()).PlanetResourceData.Cretures, std::back_inserter(ids), &CreatureItem::Id);
