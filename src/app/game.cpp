@@ -20,7 +20,8 @@ void DefineScreens() {
                      {"Init", "screens/init"},
                      {"Loading", "screens/loading"},
                      {"Main", "screens/main"},
-                     {"Report Scene", "screens/report"}});
+                     {"Report Scene", "screens/report"},
+                     {"Newer Save Scene", "screens/newer_save"}});
 }
 
 void StartBeforeFirstScreen() {

@@ -1,5 +1,6 @@
 #include "player_data/player_data.h"
 
+#include "engine/core/archive.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/scene/screens.h"
@@ -10,6 +11,7 @@
 #include "player_data/clock/time_controller.h"
 #include "player_data/cloud/social_services_initializer.h"
 #include "player_data/saving/migrations.h"
+#include "player_data/saving/save_check.h"
 #include "player_data/saving/save_controller.h"
 #include "player_data/saving/save_manager.h"
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
@@ -69,10 +71,12 @@ int StartingPlanet(const PlayerPlanetsData& planets) {
     return id;
 }
 
-// Brings a save that was read up to date, and gives the planet to resume on. Throws where it makes no sense.
+// Brings a save that was read up to date and mends it, and gives the planet to resume on. Throws where it makes no
+// sense.
 int Prepare(SaveData& save) {
     MigratorToPlanetsFeature::Migrate(save.PlanetsData, save.ProgressData, save.ResourcesData);
     MigratorToAndroidCloudSaveFeature::Migrate(save.ResourcesData, save.PlanetsData);
+    SaveCheck::Mend(save);
     return StartingPlanet(save.PlanetsData);
 }
 
@@ -90,7 +94,8 @@ bool TryToStart(F step) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         isInited = false;
-        Screens::Load("Report Scene");
+        // A newer version's save is sound, and the player is told only to update the game.
+        Screens::Load(dynamic_cast<const NewerSaveError*>(&error) ? "Newer Save Scene" : "Report Scene");
         return false;
     }
 }
@@ -131,10 +136,12 @@ bool PlayerData::Init() {
     });
 }
 
-void PlayerData::CheckSave(SaveData save) {
-    // The planets are shared with the original, and a migration only ever adds one.
-    save.UpdateSave();
-    Prepare(save);
+void PlayerData::CheckSave(const SaveData& save) {
+    // A copy of its own, since the records that it shares with the original are mended too.
+    SaveData copy;
+    Archive::Read(Archive::Write(save), copy);
+    copy.UpdateSave();
+    Prepare(copy);
 }
 
 bool PlayerData::IsInited() {

@@ -51,6 +51,14 @@ protected:
         Play(1);
     }
 
+    // Written by a newer version of the game, which keeps what this one cannot know.
+    static std::string NewerGame() {
+        AndroidCloudSaveModel model;
+        model.PlayerSave.SaveCount = 77;
+        model.PlayerSave.version = Constants::VersionSaveData + 1;
+        return model.ToBytes();
+    }
+
     static std::string AnotherGame() {
         AndroidCloudSaveModel model;
         model.PlayerSave.SaveCount = 77;
@@ -155,6 +163,7 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
     Put("garbled", "garbled");
     Put("unsaved", AndroidCloudSaveModel().ToBytes());
     Put("senseless", SenselessGame());
+    Put("newer", NewerGame());
     int failures = 0;
     SocialServicesInitializer::LoadFailedEvent.Add(Application(), [&] { ++failures; });
 
@@ -164,8 +173,8 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
         bool opens = true;
     };
     for (const Case& fault :
-         {Case{"garbled"}, Case{"unsaved"}, Case{"senseless"}, Case{"absent"}, Case{"good", Service::Disk},
-          Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
+         {Case{"garbled"}, Case{"unsaved"}, Case{"senseless"}, Case{"newer"}, Case{"absent"},
+          Case{"good", Service::Disk}, Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
         const std::string before = SaveController::GetSaveBytes();
         if (!fault.opens)
             Services::SetMode(*fault.failing, ServiceMode::Fail);
@@ -278,7 +287,7 @@ TEST_F(Cloud, WithNothingToRefundPlayContinuesAtOnce) {
     EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
 }
 
-TEST_F(Cloud, TheWaitingPopupClosesWhenTheRestoreFails) {
+TEST_F(Cloud, TheWaitingPopupSaysSoWhenTheRestoreFails) {
     Start();
     SignIn();
     Services::SetMode(Service::Games, ServiceMode::Silent);
@@ -289,6 +298,9 @@ TEST_F(Cloud, TheWaitingPopupClosesWhenTheRestoreFails) {
     Play(5);
     EXPECT_FALSE(popup->IsAvailableForBackPressing());
     Play(30);
-    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
     EXPECT_TRUE(PlayerData::CanSaving);
+    EXPECT_FALSE(FindActiveNode("LoadingText"));
+    TapNode("Ok");
+    Play(1);
+    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
 }
