@@ -44,6 +44,13 @@ double SecondsOf(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A spawn and the end of what it made, in seconds. Apart, so that callgrind can count its instructions alone.
+[[gnu::noinline]] double ColdSpawn(const Layout& popup, Node& parent) {
+    const auto start = std::chrono::steady_clock::now();
+    popup.Spawn(&parent)->Destroy();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 double Median(std::vector<double> values) {
     std::ranges::nth_element(values, values.begin() + static_cast<ptrdiff_t>(values.size() / 2));
     return values[values.size() / 2];
@@ -51,8 +58,8 @@ double Median(std::vector<double> values) {
 
 // Each popup's first spawn in a late game that plays, as its controller spawns it, creation hooks included, with the
 // caches emptied before it; and then again at once, warm, which tells how much of a cold spawn is the wait for memory.
-// The total of the cold ones is the figure, beside the median popup's and the slowest. Run it under callgrind with
-// --toggle-collect='Layout::Spawn(Node*) const' for a steady count of a spawn's instructions on a busy machine.
+// The total of the cold ones is the figure, beside the median popup's and the slowest. On a busy machine, callgrind
+// gives a steadier count of their instructions: valgrind --tool=callgrind --toggle-collect='*ColdSpawn*'.
 void FirstSpawnOfEachPopup(benchmark::State& state) {
     for (auto _ : state) {
         const Figures figures = InOwnProcess(state, [] {
@@ -67,7 +74,7 @@ void FirstSpawnOfEachPopup(benchmark::State& state) {
             std::vector<double> warm;
             for (const Layout& popup : popups) {
                 flusher.Flush();
-                cold.push_back(SecondsOf([&] { popup.Spawn(&parent)->Destroy(); }));
+                cold.push_back(ColdSpawn(popup, parent));
                 warm.push_back(SecondsOf([&] { popup.Spawn(&parent)->Destroy(); }));
                 Engine::Step(1.0 / 60);
             }
