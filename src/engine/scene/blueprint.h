@@ -48,11 +48,11 @@ struct Blueprint {
 
     bool IsPlainNode() const { return type == "Layout" || type == "Node"; }
     // A search along the attributes, their hashes compared first. An index of each element's attributes by hash was
-    // tried, and it spared 3 % of a cold spawn's instructions and no time: the popups' first spawns took 22 ms with it
-    // and without, the same within 0.03 ms in paired runs of the cold-spawn benchmark, as a spawn waits on memory
-    // rather than on this search, and the elements are written with three attributes on average and 29 at most. An
-    // index would pay only where the search is a good share of a spawn's work, as with elements of many dozens of
-    // attributes.
+    // tried, and it spared 3 % of a cold spawn's instructions and no time: of the 23 ms that the popups' cold first
+    // spawns take, it won nothing at the median of six runs of the cold-spawn benchmark that switched it on and off
+    // between cold spawns of the same popups (-0.07 to 0.6 ms). A spawn waits on memory rather than on this search, and
+    // the elements are written with three attributes on average and 29 at most. An index would pay only where the
+    // search is a good share of a spawn's work, as with elements of many dozens of attributes.
     const Attribute* Find(const Key& name) const;
 
     std::string type;

@@ -137,10 +137,12 @@ public:
             made.reserve(blueprint.sealed.elements);
             Fill(*root, blueprint);
             Index(*root);
-            // Asking the processor ahead for the attributes of the elements to be filled and bound next was tried: it
-            // won 0.1 to 0.3 ms of the popups' 21 ms of cold first spawns, 1 % or so, in paired runs of the cold-spawn
-            // benchmark. An element's attributes are a few lines of memory against the nodes, components, pictures and
-            // code that a spawn also finds cold. Asking ahead would pay for a spawn that reads much and makes little.
+            // Asking the processor ahead for the attributes of the elements to be filled and bound next was tried: of
+            // the 23 ms that the popups' cold first spawns take, it won 0.17 ms at the median of six runs of the
+            // cold-spawn benchmark that switched it on and off between cold spawns of the same popups (-0.5 to 0.45
+            // ms). An element's attributes are a few lines of memory against the nodes, components, pictures and code
+            // that a spawn also finds cold. Asking ahead would pay only for a spawn that reads much of its layout and
+            // makes little.
             for (Made& each : made)
                 Bind(each);
             for (Made& each : made)
