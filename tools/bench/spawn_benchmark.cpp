@@ -19,7 +19,9 @@ namespace {
 // A popup's layout is read as the game starts, and it is spawned when the player taps its button, by when the game has
 // run for minutes and the layout's attributes have long left the processor's caches. To make a spawn as cold as that,
 // a buffer of twice the last-level cache, and at least 64 MB, is written a byte every cache line before it: that
-// pushes out of every level of the caches whatever the game had in them, and the address translations with it.
+// pushes nearly all that the game had out of every level of the caches, and its address translations with it. Spawned
+// again after such a flush, the popups take about as long as at their first spawn, 22 ms for all against 23, where
+// spawned warm they take 10.
 class CacheFlusher {
 public:
     CacheFlusher() {
