@@ -6,6 +6,8 @@
 #include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/planets_db.h"
+#include "platform/services.h"
+#include "platform/storage/preference_store.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/cloud/social_services_initializer.h"
@@ -81,7 +83,8 @@ void OpenStartingPlanet(int id) {
     ResourcesManager::LoadNewPlanetResources(id);
 }
 
-// Runs one step of starting up. Its failure ends the start, with the stored documents left as they are.
+// Runs one step of starting up. Its failure ends the start, with the stored documents left as they are: from then on
+// the store writes nothing, whoever asks.
 template <class F>
 bool TryToStart(F step) {
     try {
@@ -90,6 +93,7 @@ bool TryToStart(F step) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         isInited = false;
+        Services::Preferences().SetWrites(PreferenceStore::Writes::Never);
         Screens::Load("Report Scene");
         return false;
     }
@@ -126,6 +130,7 @@ bool PlayerData::Init() {
         InitWrappers(save);
         OpenStartingPlanet(planet);
         isInited = true;
+        Services::Preferences().SetWrites(PreferenceStore::Writes::Open);
         AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
         PlayerDataInitedEvent.Raise();
     });

@@ -37,6 +37,8 @@ void GameFixture::Launch(const std::string& save, const std::function<void(SaveD
             edit(document);
             SaveController::SavePrefData(Constants::PrefsSaveKey, document);
         }
+        if (prepareStore)
+            prepareStore();
     });
 }
 

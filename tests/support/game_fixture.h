@@ -34,6 +34,8 @@ protected:
     // To be changed before the start. `settings` is JSON to lay over the shipped settings.
     double date = TestServices::defaultDate;
     std::string settings = "{}";
+    // Runs once the documents are stored, before the first screen, to leave the store as a test needs it.
+    std::function<void()> prepareStore;
 
 private:
     TemporaryFolder folder;

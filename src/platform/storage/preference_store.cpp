@@ -143,7 +143,7 @@ void PreferenceStore::Save() {
     // The writes beside the game that were given before land first, and a change that they have written over since is
     // no longer this one's to write.
     SettleSaves();
-    if (changed.empty())
+    if (changed.empty() || writes != Writes::Open)
         return;
     if (!database)
         throw StorageError(fmt::format("{}, and is left as it is", damage));
@@ -160,6 +160,10 @@ void PreferenceStore::Save() {
 }
 
 void PreferenceStore::SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed) {
+    if (writes != Writes::Open) {
+        Later(this, [landed = std::move(landed)] { landed(false); });
+        return;
+    }
     bool isNew = false;
     {
         const std::scoped_lock lock(waitingUse);
@@ -247,6 +251,11 @@ void PreferenceStore::Land() {
         for (const auto& landed : each.landed)
             Guarded([&] { landed(each.isOnDisk); });
     }
+}
+
+void PreferenceStore::SetWrites(Writes to) {
+    if (writes != Writes::Never)
+        writes = to;
 }
 
 std::string PreferenceStore::DeviceId() const {

@@ -52,6 +52,12 @@ public:
     // Where the next frame must not begin before the writes given so far have landed, as under a virtual clock.
     bool savesLandByNextFrame = false;
 
+    // Whether Save and SaveBeside reach the file. A game holds its changes in memory until its save has been read and
+    // found sound; once a save could not be, nothing more is written in this run, so the file stays as the player left
+    // it. Never is for good. Held and Never keep every change in memory, and a write beside the game lands as failed.
+    enum class Writes { Open, Held, Never };
+    void SetWrites(Writes to);
+
     // Made with the file and kept in it, so that a copied folder keeps its save.
     std::string DeviceId() const;
 
@@ -89,6 +95,7 @@ private:
     size_t adopted = 0;           // Of `written`.
     std::mutex writtenUse;
     std::string damage;
+    Writes writes = Writes::Open;
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
     Lane writer; // Last, so that what it was given is written while the database is still there.
