@@ -70,7 +70,7 @@ PreferenceStore::~PreferenceStore() {
     Adopt();
     for (const Written& each : written)
         if (!each.isOnDisk)
-            Log::Error("The last save could not be written. {}", each.error);
+            Log::Error("The last save could not be written. {}", each.failure->what());
     SaveWhatIsLeft();
 }
 
@@ -209,7 +209,7 @@ void PreferenceStore::WriteWaiting() {
         });
         result.isOnDisk = true;
     } catch (const StorageError& error) {
-        result.error = error.what();
+        result.failure = error;
     }
     const std::scoped_lock lock(writtenUse);
     written.push_back(std::move(result));
@@ -246,8 +246,9 @@ void PreferenceStore::Land() {
         adopted = 0;
     }
     for (Written& each : told) {
+        writeFailure = each.failure;
         if (!each.isOnDisk)
-            Log::Warning("Could not save: {}", each.error);
+            Log::Warning("Could not save: {}", each.failure->what());
         for (const auto& landed : each.landed)
             Guarded([&] { landed(each.isOnDisk); });
     }

@@ -63,6 +63,8 @@ public:
 
     // Empty unless the file was left alone, and then the file and what is wrong with it.
     const std::string& Damage() const { return damage; }
+    // Why the last write beside the game that has landed did not reach the disk; none once one has.
+    const std::optional<StorageError>& WriteFailure() const { return writeFailure; }
 
 private:
     template <class T>
@@ -73,7 +75,7 @@ private:
     struct Written {
         Rows rows;
         bool isOnDisk = false;
-        std::string error;
+        std::optional<StorageError> failure;
         std::vector<std::function<void(bool)>> landed;
     };
     // On the writer's thread.
@@ -95,6 +97,7 @@ private:
     size_t adopted = 0;           // Of `written`.
     std::mutex writtenUse;
     std::string damage;
+    std::optional<StorageError> writeFailure;
     Writes writes = Writes::Open;
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
