@@ -89,6 +89,7 @@ bool Engine::WantsToQuit() {
 
 void Engine::Reset() {
     Shutdown();
+    Screens::Clear();
     inBackground = wantsToQuit = false;
     Time::now = Time::real = Time::away = 0;
     Time::delta = Time::realDelta = 0;

@@ -222,6 +222,7 @@ void PlayerData::Destroy() {
     videoAds.reset();
     AchievementController::Destroy();
     TimeController::Destroy();
+    ExperimentsSystem::Destroy();
     saveManager.reset();
     wasInitTried = isSaveFailing = false;
 }

@@ -5,6 +5,7 @@
 #include "player_data/clock/time_controller.h"
 #include "player_data/records/save_data.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(Clock, AnAbsenceIsNotPlayTimeAndBeginsAtMostOneSession) {
 TEST_F(Clock, TimersFinishOncePastTheirEndUnlessPaused) {
     Start();
     std::vector<TypeTimer> finished;
-    Time().TimerStatusChangedEvent.Add(Application(), [&](auto timer) { finished.push_back(timer->TypeTimer); });
+    Time().TimerStatusChangedEvent.Add(TestOwner(), [&](auto timer) { finished.push_back(timer->TypeTimer); });
     const double start = Now();
     const auto running = Time().CreateTimer(TypeTimer::MissionTimer, 60);
     const auto paused = Time().CreateTimer(TypeTimer::MegaTapTimer, 10);

@@ -12,6 +12,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -134,7 +135,7 @@ TEST_F(Cloud, ARestoreBringsTheGameBackAndRefundsItsUpgradesOnce) {
     Restart();
     ASSERT_FALSE(PlayerData::DataResources().AreResourcesRestored());
     int continued = 0;
-    GiveBackLostMoneyManager refund({Application(), [&] { ++continued; }});
+    GiveBackLostMoneyManager refund({TestOwner(), [&] { ++continued; }});
     refund.Restore();
     EXPECT_EQ(continued, 0);
     CloseRefund();
@@ -156,7 +157,7 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
     Put("unsaved", AndroidCloudSaveModel().ToBytes());
     Put("senseless", SenselessGame());
     int failures = 0;
-    SocialServicesInitializer::LoadFailedEvent.Add(Application(), [&] { ++failures; });
+    SocialServicesInitializer::LoadFailedEvent.Add(TestOwner(), [&] { ++failures; });
 
     struct Case {
         const char* slot;
@@ -273,7 +274,7 @@ TEST_F(Cloud, ARefundThatIsSpentBeforeItsPopupClosesIsNotPaidAgain) {
 TEST_F(Cloud, WithNothingToRefundPlayContinuesAtOnce) {
     Start();
     bool continued = false;
-    GiveBackLostMoneyManager({Application(), [&] { continued = true; }}).Restore();
+    GiveBackLostMoneyManager({TestOwner(), [&] { continued = true; }}).Restore();
     EXPECT_TRUE(continued);
     EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
 }

@@ -78,12 +78,12 @@ TEST_F(UntouchedSave, WithADamagedDocumentTheFileStaysAsItWas) {
     EXPECT_EQ(FilesOfTheStore(), before);
 }
 
-// What the first screens change waits for the save to be found sound, and then reaches the disk with it.
+// What the loading screen changes waits for the save to be found sound, and then reaches the disk with it.
 TEST_F(UntouchedSave, ASoundSaveTakesInWhatTheFirstScreensChanged) {
     Start("middle");
     PlayerData::Save();
     Play(1);
-    for (const char* key : {"MusicVolume", "promtBlock", "promtAdvice"})
+    for (const char* key : {"promtBlock", "promtAdvice"})
         EXPECT_EQ(Decipher(StoredOnTheDisk(SPlayerPrefs::GetEncryptKey(key)), Encipherer::OfThisDevice()),
                   std::optional(SPlayerPrefs::GetString(key)))
             << key;

@@ -2,6 +2,8 @@
 #include "engine/assets/table.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "platform/services.h"
+#include "support/test_owner.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +18,19 @@ class FailOnFault : public testing::EmptyTestEventListener {
 };
 
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
-// routine or tween of its own left, the clocks at 0, only the content that was mounted before it, and no table read
-// from its content. The video
-// device stays open once a test has opened it, as a process opens it once.
+// routine, tween or handler of its own left, the clocks at 0, every service answering, only the content that was
+// mounted before it, and no table read from its content. The video device stays open once a test has opened it, as a
+// process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
+        EndTestOwner();
         Engine::Reset();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
+        for (const Service service :
+             {Service::Web, Service::Games, Service::Ads, Service::Purchases, Service::Share, Service::Disk})
+            Services::SetMode(service, ServiceMode::Ok);
     }
 
     size_t mounted = 0;
