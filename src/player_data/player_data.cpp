@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/scene/screens.h"
+#include "events/game_event_system.h"
 #include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/planets_db.h"
@@ -223,6 +224,7 @@ void PlayerData::Destroy() {
     AchievementController::Destroy();
     TimeController::Destroy();
     ExperimentsSystem::Destroy();
+    GameEventSystem::Destroy();
     saveManager.reset();
     wasInitTried = isSaveFailing = false;
 }
