@@ -2,6 +2,7 @@
 #include "engine/assets/table.h"
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/text/format.h"
 #include "platform/services.h"
 #include "support/test_owner.h"
 
@@ -18,7 +19,7 @@ class FailOnFault : public testing::EmptyTestEventListener {
 };
 
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
-// routine, tween or handler of its own left, the clocks at 0, every service answering, only the content that was
+// routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English way, only the content that was
 // mounted before it, and no table read from its content. The video device stays open once a test has opened it, as a
 // process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
@@ -28,6 +29,7 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         Engine::Reset();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
+        NumberStyle::Current() = {};
         for (const Service service :
              {Service::Web, Service::Games, Service::Ads, Service::Purchases, Service::Share, Service::Disk})
             Services::SetMode(service, ServiceMode::Ok);
