@@ -19,9 +19,9 @@ class FailOnFault : public testing::EmptyTestEventListener {
 };
 
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
-// routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English way, only the content that was
-// mounted before it, and no table read from its content. The video device stays open once a test has opened it, as a
-// process opens it once.
+// routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English
+// way, only the content that was mounted before it, and no table read from its content. The video device stays open
+// once a test has opened it, as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -47,8 +47,9 @@ class FailOnStrayFault : public testing::Environment {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new LeaveNothingBehind);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFault);
+    // After the one before, so that its ends come first: a fault as a test is torn down fails that test.
+    testing::UnitTest::GetInstance()->listeners().Append(new LeaveNothingBehind);
     testing::AddGlobalTestEnvironment(new FailOnStrayFault);
     return RUN_ALL_TESTS();
 }
