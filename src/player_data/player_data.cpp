@@ -4,9 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/scene/screens.h"
+#include "events/game_event_system.h"
 #include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/planets_db.h"
+#include "platform/services.h"
+#include "platform/storage/preference_store.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/cloud/social_services_initializer.h"
@@ -85,7 +88,8 @@ void OpenStartingPlanet(int id) {
     ResourcesManager::LoadNewPlanetResources(id);
 }
 
-// Runs one step of starting up. Its failure ends the start, with the stored documents left as they are.
+// Runs one step of starting up. Its failure ends the start, with the stored documents left as they are: from then on
+// the store writes nothing, whoever asks.
 template <class F>
 bool TryToStart(F step) {
     try {
@@ -94,6 +98,7 @@ bool TryToStart(F step) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         isInited = false;
+        Services::Preferences().SetWrites(PreferenceStore::Writes::Never);
         // A newer version's save is sound, and the player is told only to update the game.
         Screens::Load(dynamic_cast<const NewerSaveError*>(&error) ? "Newer Save Scene" : "Report Scene");
         return false;
@@ -131,6 +136,7 @@ bool PlayerData::Init() {
         InitWrappers(save);
         OpenStartingPlanet(planet);
         isInited = true;
+        Services::Preferences().SetWrites(PreferenceStore::Writes::Open);
         AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
         PlayerDataInitedEvent.Raise();
     });
@@ -224,6 +230,8 @@ void PlayerData::Destroy() {
     videoAds.reset();
     AchievementController::Destroy();
     TimeController::Destroy();
+    ExperimentsSystem::Destroy();
+    GameEventSystem::Destroy();
     saveManager.reset();
     wasInitTried = isSaveFailing = false;
 }

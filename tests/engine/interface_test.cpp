@@ -65,6 +65,7 @@ REGISTER_COMPONENT(Wordy);
 // Layouts written on the spot.
 struct Interface : testing::Test {
     Interface() {
+        story.clear();
         std::filesystem::create_directories(folder / "layouts");
         Content::Mount(folder);
     }
@@ -91,7 +92,8 @@ struct Interface : testing::Test {
     }
 
     std::filesystem::path folder = testing::TempDir() + "glimmerfen-layouts-" + std::to_string(getpid());
-    int written = 0;
+    // Over the whole process, as the engine keeps every layout it has read by its name.
+    static inline int written = 0;
 };
 
 TEST_F(Interface, ABadLayoutNamesItsFileLineAndMistakeAndLeavesNothingBehind) {

@@ -124,12 +124,14 @@ TEST_F(Drawing, MasksCutAndBlursSpread) {
 }
 
 TEST_F(Drawing, ASnapshotKeepsItsMomentAndNeedsNoDeviceUntilRead) {
+    // Unless an earlier test in this process has opened it.
+    const bool wasOpen = Device::IsOpen();
     const Ref<Node> card = AddImage(canvas)->node;
     card->SetPosition(Vec2(5000, 0));
     const Sprite snapshot = Renderer::Capture(*card, Vec2(16));
     card->Destroy();
     atlas.reset();
-    EXPECT_FALSE(Device::IsOpen());
+    EXPECT_EQ(Device::IsOpen(), wasOpen);
     EXPECT_EQ(Painter::Read(*snapshot.Frame()).At(15, 15), red);
 }
 
@@ -427,6 +429,8 @@ TEST_F(Drawing, AnImageTakesTheSidesThatItLacksFromItsSprite) {
 
 // A box waits for a person, so it comes only where one may see it, and never under the driver that the tests draw with.
 TEST(FatalMessage, GoesToStandardErrorAndIntoABoxOnlyWhereAPersonSeesTheDesktop) {
+    // A video device opened earlier in this process chose its driver over the environment's.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     struct Case {
         const char* driver;
         const char* x11;

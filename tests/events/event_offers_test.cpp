@@ -21,6 +21,7 @@
 #include "store/purchasing/store_messages.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/popups/popup_system.h"
@@ -192,7 +193,7 @@ TEST_F(EventOffers, TheFirstOfferIsMadeOnceASeasonAndSurvivesTheLongestSeason) {
 TEST_F(EventOffers, APaidOfferBringsItsAmberOnceAlsoAfterThePlanetIsLeft) {
     StartOnPlanet(seasonStart + hour);
     Product delivered;
-    Services::Purchases().Purchased.Add(Application(), [&](const Product& product) { delivered = product; });
+    Services::Purchases().Purchased.Add(TestOwner(), [&](const Product& product) { delivered = product; });
     TriggerFirst();
     ASSERT_TRUE(AwaitPopup<EventFirstOfferPopup>());
     Play(1.5);

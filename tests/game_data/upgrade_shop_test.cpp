@@ -9,6 +9,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "store/diamond_store/no_diamonds_popup.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -101,7 +102,7 @@ TEST_F(UpgradeShop, APriceTheWalletRefusesIsToldOfAndOffersDiamondsOnce) {
     constexpr TypeImprovement type = TypeImprovement::CapsuleRegion3;
     const Ref<UpgradeShopElement> row = OpenAtRow(type);
     std::vector<const ImprovementLevelInfo*> refused;
-    row->BuyFailedEvent.Add(Application(), [&](const ImprovementLevelInfo& level) { refused.push_back(&level); });
+    row->BuyFailedEvent.Add(TestOwner(), [&](const ImprovementLevelInfo& level) { refused.push_back(&level); });
     const uint64_t diamonds = Wallet().Diamonds();
     for (int press = 0; press < 2; ++press) {
         row->Buy();

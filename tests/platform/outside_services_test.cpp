@@ -3,6 +3,7 @@
 #include "platform/games/games_service.h"
 #include "platform/purchases/purchase_service.h"
 #include "support/services_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 
 #include <gtest/gtest.h>
@@ -61,9 +62,9 @@ TEST_F(OutsideServices, ALaneEndsHoweverCloseItsEndComesToItsLastWork) {
 
 TEST_F(OutsideServices, AVideoAlwaysClosesOnceAndRewardsOnlyWhenWatchedToTheEnd) {
     AdService& ads = Services::Ads();
-    ads.Rewarded.Add(Application(), [&] { story += "reward "; });
-    ads.Closed.Add(Application(), [&] { story += "close "; });
-    Input::BackEvent.Add(Application(), [&] { story += "back "; });
+    ads.Rewarded.Add(TestOwner(), [&] { story += "reward "; });
+    ads.Closed.Add(TestOwner(), [&] { story += "close "; });
+    Input::BackEvent.Add(TestOwner(), [&] { story += "back "; });
     const auto show = [&](const std::function<void()>& meanwhile) {
         ads.Load(AdFormat::Rewarded, "unit");
         PlayFrames(2);
@@ -86,8 +87,8 @@ TEST_F(OutsideServices, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
     std::vector<Product> delivered;
     const auto start = [&] {
         services.Restart();
-        Services::Purchases().Purchased.Add(Application(), [&](const Product& p) { delivered.push_back(p); });
-        Services::Purchases().PurchaseFailed.Add(Application(), [&] { story += "failed "; });
+        Services::Purchases().Purchased.Add(TestOwner(), [&](const Product& p) { delivered.push_back(p); });
+        Services::Purchases().PurchaseFailed.Add(TestOwner(), [&] { story += "failed "; });
         EXPECT_TRUE(Await(Services::Purchases().Initialize({{id}})));
         PlayFrames(2);
     };
@@ -124,7 +125,7 @@ TEST_F(OutsideServices, APendingPurchaseArrivesAtTheNextStartUnlessItIsRefunded)
     std::vector<Product> delivered;
     const auto start = [&] {
         services.Restart();
-        Services::Purchases().Purchased.Add(Application(), [&](const Product& p) { delivered.push_back(p); });
+        Services::Purchases().Purchased.Add(TestOwner(), [&](const Product& p) { delivered.push_back(p); });
         EXPECT_TRUE(Await(Services::Purchases().Initialize({{id}})));
         PlayFrames(2);
     };

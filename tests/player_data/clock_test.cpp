@@ -9,6 +9,7 @@
 #include "player_data/saving/plain_documents.h"
 #include "player_data/saving/save_controller.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(Clock, AnAbsenceIsNotPlayTimeAndBeginsAtMostOneSession) {
 TEST_F(Clock, TimersFinishOncePastTheirEndUnlessPaused) {
     Start();
     std::vector<TypeTimer> finished;
-    Time().TimerStatusChangedEvent.Add(Application(), [&](auto timer) { finished.push_back(timer->TypeTimer); });
+    Time().TimerStatusChangedEvent.Add(TestOwner(), [&](auto timer) { finished.push_back(timer->TypeTimer); });
     const double start = Now();
     const auto running = Time().CreateTimer(TypeTimer::MissionTimer, 60);
     const auto paused = Time().CreateTimer(TypeTimer::MegaTapTimer, 10);

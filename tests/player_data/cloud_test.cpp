@@ -12,6 +12,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -142,7 +143,7 @@ TEST_F(Cloud, ARestoreBringsTheGameBackAndRefundsItsUpgradesOnce) {
     Restart();
     ASSERT_FALSE(PlayerData::DataResources().AreResourcesRestored());
     int continued = 0;
-    GiveBackLostMoneyManager refund({Application(), [&] { ++continued; }});
+    GiveBackLostMoneyManager refund({TestOwner(), [&] { ++continued; }});
     refund.Restore();
     EXPECT_EQ(continued, 0);
     CloseRefund();
@@ -165,7 +166,7 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
     Put("senseless", SenselessGame());
     Put("newer", NewerGame());
     int failures = 0;
-    SocialServicesInitializer::LoadFailedEvent.Add(Application(), [&] { ++failures; });
+    SocialServicesInitializer::LoadFailedEvent.Add(TestOwner(), [&] { ++failures; });
 
     struct Case {
         const char* slot;
@@ -282,7 +283,7 @@ TEST_F(Cloud, ARefundThatIsSpentBeforeItsPopupClosesIsNotPaidAgain) {
 TEST_F(Cloud, WithNothingToRefundPlayContinuesAtOnce) {
     Start();
     bool continued = false;
-    GiveBackLostMoneyManager({Application(), [&] { continued = true; }}).Restore();
+    GiveBackLostMoneyManager({TestOwner(), [&] { continued = true; }}).Restore();
     EXPECT_TRUE(continued);
     EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
 }
