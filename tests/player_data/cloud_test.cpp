@@ -1,3 +1,4 @@
+#include "engine/core/archive.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "field/currency_change_controller.h"
@@ -72,6 +73,15 @@ protected:
         model.PlayerSave.SaveCount = 77;
         model.PlayerSave.PlanetsData.PlanetsList.push_back(std::make_shared<PlanetItem>(PlanetItem{.IdPlanet = 999}));
         model.PlayerSave.PlanetsData.IdActivePlanet = 999;
+        return model.ToBytes();
+    }
+
+    // The game that is played, but with a planet beside its own that the tables do not know, which stops a start all
+    // the same.
+    static std::string GameWithAStrayPlanet() {
+        AndroidCloudSaveModel model;
+        Archive::Read(Archive::Write(Document()), model.PlayerSave);
+        model.PlayerSave.PlanetsData.PlanetsList.push_back(std::make_shared<PlanetItem>(PlanetItem{.IdPlanet = 999}));
         return model.ToBytes();
     }
 };
@@ -164,6 +174,7 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
     Put("garbled", "garbled");
     Put("unsaved", AndroidCloudSaveModel().ToBytes());
     Put("senseless", SenselessGame());
+    Put("stray", GameWithAStrayPlanet());
     Put("newer", NewerGame());
     int failures = 0;
     SocialServicesInitializer::LoadFailedEvent.Add(TestOwner(), [&] { ++failures; });
@@ -174,7 +185,7 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
         bool opens = true;
     };
     for (const Case& fault :
-         {Case{"garbled"}, Case{"unsaved"}, Case{"senseless"}, Case{"newer"}, Case{"absent"},
+         {Case{"garbled"}, Case{"unsaved"}, Case{"senseless"}, Case{"stray"}, Case{"newer"}, Case{"absent"},
           Case{"good", Service::Disk}, Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
         const std::string before = SaveController::GetSaveBytes();
         if (!fault.opens)

@@ -10,6 +10,7 @@
 #include "player_data/wrappers/planet_level_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 
+#include <stdexcept>
 #include <unordered_set>
 
 namespace {
@@ -230,9 +231,11 @@ void BoundWallet(PlayerResourcesData& wallet) {
 void SaveCheck::Mend(SaveData& save) {
     const PlanetsDB& table = PlanetsDB::Current();
     for (const auto& planet : save.PlanetsData.PlanetsList) {
-        // A planet that the tables do not know makes no sense at all, and the start stops at it.
+        // A planet that the tables do not know makes no sense at all, wherever it stands in the list: the start stops
+        // here, and a cloud copy is refused, before it replaces the game.
         if (planet->IdPlanet < 0 || planet->IdPlanet >= table.GetNumberOfPlanets())
-            continue;
+            throw std::runtime_error(
+                fmt::format("The save holds planet {}, which the tables do not know", planet->IdPlanet));
         MendRace(*planet, table.GetPlanetByID(planet->IdPlanet).Race);
         const Chain chain(planet->PlanetProgressData.ActualRace);
         MendField(*planet, chain);
