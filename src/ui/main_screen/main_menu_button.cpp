@@ -52,7 +52,9 @@ void MainMenuButton::SetLocked(bool locked, std::string_view progress) {
 void MainMenuButton::SetButtonAsImportantButton(bool value) {
     if (std::exchange(isImportant, value) == value)
         return;
-    backImageOfButton->SetSprite(value ? spriteOfShineButton : isLocked ? spriteOfDisabledButton : spriteOfActivatedButton);
+    backImageOfButton->SetSprite(value      ? spriteOfShineButton
+                                 : isLocked ? spriteOfDisabledButton
+                                            : spriteOfActivatedButton);
     glowObject->SetActive(value);
     AnimateButton(value);
 }
