@@ -343,37 +343,6 @@ TEST_F(Interface, AListTakesDragsFromItsButtonsCoastsAndSpringsBack) {
     EXPECT_NEAR(list->NormalizedPosition().y, 1, 1e-3);
 }
 
-// Ten cards of 100 with gaps of 20 under a header of 50, in a window of 400: the window's top edge must fall on a
-// card's top, by the least move towards the list's top, and a list that already starts on one stays.
-TEST_F(Interface, AListStopsOnAWholeCard) {
-    const auto root = Spawn(R"xml(<Canvas><ScrollView size="200 400"><Column anchor="top-stretch" gap="20">
-        <Node name="Header" height="50"/><Node name="Card$i" repeat="10" height="100"/></Column></ScrollView></Canvas>)xml");
-    const auto list = root->GetInChildren<ScrollView>();
-    std::vector<Ref<Node>> cards;
-    for (int i = 0; i < 10; ++i)
-        cards.push_back(root->Find(fmt::format("Card{}", i)));
-    const auto topOfView = [&] { return list->node->WorldRect().max.y; };
-    const auto shownFirst = [&]() -> std::string {
-        for (const Ref<Node>& card : cards) {
-            if (std::abs(card->WorldRect().max.y - topOfView()) < 0.01f)
-                return card->Name();
-        }
-        return "none";
-    };
-    // Content 50 + 10 x 100 + 10 x 20 = 1250, so 850 to scroll; the cards' tops lie at 70 + 120 k from its top.
-    const std::tuple<float, std::string_view> cases[] = {{0, "none"},    {850, "Card6"}, {70, "Card0"}, {75, "Card0"},
-                                                         {330, "Card2"}, {300, "none"},  {20, "none"}};
-    for (const auto& [scrolled, first] : cases) {
-        list->SetVerticalPosition(1 - scrolled / 850);
-        list->ShowWholeAtTop(cards);
-        EXPECT_EQ(shownFirst(), first) << scrolled;
-    }
-    list->SetVerticalPosition(0);
-    const float anchored = list->Content()->AnchoredPosition().y;
-    list->ShowWholeAtTop(cards);
-    EXPECT_LT(list->Content()->AnchoredPosition().y, anchored) << "It moves towards the top, not past the end";
-}
-
 TEST_F(Interface, ACanvasCoversEveryShapeOfWindowInBothSpaces) {
     const auto canvas = Spawn(R"(<Canvas><Node name="Corner" anchor="top-right"/></Canvas>)")->Get<Canvas>();
     const auto corner = canvas->node->Find("Corner");

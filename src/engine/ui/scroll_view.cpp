@@ -102,24 +102,6 @@ Vec2 ScrollView::PositionShowing(const Node& item) const {
     return {Clamp01(position.x), Clamp01(position.y)};
 }
 
-void ScrollView::ShowWholeAtTop(std::span<const Ref<Node>> items) {
-    Scene::Arrange();
-    const float top = node->LocalRect().max.y;
-    std::optional<float> least;
-    for (const Ref<Node>& item : items) {
-        const Rect rect = item->WorldRect();
-        const float itemTop = node->WorldToLocal(rect.max).y;
-        const float itemBottom = node->WorldToLocal(rect.min).y;
-        if (itemTop > top + leastDistance && itemBottom < top - leastDistance)
-            least = std::min(least.value_or(itemTop - top), itemTop - top);
-    }
-    if (!least)
-        return;
-    const Rect range = Range();
-    const float place = content->AnchoredPosition().y - *least;
-    SetVerticalPosition(range.Size().y > leastDistance ? (range.max.y - place) / range.Size().y : lastSet.y);
-}
-
 void ScrollView::OnBeginDrag(PointerEvent& event) {
     dragging = true;
     StopMoving();

@@ -3,8 +3,6 @@
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
 
-#include <span>
-
 // A window onto a larger child, which the finger drags and flings and the wheel turns. Switched off, it stays where it
 // is, and goes on cutting off its content.
 class ScrollView final : public Component, public DragHandler, public WheelHandler {
@@ -25,10 +23,6 @@ public:
     void SetVerticalPosition(float position) { SetPositionOn(1, position); }
     // The normalised position that brings a descendant of the content as near to the middle as the ends allow.
     Vec2 PositionShowing(const Node& item) const;
-
-    // Moves the content as little as it must towards its top, so that the window's top edge cuts through none of these
-    // descendants: a list then opens on a whole card, never on half a title.
-    void ShowWholeAtTop(std::span<const Ref<Node>> items);
 
     // Whether some of the content lies below the window.
     bool HasMoreBelow() const;

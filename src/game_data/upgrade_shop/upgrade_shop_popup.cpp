@@ -129,13 +129,8 @@ void UpgradeShopPopup::ShowNewRows() {
         if (row->IsNew())
             last = row->node;
     }
-    if (!last || !shownList->HasMoreBelow())
-        return;
-    shownList->SetVerticalPosition(shownList->PositionShowing(*last).y);
-    std::vector<Ref<Node>> rows;
-    for (const Ref<UpgradeShopElement>& row : improvements)
-        rows.push_back(row->node);
-    shownList->ShowWholeAtTop(rows);
+    if (last && shownList->HasMoreBelow())
+        shownList->SetVerticalPosition(shownList->PositionShowing(*last).y);
 }
 
 void UpgradeShopPopup::OnOpenWindowComplete() {

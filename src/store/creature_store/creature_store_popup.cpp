@@ -284,10 +284,6 @@ void CreatureStorePopup::OnStart() {
     const Ref<Node> list = scrollRect->Content();
     const Vec2 end = list->AnchoredPosition();
     list->SetAnchoredPosition({end.x, std::min(lastYPositionOfScrollPanel.value_or(end.y), end.y)});
-    std::vector<Ref<Node>> stops = regionGroups;
-    for (const Ref<CatShopElem>& row : shopElements)
-        stops.push_back(row->node);
-    scrollRect->ShowWholeAtTop(stops);
 }
 
 // The layout gives the greatest height, which the list shares with the chest; a short list needs less.
