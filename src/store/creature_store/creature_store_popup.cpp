@@ -280,6 +280,10 @@ void CreatureStorePopup::InitCreatureChest() {
 
 void CreatureStorePopup::OnStart() {
     FitList();
+    std::vector<Ref<Node>> cards = regionGroups;
+    for (const Ref<CatShopElem>& row : shopElements)
+        cards.push_back(row->node);
+    scrollRect->RestOn(std::move(cards));
     scrollRect->SetVerticalPosition(0);
     const Ref<Node> list = scrollRect->Content();
     const Vec2 end = list->AnchoredPosition();
