@@ -54,14 +54,19 @@ public:
 
     bool Picks(const Node& node) { return Fits(node) && toSkip-- == 0; }
 
-private:
     bool Fits(const Node& node) const {
-        if (node.Name() != names.back())
+        if (!IsNamed(node, names.back()))
             return false;
         size_t left = names.size() - 1;
         for (Ref<Node> above = node.Parent(); above && left > 0; above = above->Parent())
-            left -= above->Name() == names[left - 1];
+            left -= IsNamed(*above, names[left - 1]);
         return left == 0;
+    }
+
+private:
+    // A name that ends in "*" stands for all that begin so.
+    static bool IsNamed(const Node& node, std::string_view name) {
+        return name.ends_with('*') ? node.Name().starts_with(name.substr(0, name.size() - 1)) : node.Name() == name;
     }
 
     std::vector<std::string_view> names;
@@ -124,6 +129,13 @@ std::optional<View::Seen> View::Find(std::string_view target) const {
             return each;
     }
     return std::nullopt;
+}
+
+std::vector<View::Seen> View::FindAll(std::string_view target) const {
+    const Matcher matcher(target);
+    std::vector<Seen> all;
+    std::ranges::copy_if(seen, std::back_inserter(all), [&](const Seen& each) { return matcher.Fits(*each.node); });
+    return all;
 }
 
 Ref<Node> View::FindActive(std::string_view target) {

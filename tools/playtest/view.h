@@ -18,8 +18,10 @@ public:
 
     // In tree order. A node counts when it, or anything below it, shows.
     const std::vector<Seen>& All() const { return seen; }
-    // "Name", "Ancestor/Name" or "Name#2".
+    // "Name", "Ancestor/Name" or "Name#2"; "Name*" for the first name that begins so.
     std::optional<Seen> Find(std::string_view target) const;
+    // Every one that fits "Name" or "Ancestor/Name", whatever its number.
+    std::vector<Seen> FindAll(std::string_view target) const;
 
     // The texts that show at and below a node, a line each.
     std::string TextsOf(const Node& node) const;
