@@ -94,8 +94,8 @@ std::string Describe(const View::Seen& seen) {
                        RoundToInt(rect.Size().y));
 }
 
-// No node that fits the first target overlaps one that fits any of the others, each target fits at least one, and
-// nodes within one another do not count: a button's label lies on its button.
+// No node that fits any of the others lies over one that fits the first target, overlapping it and drawn after it; each
+// target fits at least one, and nodes within one another do not count: a button's label lies on its button.
 void RequireApart(std::string_view target, const std::vector<std::string_view>& others) {
     const View view;
     const auto fitting = [&](std::string_view each) {
@@ -110,7 +110,7 @@ void RequireApart(std::string_view target, const std::vector<std::string_view>& 
             for (const View::Seen& one : ones) {
                 const Rect both = one.rect.Intersection(other.rect);
                 const bool nested = one.node->IsWithin(other.node) || other.node->IsWithin(one.node);
-                if (!nested && both.Size().x > pixelSlack && both.Size().y > pixelSlack)
+                if (!nested && other.IsDrawnOver(one) && both.Size().x > pixelSlack && both.Size().y > pixelSlack)
                     Fail("{} lies over {}", Describe(other), Describe(one));
             }
         }

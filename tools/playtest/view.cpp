@@ -104,21 +104,26 @@ bool Reaches(Vec2 pixel, const Node& target) {
 
 View::View() {
     std::unordered_map<const Node*, Rect> own;
-    std::unordered_map<const Node*, Rect> below;
+    std::unordered_map<const Node*, Seen> below;
     DrawList list;
+    int drawn = 0;
     for (const DrawList::Item& item : list.Build()) {
         const Rect rect = ShownRect(item).Intersection(item.clip);
+        ++drawn;
         if (item.state.alpha < faintestVisible || rect.IsEmpty())
             continue;
         own[item.node] = rect;
         for (Ref<Node> above = item.node; above; above = above->Parent()) {
-            Rect& all = below.try_emplace(above, rect).first->second;
-            all = {glm::min(all.min, rect.min), glm::max(all.max, rect.max)};
+            Seen& all = below.try_emplace(above, Seen{above, rect, drawn, drawn}).first->second;
+            all.rect = {glm::min(all.rect.min, rect.min), glm::max(all.rect.max, rect.max)};
+            all.lastDrawn = drawn;
         }
     }
     ForEachActive([&](Node& node) {
-        if (below.contains(&node))
-            seen.push_back({&node, own.contains(&node) ? own[&node] : below[&node]});
+        if (const auto found = below.find(&node); found != below.end()) {
+            Seen& each = seen.emplace_back(found->second);
+            each.rect = own.contains(&node) ? own[&node] : each.rect;
+        }
     });
 }
 

@@ -12,6 +12,12 @@ public:
     struct Seen {
         Ref<Node> node;
         Rect rect; // The part that shows, in screen pixels, y up.
+        // Where its own picture and those below it come in the order of drawing: the first and the last.
+        int firstDrawn = 0;
+        int lastDrawn = 0;
+
+        // Some of it is drawn after some of the other, and so may hide it.
+        bool IsDrawnOver(const Seen& other) const { return lastDrawn > other.firstDrawn; }
     };
 
     View();
