@@ -85,6 +85,8 @@ void PopupController::PopupClosedHandler(BasePopup& popup) {
 void PopupController::ShowTheTopWindow() {
     bool covered = ServiceScreen::AnyShowing();
     for (const Ref<BasePopup>& popup : std::views::reverse(activePopups)) {
+        if (!popup)
+            continue;
         popup->SetCovered(covered);
         covered = covered || popup->CoversBeneath();
     }
