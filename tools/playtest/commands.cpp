@@ -3,6 +3,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/names.h"
 #include "engine/core/parse.h"
+#include "engine/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -286,4 +287,7 @@ void Commands::Monkey(Arguments& arguments) {
             throw Restart{0, fmt::format("monkey {}", left - 1)};
         }
     }
+    // The last input may quit the game, which the next command would find gone.
+    if (Engine::WantsToQuit())
+        throw Restart{0};
 }
