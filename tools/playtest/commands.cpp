@@ -253,8 +253,15 @@ void Commands::Run(std::string_view line) {
         {"autoplay",
          [](A a) {
              const double seconds = a.Amount();
-             if (!a.Any())
-                 return void(Autoplay::Run(seconds));
+             if (!a.Any()) {
+                 // As a player would, it starts the game again when something it did quits it.
+                 try {
+                     Autoplay::Run(seconds);
+                 } catch (const GameHasQuit&) {
+                     throw Restart{0};
+                 }
+                 return;
+             }
              const std::string_view target = a.Word();
              if (!Autoplay::Run(seconds, [=] { return View().Find(target).has_value(); }))
                  Fail("{} did not appear", target);
