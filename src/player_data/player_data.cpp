@@ -12,6 +12,7 @@
 #include "player_data/saving/migrations.h"
 #include "player_data/saving/save_controller.h"
 #include "player_data/saving/save_manager.h"
+#include "player_data/saving/value_mends.h"
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
@@ -73,6 +74,7 @@ int StartingPlanet(const PlayerPlanetsData& planets) {
 int Prepare(SaveData& save) {
     MigratorToPlanetsFeature::Migrate(save.PlanetsData, save.ProgressData, save.ResourcesData);
     MigratorToAndroidCloudSaveFeature::Migrate(save.ResourcesData, save.PlanetsData);
+    ValueMends::Apply(save);
     return StartingPlanet(save.PlanetsData);
 }
 

@@ -282,8 +282,6 @@ public:
         std::vector<std::string> arguments = {
             options.playtest.string(), "--save", folder.string(), "--data-dir", (folder / "data").string(), "--seed",
             std::to_string(seed),      "--date", options.date};
-        if (options.verbose)
-            arguments.push_back("--verbose");
         std::vector<char*> pointers;
         for (std::string& argument : arguments)
             pointers.push_back(argument.data());
@@ -592,7 +590,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--jobs", options.jobs, "Cases played at once")->capture_default_str();
     app.add_option("--time-limit", options.timeLimit, "Seconds a case may take")->capture_default_str();
-    app.add_flag("--verbose", options.verbose, "Print the game's log, and the cases of known families");
+    app.add_flag("--verbose", options.verbose, "Print the cases of known families too");
     try {
         app.parse(argc, argv);
         // So that a long run needs no change to how the tests call it.
