@@ -169,10 +169,11 @@ bool Mutate(std::vector<std::pair<std::string, Json>>& documents, Chance& chance
         return fitting.empty() ? nullptr : &values[chance.Of(fitting)];
     };
     mutation.key = key;
-    switch (chance.Below(10)) {
+    switch (chance.Below(11)) {
     case 0:
     case 1:
-    case 2: {
+    case 2:
+    case 10: {
         auto* number = pick([](const Json& v) { return v.is_number(); });
         if (!number)
             return false;
@@ -246,7 +247,7 @@ Case MakeCase(const std::vector<Fixture>& fixtures, uint64_t seed, int number) {
     made.playSeed = chance.Next() % 1'000'000;
     made.fixture = &chance.Of(fixtures);
     made.documents = made.fixture->documents;
-    const size_t count = 1 + chance.Below(3);
+    const size_t count = 1 + chance.Below(4);
     for (int tries = 0; made.mutations.size() < count && tries < 20; ++tries) {
         Mutation mutation;
         if (Mutate(made.documents, chance, mutation))
