@@ -75,7 +75,8 @@ struct KnownFamily {
 const std::vector<KnownFamily>& KnownFamilies() {
     static const std::vector<KnownFamily> families = {
         {"a huge merge count", std::regex(R"(/PlanetLevelData(/NumberOfMerges|/Level|/LastLevel)?$)")},
-        {"a creature the tables do not know", std::regex(R"(/(Cretures|Creatures|CreaturesList)(/\d+(/Id)?)?$)")},
+        {"a creature the tables do not know",
+         std::regex(R"(/(Cretures|Creatures|CreaturesList|CreaturePackBoxes|StoreBoxes)(/\d+(/Id|/IdCat)?)?$)")},
         {"a region out of range", std::regex(R"(/IdRegion$|/OpenedRegions(/\d+)?$)")},
         {"a capsule region past the planet's", std::regex(R"(/Capsules(/\d+(/\w*Region\w*)?)?$)")},
         {"money boxes out of currency order", std::regex(R"(/MoneyBoxes(/\d+(/TypeCoins)?)?$)")},
@@ -160,13 +161,19 @@ bool Mutate(std::vector<std::pair<std::string, Json>>& documents, Chance& chance
     auto& [key, document] = documents[which];
     std::vector<std::pair<std::string, Json*>> values;
     Collect(document, "", values);
+    // Each field as likely as another, however many times a list repeats it: the positions of a field's creatures
+    // would otherwise take most of the changes.
     const auto pick = [&](auto&& fits) -> std::pair<std::string, Json*>* {
-        std::vector<size_t> fitting;
+        std::map<std::string, std::vector<size_t>> fieldsFitting;
         for (size_t index = 0; index < values.size(); ++index) {
             if (fits(*values[index].second))
-                fitting.push_back(index);
+                fieldsFitting[std::regex_replace(values[index].first, std::regex(R"(/\d+)"), "/#")].push_back(index);
         }
-        return fitting.empty() ? nullptr : &values[chance.Of(fitting)];
+        if (fieldsFitting.empty())
+            return nullptr;
+        auto field = fieldsFitting.begin();
+        std::advance(field, static_cast<long>(chance.Below(fieldsFitting.size())));
+        return &values[chance.Of(field->second)];
     };
     mutation.key = key;
     switch (chance.Below(11)) {
@@ -418,7 +425,9 @@ std::vector<std::string> PlayOf(uint64_t seed) {
     case 1: lines = {"autoplay 20"}; break;
     default: lines = {"tap 360,900", "wait 1", "monkey 30", "autoplay 10"};
     }
-    lines.insert(lines.end(), {"restart 60", "wait 2", "tree"});
+    // Away for a minute, a couple of hours or more than a day, so that timers, boxes and offline earnings come due.
+    const std::vector<std::string> aways = {"60", "7200", "100000"};
+    lines.insert(lines.end(), {"restart " + chance.Of(aways), "wait 2", "tree"});
     return lines;
 }
 
