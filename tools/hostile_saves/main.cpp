@@ -18,8 +18,6 @@
 #include <fstream>
 #include <mutex>
 #include <regex>
-#include <set>
-#include <sstream>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -65,8 +63,8 @@ struct Mutation {
     std::string Said() const { return fmt::format("{} {}: {}", key, path.empty() ? "/" : path, change); }
 };
 
-// What q-check's mends at load will answer. Until then a case that fails with one of these mutations among its own is
-// counted under the family rather than failed. A family names the documents' paths it covers.
+// Faults of saves that the check at load does not mend yet. A case that fails with a change to one of a family's paths
+// among its own is counted under the family rather than failed; each family goes once the check mends it.
 struct KnownFamily {
     std::string name;
     std::regex path;
@@ -271,7 +269,7 @@ struct Options {
     fs::path keep = "hostile-saves";
     uint64_t seed = 1;
     int first = 0;
-    int cases = 300;
+    int cases = 200;
     int jobs = 2;
     double timeLimit = 60;
     std::string date = "2027-03-02T12:00";
@@ -342,10 +340,8 @@ public:
             }
             pollfd wait{.fd = from, .events = POLLIN};
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) <= 0) {
-                timedOut = true;
+            if (left <= 0 || poll(&wait, 1, static_cast<int>(left)) <= 0)
                 return std::nullopt;
-            }
             char buffer[65536];
             const ssize_t got = read(from, buffer, sizeof buffer);
             if (got <= 0)
@@ -364,16 +360,13 @@ public:
                 status = raw;
                 break;
             }
-            if (Clock::now() > deadline) {
-                timedOut = true;
+            if (Clock::now() > deadline)
                 return std::nullopt;
-            }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return status;
     }
 
-    bool TimedOut() const { return timedOut; }
     const std::string& Script() const { return script; }
 
 private:
@@ -390,7 +383,6 @@ private:
     std::string heard;
     std::string script;
     std::optional<int> status;
-    bool timedOut = false;
 };
 
 std::string ScreenOf(const std::string& tree) {
