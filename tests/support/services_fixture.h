@@ -35,11 +35,15 @@ public:
 
     // Takes the services down and up again on the same folder, as a new run of the game would.
     void Restart(const std::string& settings = "{}", const std::string& locale = "en_US");
+    // Sets the device's date, as a player or the server would; the machine's boot clock goes on as it was.
     void SetDate(double date);
+    // So many seconds pass while the game is not running: on the date, and on the machine's boot clock.
+    void PassWhileClosed(double seconds);
 
 private:
     TemporaryFolder folder;
     double dateAtStart = 0;
+    double bootAtStart = 0;
     std::optional<Services> services;
 };
 

@@ -63,37 +63,6 @@ struct Mutation {
     std::string Said() const { return fmt::format("{} {}: {}", key, path.empty() ? "/" : path, change); }
 };
 
-// Faults of saves that the check at load does not mend yet. A case that fails with a change to one of a family's paths
-// among its own is counted under the family rather than failed; each family goes once the check mends it.
-struct KnownFamily {
-    std::string name;
-    std::regex path;
-};
-
-const std::vector<KnownFamily>& KnownFamilies() {
-    static const std::vector<KnownFamily> families = {
-        {"a huge merge count", std::regex(R"(/PlanetLevelData(/NumberOfMerges|/Level|/LastLevel)?$)")},
-        {"a creature the tables do not know",
-         std::regex(R"(/(Cretures|Creatures|CreaturesList|CreaturePackBoxes|StoreBoxes)(/\d+(/Id|/IdCat)?)?$)")},
-        {"a region out of range", std::regex(R"(/IdRegion$|/OpenedRegions(/\d+)?$)")},
-        {"a capsule region past the planet's", std::regex(R"(/Capsules(/\d+(/\w*Region\w*)?)?$)")},
-        {"money boxes out of currency order", std::regex(R"(/MoneyBoxes(/\d+(/TypeCoins)?)?$)")},
-        {"an absurd count", std::regex(R"(/(Diamonds|DiamondsInSafe|SpecialMoney(/\d+)?)$)")},
-        {"a newer version", std::regex(R"(^/version$)")},
-    };
-    return families;
-}
-
-std::optional<std::string> FamilyOf(const std::vector<Mutation>& mutations) {
-    for (const KnownFamily& family : KnownFamilies()) {
-        for (const Mutation& mutation : mutations) {
-            if (std::regex_search(mutation.path, family.path))
-                return family.name;
-        }
-    }
-    return std::nullopt;
-}
-
 struct Case {
     int number = 0;
     uint64_t playSeed = 0;
@@ -273,7 +242,6 @@ struct Options {
     int jobs = 2;
     double timeLimit = 60;
     std::string date = "2027-03-02T12:00";
-    bool verbose = false;
 };
 
 // The playtest as a process of its own, with a pipe each way. Its error output goes to a file.
@@ -522,34 +490,28 @@ int Run(Options options) {
     std::mutex lock;
     std::atomic<int> next = options.first;
     int played = 0, refused = 0, failed = 0;
-    std::map<std::string, int> known;
     const auto started = Clock::now();
     const auto work = [&] {
         for (int number; (number = next++) < options.first + options.cases;) {
             const Case made = MakeCase(fixtures, options.seed, number);
             const fs::path folder = options.keep / fmt::format("case-{}", number);
             const Outcome outcome = Play(options, made, folder);
-            const std::optional<std::string> family =
-                outcome.kind == Outcome::Kind::Failed ? FamilyOf(made.mutations) : std::nullopt;
             const std::scoped_lock held(lock);
             if (outcome.kind == Outcome::Kind::Played)
                 ++played;
             else if (outcome.kind == Outcome::Kind::Refused)
                 ++refused;
-            else if (family)
-                ++known[*family];
             else
                 ++failed;
             if (outcome.kind == Outcome::Kind::Failed) {
-                std::string said = fmt::format("{} case {} of seed {}: the save {}, with\n",
-                                               family ? "Known:" : "FAILED:", number, options.seed, made.fixture->name);
+                std::string said = fmt::format("FAILED: case {} of seed {}: the save {}, with\n", number, options.seed,
+                                               made.fixture->name);
                 for (const Mutation& mutation : made.mutations)
                     said += "    " + mutation.Said() + "\n";
                 said += fmt::format("  {}  Replay: {} --save {} --seed {} --date {} {}\n", outcome.why,
                                     options.playtest.string(), folder.string(), made.playSeed, options.date,
                                     (folder / "case.play").string());
-                if (!family || options.verbose)
-                    std::fputs(said.c_str(), stdout);
+                std::fputs(said.c_str(), stdout);
                 std::fflush(stdout);
             } else {
                 fs::remove_all(folder);
@@ -566,10 +528,8 @@ int Run(Options options) {
     fmt::print(
         "{} cases from {} of seed {} in {:.0f} s: {} played, {} refused to the report screen untouched, {} failed",
         options.cases, options.first, options.seed, seconds, played, refused, failed);
-    for (const auto& [family, count] : known)
-        fmt::print("; {} of {}", count, family);
     fmt::print("\n");
-    if (failed == 0 && known.empty())
+    if (failed == 0)
         fs::remove_all(options.keep);
     return failed == 0 ? 0 : 1;
 }
@@ -592,7 +552,6 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--jobs", options.jobs, "Cases played at once")->capture_default_str();
     app.add_option("--time-limit", options.timeLimit, "Seconds a case may take")->capture_default_str();
-    app.add_flag("--verbose", options.verbose, "Print the cases of known families too");
     try {
         app.parse(argc, argv);
         // So that a long run needs no change to how the tests call it.

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/services.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preference_store.h"
 #include "player_data/saving/plain_documents.h"
 #include "playtest/autoplay.h"
@@ -140,6 +141,15 @@ void RequireReported(AnalyticsChannel channel, std::string_view comparison, doub
     RequireComparison(lines, comparison, count, fmt::format("what {} was told", EnumName(channel)));
 }
 
+// Counts the purchases that the local shop has on its records, confirmed or not: one that it has given the money back
+// for is no longer among them.
+void RequirePurchases(std::string_view comparison, double count) {
+    const std::filesystem::path file = Services::DataFolder() / "purchases.db";
+    const int64_t held =
+        std::filesystem::exists(file) ? Database(file).Run("SELECT count(*) FROM purchases").at(0).at(0).Integer() : 0;
+    RequireComparison(held, comparison, count, "what the shop holds");
+}
+
 void RestartOnceQuit(double longestSeconds) {
     try {
         Player::Wait(longestSeconds);
@@ -239,6 +249,11 @@ void Commands::Run(std::string_view line) {
              const auto channel = a.Next<AnalyticsChannel>();
              const std::string_view comparison = a.Word();
              RequireReported(channel, comparison, a.Amount());
+         }},
+        {"purchases",
+         [](A a) {
+             const std::string_view comparison = a.Word();
+             RequirePurchases(comparison, a.Amount());
          }},
         {"shot", [this](A a) { Shot(a); }},
         {"service",

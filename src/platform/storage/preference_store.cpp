@@ -70,7 +70,7 @@ PreferenceStore::~PreferenceStore() {
     Adopt();
     for (const Written& each : written)
         if (!each.isOnDisk)
-            Log::Error("The last save could not be written. {}", each.error);
+            Log::Error("The last save could not be written. {}", each.failure->what());
     SaveWhatIsLeft();
 }
 
@@ -143,7 +143,7 @@ void PreferenceStore::Save() {
     // The writes beside the game that were given before land first, and a change that they have written over since is
     // no longer this one's to write.
     SettleSaves();
-    if (changed.empty())
+    if (changed.empty() || writes != Writes::Open)
         return;
     if (!database)
         throw StorageError(fmt::format("{}, and is left as it is", damage));
@@ -160,6 +160,10 @@ void PreferenceStore::Save() {
 }
 
 void PreferenceStore::SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed) {
+    if (writes != Writes::Open) {
+        Later(this, [landed = std::move(landed)] { landed(false); });
+        return;
+    }
     bool isNew = false;
     {
         const std::scoped_lock lock(waitingUse);
@@ -205,7 +209,7 @@ void PreferenceStore::WriteWaiting() {
         });
         result.isOnDisk = true;
     } catch (const StorageError& error) {
-        result.error = error.what();
+        result.failure = error;
     }
     const std::scoped_lock lock(writtenUse);
     written.push_back(std::move(result));
@@ -242,11 +246,17 @@ void PreferenceStore::Land() {
         adopted = 0;
     }
     for (Written& each : told) {
+        writeFailure = each.failure;
         if (!each.isOnDisk)
-            Log::Warning("Could not save: {}", each.error);
+            Log::Warning("Could not save: {}", each.failure->what());
         for (const auto& landed : each.landed)
             Guarded([&] { landed(each.isOnDisk); });
     }
+}
+
+void PreferenceStore::SetWrites(Writes to) {
+    if (writes != Writes::Never)
+        writes = to;
 }
 
 std::string PreferenceStore::DeviceId() const {

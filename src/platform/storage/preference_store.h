@@ -52,11 +52,19 @@ public:
     // Where the next frame must not begin before the writes given so far have landed, as under a virtual clock.
     bool savesLandByNextFrame = false;
 
+    // Whether Save and SaveBeside reach the file. A game holds its changes in memory until its save has been read and
+    // found sound; once a save could not be, nothing more is written in this run, so the file stays as the player left
+    // it. Never is for good. Held and Never keep every change in memory, and a write beside the game lands as failed.
+    enum class Writes { Open, Held, Never };
+    void SetWrites(Writes to);
+
     // Made with the file and kept in it, so that a copied folder keeps its save.
     std::string DeviceId() const;
 
     // Empty unless the file was left alone, and then the file and what is wrong with it.
     const std::string& Damage() const { return damage; }
+    // Why the last write beside the game that has landed did not reach the disk; none once one has.
+    const std::optional<StorageError>& WriteFailure() const { return writeFailure; }
 
 private:
     template <class T>
@@ -67,7 +75,7 @@ private:
     struct Written {
         Rows rows;
         bool isOnDisk = false;
-        std::string error;
+        std::optional<StorageError> failure;
         std::vector<std::function<void(bool)>> landed;
     };
     // On the writer's thread.
@@ -89,6 +97,8 @@ private:
     size_t adopted = 0;           // Of `written`.
     std::mutex writtenUse;
     std::string damage;
+    std::optional<StorageError> writeFailure;
+    Writes writes = Writes::Open;
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
     Lane writer; // Last, so that what it was given is written while the database is still there.

@@ -26,21 +26,21 @@ private:
     const Log::Handler handler;
 };
 
-using ValueMends = GameFixture;
+using MendedSave = GameFixture;
 
 // Left as it was, a race the game does not have finds no region names, and each region button faults.
-TEST_F(ValueMends, ARaceTheGameDoesNotHaveIsThePlanetsOwnAgain) {
+TEST_F(MendedSave, ARaceTheGameDoesNotHaveIsThePlanetsOwnAgain) {
     const Warnings warnings;
     Start("middle", [](SaveData& save) {
         save.PlanetsData.PlanetsList[0]->PlanetProgressData.ActualRace = static_cast<TypeRace>(2147483647);
     });
     Play(5);
     EXPECT_EQ(PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace(), TypeRace::Simple);
-    EXPECT_EQ(warnings.Saying("the race 2147483647"), 1);
+    EXPECT_EQ(warnings.Saying("race 2147483647"), 1);
 }
 
 // A few thousand copies of a planet took longer to start than the time a player waits.
-TEST_F(ValueMends, APlanetListedMoreThanOnceIsOwnedOnceAsItsFirstEntry) {
+TEST_F(MendedSave, APlanetListedMoreThanOnceIsOwnedOnceAsItsFirstEntry) {
     const Warnings warnings;
     Start("middle", [](SaveData& save) {
         auto& planets = save.PlanetsData.PlanetsList;
@@ -52,7 +52,7 @@ TEST_F(ValueMends, APlanetListedMoreThanOnceIsOwnedOnceAsItsFirstEntry) {
     });
     ASSERT_EQ(Document().PlanetsData.PlanetsList.size(), 1u);
     EXPECT_EQ(PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace(), TypeRace::Simple);
-    EXPECT_EQ(warnings.Saying("400 repeats dropped"), 1);
+    EXPECT_EQ(warnings.Saying("400 repeats are dropped"), 1);
 }
 
 } // namespace
