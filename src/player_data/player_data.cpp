@@ -66,11 +66,12 @@ int StartingPlanet(const PlayerPlanetsData& planets) {
     const auto isOwned = [&planets](int id) {
         return std::ranges::count(planets.PlanetsList, id, &PlanetItem::IdPlanet) > 0;
     };
-    int id = planets.IdActivePlanet;
-    if (!isOwned(id) || PlanetsDB::Current().GetPlanetByID(id).IsEventRewardPlanet)
-        id = homePlanet;
-    if (!isOwned(id))
+    // Also when play would resume elsewhere: the field and the space map stand on it.
+    if (!isOwned(homePlanet))
         throw std::runtime_error("The save has no home planet");
+    const int id = planets.IdActivePlanet;
+    if (!isOwned(id) || PlanetsDB::Current().GetPlanetByID(id).IsEventRewardPlanet)
+        return homePlanet;
     return id;
 }
 

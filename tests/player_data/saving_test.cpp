@@ -241,6 +241,19 @@ TEST_F(Saving, ASaveThatMakesNoSenseStopsTheStartAndIsNeverOverwritten) {
     EXPECT_EQ(PlainDocuments::Line("Data"), json);
 }
 
+// Play would resume on another planet it owns, and the field would crash as it started.
+TEST_F(Saving, ASaveWithoutItsHomePlanetStopsTheStartAndIsNeverOverwritten) {
+    PlainDocuments::Import("tests/saves/late");
+    SaveData save = SaveController::LoadPrefData<SaveData>("Data").value();
+    std::erase_if(save.PlanetsData.PlanetsList, [](const auto& planet) { return planet->IdPlanet == 0; });
+    save.PlanetsData.IdActivePlanet = 2;
+    SaveController::SavePrefData("Data", save);
+    const std::optional<std::string> stored = PlainDocuments::Line("Data");
+    EXPECT_TRUE(LoadingEndsInAReport());
+    PlayerData::Save(true);
+    EXPECT_EQ(PlainDocuments::Line("Data"), stored);
+}
+
 TEST_F(Saving, PlayResumesOnTheLastPlanetUnlessThatIsARewardPlanetOrNotOwned) {
     Start("late");
     for (const auto& [saved, resumed] : {std::pair(2, 2), {5, 0}, {4, 0}, {-7, 0}}) {

@@ -3,6 +3,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/names.h"
 #include "engine/core/parse.h"
+#include "engine/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -321,8 +322,15 @@ void Commands::Run(std::string_view line) {
         {"autoplay",
          [](A a) {
              const double seconds = a.Amount();
-             if (!a.Any())
-                 return void(Autoplay::Run(seconds));
+             if (!a.Any()) {
+                 // As a player would, it starts the game again when something it did quits it.
+                 try {
+                     Autoplay::Run(seconds);
+                 } catch (const GameHasQuit&) {
+                     throw Restart{0};
+                 }
+                 return;
+             }
              const std::string_view target = a.Word();
              if (!Autoplay::Run(seconds, [=] { return View().Find(target).has_value(); }))
                  Fail("{} did not appear", target);
@@ -355,4 +363,7 @@ void Commands::Monkey(Arguments& arguments) {
             throw Restart{0, fmt::format("monkey {}", left - 1)};
         }
     }
+    // The last input may quit the game, which the next command would find gone.
+    if (Engine::WantsToQuit())
+        throw Restart{0};
 }

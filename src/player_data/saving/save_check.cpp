@@ -10,6 +10,7 @@
 #include "player_data/wrappers/planet_level_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 
+#include <set>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -226,9 +227,24 @@ void BoundWallet(PlayerResourcesData& wallet) {
         BoundNotNegative(coins, "coins");
 }
 
+// A planet is owned once: the first of its entries is the one play goes on with. A few thousand copies took longer to
+// start than a player waits, and each was saved back.
+void DropRepeatedPlanets(PlayerPlanetsData& planets) {
+    std::set<int> seen;
+    const auto repeats =
+        std::ranges::remove_if(planets.PlanetsList, [&seen](const std::shared_ptr<PlanetItem>& planet) {
+            return !seen.insert(planet->IdPlanet).second;
+        });
+    if (const auto count = std::ranges::distance(repeats); count > 0) {
+        Mended("it listed planets more than once, and {} repeats are dropped", count);
+        planets.PlanetsList.erase(repeats.begin(), repeats.end());
+    }
+}
+
 } // namespace
 
 void SaveCheck::Mend(SaveData& save) {
+    DropRepeatedPlanets(save.PlanetsData);
     const PlanetsDB& table = PlanetsDB::Current();
     for (const auto& planet : save.PlanetsData.PlanetsList) {
         // A planet that the tables do not know makes no sense at all, wherever it stands in the list: the start stops
