@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "events/popups/event_facts.h"
+#include "events/saves/event_data_wrapper.h"
 #include "game_data/game_helper.h"
 #include "store/catalogue/goods.h"
 #include "store/offers/tab_button_spript.h"
@@ -27,16 +29,24 @@ std::string_view GoodsOf(EventOffer offer) {
     return offer == EventOffer::First ? Goods::firstEventOffer : Goods::secondEventOffer;
 }
 
+std::string TitleKeyOf(EventOffer offer) {
+    return offer == EventOffer::First ? ".EventOffer.First.Title" : ".EventOffer.Second.Title";
+}
+
 } // namespace
 
 void EventOfferPopup::Fields(Binder& b) {
     AbstractOfferPurchasePopup::Fields(b);
-    b("amberCount", amberCount)("saleTransform", saleTransform);
+    b("title", title)("amberCount", amberCount)("saleTransform", saleTransform);
 }
 
-// The count is the one that the purchase pays, which in the New Year event follows the price of eggs.
+// The count is the one that the purchase pays, which in the New Year event follows the price of eggs. Without a running
+// event the title keeps the layout's words, which all events share.
 void EventOfferPopup::Initializing() {
     AbstractOfferPurchasePopup::Initializing();
+    if (const auto controller = Controller())
+        title->SetKey(EventFacts(controller->EventData().GetTypeGameEvent()).Row().GetTranslationsPrefix() +
+                      TitleKeyOf(offer));
     amberCount->SetText(GameHelper::FormatPrice(StorePurchasesHandler::EventOfferAmber(GoodsOf(offer)), true));
 }
 

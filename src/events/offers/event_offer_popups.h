@@ -4,6 +4,8 @@
 #include "store/offers/abstract_offer_purchase.h"
 
 // The popup of one of a season's offers. Its layout is <Layout use="events/offers/window"> with the popup's element.
+// Its title is the running event's own (key "<prefix>.EventOffer.First.Title", and so on), since the events' moneys
+// have names of their own.
 class EventOfferPopup : public AbstractOfferPurchasePopup {
 public:
     void Fields(Binder& b) override;
@@ -21,6 +23,7 @@ private:
     void Initializing() override;
     void OnStart() override;
 
+    Ref<Text> title;
     Ref<Text> amberCount;
     Ref<Node> saleTransform;
 
