@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/core/answer_queue.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -27,6 +28,8 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     Time::realDelta = static_cast<float>(played);
     Time::delta = static_cast<float>(played * Time::scale);
 
+    // Work done beside the game is answered here and nowhere else, before anything of the frame can look for it.
+    AnswerQueue::Run();
     for (const Callback<>& callback : std::exchange(deferred, {}))
         Guarded(callback);
     Screens::Advance();
@@ -92,6 +95,7 @@ void Engine::Shutdown() {
     Scene::SendQuit();
     Scene::Clear();
     Routines::Clear();
+    AnswerQueue::Clear();
     Tweens::Clear();
     deferred.clear();
 }

@@ -29,11 +29,36 @@ TEST_F(OutsideServices, WorkBesideTheGameAnswersOnALaterFrameHoweverQuickItIs) {
     for (int attempt = 0; attempt < 20000; ++attempt) {
         const Request<int> request = lane.Answer(Application(), 0, [] { return 7; });
         ASSERT_FALSE(request.IsDone()) << "attempt " << attempt;
-        lane.Drain();
+        lane.Drain("the test's work");
         PlayFrames(1);
         ASSERT_TRUE(request.IsDone());
         EXPECT_EQ(request.Result(), 7);
     }
+}
+
+// The answers of two lanes come in the order their work was given, whichever thread ends first: here the first lane is
+// the slower one. Made for tests, each lane answers on the very next frame, and never an owner that has gone.
+TEST_F(OutsideServices, TwoLanesAnswerOnTheNextFrameInTheOrderGivenAndOnlyWhileTheirOwnersLive) {
+    Lane slow(LaneMode::ByNextFrame);
+    Lane quick(LaneMode::ByNextFrame);
+    slow.SlowDown(0.05);
+    std::string told;
+    const auto give = [&](Lane& lane, const Owner* owner, const std::string& name) {
+        lane.Answer(owner, 0, [] { return 0; }).Then(Application(), [&told, name](int) { told += name + " "; });
+    };
+    auto gone = std::make_unique<Scope>();
+    give(slow, Application(), "first");
+    give(quick, gone.get(), "gone");
+    give(quick, Application(), "second");
+    give(slow, Application(), "third");
+    give(quick, Application(), "fourth");
+    gone.reset();
+    EXPECT_EQ(told, "");
+    PlayFrames(1);
+    EXPECT_EQ(told, "first second third fourth ");
+    give(slow, Application(), "next");
+    PlayFrames(1);
+    EXPECT_EQ(told, "first second third fourth next ");
 }
 
 // A lane that goes just as its thread has looked for more work still ends, instead of leaving the game waiting for

@@ -82,7 +82,7 @@ private:
             *result = work();
             return true;
         });
-        reading.Drain();
+        reading.Drain("the reading of bundles");
         const Request<T> answer;
         answer.Finish(std::move(*result));
         return answer;

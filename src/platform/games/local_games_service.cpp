@@ -140,7 +140,7 @@ private:
     template <class T, class Work>
     Request<T> Ask(T failure, Work work) {
         return Answer(this, Service::Games, failure, [=, this, signedIn = IsSignedIn()] {
-            lane.Drain();
+            lane.Drain("the writing of achievements and scores");
             const std::scoped_lock lock(accountUse);
             return signedIn ? work() : failure;
         });

@@ -66,7 +66,7 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
 
 PreferenceStore::~PreferenceStore() {
     // Quitting waits for the writes beside the game, and the game is no longer there to be told how they went.
-    writer.Drain();
+    writer.Drain("the writing of saves");
     Adopt();
     for (const Written& each : written)
         if (!each.isOnDisk)
@@ -179,7 +179,7 @@ void PreferenceStore::SaveBeside(std::function<Rows()> make, std::function<void(
             .Then(this, [this](bool) { Land(); });
     if (savesLandByNextFrame)
         Later(this, [this] {
-            writer.Drain();
+            writer.Drain("the writing of saves");
             Land();
         });
 }
@@ -212,7 +212,7 @@ void PreferenceStore::WriteWaiting() {
 }
 
 void PreferenceStore::SettleSaves() {
-    writer.Drain();
+    writer.Drain("the writing of saves");
     Adopt();
 }
 
