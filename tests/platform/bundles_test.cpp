@@ -109,12 +109,13 @@ TEST(Bundles, ShareOneLoadAndShowTheirSpritesWhileKept) {
     EXPECT_FALSE(sprite);
 }
 
-// A frame that waited for the disk would hold the picture on the screen. Tests and scripts, whose loads end by the next
-// frame, read it there all the same.
+// A frame that waited for the disk would hold the picture on the screen. Tests and scripts, whose lanes answer on the
+// next frame, read it there all the same.
 TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
     const TestServices services;
     const std::thread::id game = std::this_thread::get_id();
-    for (const bool byNextFrame : {false, true}) {
+    for (const LaneMode mode : {LaneMode::WhenDone, LaneMode::ByNextFrame}) {
+        const bool byNextFrame = mode == LaneMode::ByNextFrame;
         std::atomic<int> reads = 0;
         std::atomic<int> readsByTheGame = 0;
         std::optional<std::string> damage;
@@ -126,13 +127,13 @@ TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
                 bytes = *damage == "missing" ? std::nullopt : std::optional(bytes->substr(0, bytes->size() / 2));
             return bytes;
         };
-        BundleLoader loader(Services::DataFolder() / "bundle-cache", read);
-        loader.loadsByNextFrame = byNextFrame;
+        BundleLoader loader(Services::DataFolder() / "bundle-cache", read, mode);
         {
             const auto first = loader.Load("creatures-hybrids");
             const auto second = loader.Load("creatures-hybrids");
-            PlayFrames();
-            EXPECT_EQ(first.IsDone(), byNextFrame);
+            // One frame to look for a loaded copy, and the next for the reading.
+            PlayFrames(2);
+            EXPECT_TRUE(first.IsDone() || !byNextFrame);
             const auto bundle = first.IsDone() ? first.Result() : Await(first);
             ASSERT_TRUE(bundle);
             EXPECT_EQ(second.Result(), bundle);

@@ -170,31 +170,36 @@ TEST_F(OutsideServices, APendingPurchaseArrivesAtTheNextStartUnlessItIsRefunded)
 }
 
 TEST_F(OutsideServices, TheAccountKeepsTheBestScoreAndSavedGamesButOnlyWhileSignedIn) {
-    EXPECT_EQ(Await(Services::Games().FetchSavedGames()).status, GamesStatus::NotSignedIn);
-    Await(Services::Games().SignIn());
-    Await(Services::Games().ReportScore("board", 50));
-    Await(Services::Games().ReportScore("board", 20));
-    Await(Services::Games().CommitSavedGame({"old"}, "a"));
-    Await(Services::Games().CommitSavedGame({"new"}, std::string("b\0b", 3)));
+    EXPECT_EQ(Answered(Services::Games().FetchSavedGames()).status, GamesStatus::NotSignedIn);
+    Answered(Services::Games().SignIn());
+    Answered(Services::Games().ReportScore("board", 50));
+    Answered(Services::Games().ReportScore("board", 20));
+    Answered(Services::Games().CommitSavedGame({"old"}, "a"));
+    Answered(Services::Games().CommitSavedGame({"new"}, std::string("b\0b", 3)));
 
     services.Restart();
     GamesService& games = Services::Games();
-    Await(games.SignIn());
-    EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 50);
+    Answered(games.SignIn());
+    EXPECT_EQ(Answered(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 50);
     // A score is written beside the game, and what is read after it sees it, answered or not.
-    games.ReportScore("board", 70);
-    EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 70);
-    EXPECT_EQ(Await(games.ReadSavedGame({"new"})).value.size(), 3u);
+    const auto reported = games.ReportScore("board", 70);
+    EXPECT_EQ(Answered(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 70);
+    EXPECT_TRUE(reported.Result());
+    EXPECT_EQ(Answered(games.ReadSavedGame({"new"})).value.size(), 3u);
 
     const auto choice = games.ShowSavedGamePicker("Saves", 5, true);
     PlaySeconds(0.5);
     for (const char* button : {"Delete", "Sure", "Pick"})
         TapNode(button);
     EXPECT_EQ(choice.Result()->fileName, "old");
-    EXPECT_EQ(Await(games.FetchSavedGames()).value.size(), 1u);
+    EXPECT_EQ(Answered(games.FetchSavedGames()).value.size(), 1u);
 
     Services::SetMode(Service::Games, ServiceMode::Silent);
-    EXPECT_EQ(Await(games.FetchSavedGames()).status, GamesStatus::Timeout);
+    const auto silent = games.FetchSavedGames();
+    PlaySeconds(silenceSeconds - 1);
+    EXPECT_FALSE(silent.IsDone());
+    PlaySeconds(1.1);
+    EXPECT_EQ(silent.Result().status, GamesStatus::Timeout);
 }
 
 } // namespace

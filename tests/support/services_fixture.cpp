@@ -32,7 +32,7 @@ void TestServices::Restart(const std::string& settings, const std::string& local
                                     .clock = [this] { return dateAtStart + Time::Real(); },
                                     .locale = locale,
                                     .headless = true,
-                                    .besideTheGameByNextFrame = true});
+                                    .besideTheGameByNextFrame = lanesByNextFrame});
 }
 
 void TestServices::SetDate(double date) {

@@ -17,7 +17,8 @@ std::string NewDeviceId() {
 
 } // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable, LaneMode writes)
+    : writer(writes) {
     std::error_code noFile;
     const bool isThere = std::filesystem::file_size(file, noFile) > 0 && !noFile;
     try {
@@ -177,11 +178,6 @@ void PreferenceStore::SaveBeside(std::function<Rows()> make, std::function<void(
                         return true;
                     })
             .Then(this, [this](bool) { Land(); });
-    if (savesLandByNextFrame)
-        Later(this, [this] {
-            writer.Drain("the writing of saves");
-            Land();
-        });
 }
 
 void PreferenceStore::WriteWaiting() {

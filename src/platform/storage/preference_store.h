@@ -19,7 +19,9 @@ public:
     // A file that is there but cannot be read is never written to. Either the constructor throws StorageError, or
     // the store starts empty, holds its changes only in memory, fails every Save and names the fault in Damage().
     enum class IfUnreadable { Throw, Leave };
-    explicit PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable = IfUnreadable::Throw);
+    // Its writer is a lane in that mode.
+    explicit PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable = IfUnreadable::Throw,
+                             LaneMode writes = LaneMode::WhenDone);
     ~PreferenceStore() override;
 
     // A key that is absent, or holds another kind of value, gives the fallback.
@@ -49,8 +51,6 @@ public:
     // Waits for every write given so far, so that the store holds what reached the disk. Their `landed` still waits
     // for the next frame.
     void SettleSaves();
-    // Where the next frame must not begin before the writes given so far have landed, as under a virtual clock.
-    bool savesLandByNextFrame = false;
 
     // Made with the file and kept in it, so that a copied folder keeps its save.
     std::string DeviceId() const;
