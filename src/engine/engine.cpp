@@ -28,8 +28,6 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     Time::realDelta = static_cast<float>(played);
     Time::delta = static_cast<float>(played * Time::scale);
 
-    // Work done beside the game is answered here and nowhere else, before anything of the frame can look for it.
-    AnswerQueue::Run();
     for (const Callback<>& callback : std::exchange(deferred, {}))
         Guarded(callback);
     Screens::Advance();
@@ -45,6 +43,8 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     }
 
     Scene::Run(FrameHook::Update);
+    // Work done beside the game is answered here and nowhere else, just before the routines that may wait for it.
+    AnswerQueue::Run();
     Routines::Run(RoutinePhase::Update);
     Tweens::Update();
     Scene::Run(FrameHook::LateUpdate);

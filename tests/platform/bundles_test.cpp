@@ -244,20 +244,20 @@ TEST(Bundles, ADownloadGivenUpWhileItIsReadBesideTheGameEndsThereAndThen) {
     }
 }
 
-// The frame after a fetched copy is unpacked and mounted, it is given to whoever asked. Given up in between, it is not
-// cached either.
-TEST(Bundles, ADownloadGivenUpAsItIsMountedLeavesTheCachedCopyAsItWas) {
+// A fetched copy is unpacked beside the game, then mounted and given to whoever asked on one frame. Given up while it
+// is unpacked, it is neither mounted nor cached.
+TEST(Bundles, ADownloadGivenUpAsItIsUnpackedLeavesTheCachedCopyAsItWas) {
     const TestServices services;
     const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
     const std::string old = Content::Read("remote/events/event-bugs");
     WriteFile(cached, old);
     std::optional<BundleLoader> loader(std::in_place, Services::DataFolder() / "bundle-cache");
+    // Slow enough to be given up while its unpacking is still to be answered.
+    loader->SlowDown(0.3);
     const auto download = loader->Download(remoteLink, 0, BundleLoader::Source::Web);
-    for (int frame = 0; frame < 6000 && !loader->FindLoaded("planet-bugs"); ++frame) {
-        PlayFrames();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    ASSERT_TRUE(loader->FindLoaded("planet-bugs"));
+    PlayFrames(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PlayFrames(1);
     ASSERT_FALSE(download.IsDone());
     loader->GiveUp(remoteLink);
     EXPECT_FALSE(download.Result());
@@ -278,6 +278,7 @@ TEST(Bundles, ADownloadThatCannotBeCachedIsStillGivenWithAWarning) {
                 log += line + '\n';
         });
         EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+        PlayFrames(1);
     }
     Services::SetMode(Service::Disk, ServiceMode::Ok);
     EXPECT_NE(log.find("bundle-cache/planet-bugs"), log.npos) << log;
@@ -318,6 +319,8 @@ TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {
         // Only a sound download takes its place.
         Services::SetMode(Service::Web, ServiceMode::Ok);
         EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+        // It is cached beside the game, by the next frame.
+        PlayFrames(1);
         EXPECT_TRUE(ReadFile(cached) == sound);
     }
 }

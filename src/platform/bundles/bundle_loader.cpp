@@ -180,25 +180,17 @@ Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, 
     Result bundle;
     if (download.Result().Succeeded()) {
         bundle = co_await OpenFetched(name, link, download, load);
-        // One that was given up meanwhile leaves the cached copy as it was, also when it was given up on the frame
-        // after it was mounted.
-        if (!load.IsDone())
-            co_await NextFrame();
+        // One that was given up meanwhile leaves the cached copy as it was.
         if (load.IsDone())
             co_return;
     }
-    // Only a sound bundle takes the cached one's place, and the download ends once it has. A later read of the cached
-    // copy comes after the write, on the same lane.
-    if (bundle) {
-        // Named, as g++ 12 mishandles a temporary made in the awaited expression.
-        const Request<bool> cached = Beside([file = cacheFolder / name, download] {
+    // Only a sound bundle takes the cached one's place. A later read of the cached copy comes after the write, on the
+    // same lane.
+    if (bundle)
+        Beside([file = cacheFolder / name, download] {
             Cache(file, download.Result().body);
             return true;
         });
-        co_await cached;
-        if (load.IsDone())
-            co_return;
-    }
     Finish(name, std::move(bundle), std::move(load));
 }
 

@@ -41,6 +41,9 @@ public:
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
+    // For tests: each reading or unpacking takes at least this long.
+    void SlowDown(double secondsAPiece) { reading.SlowDown(secondsAPiece); }
+
 private:
     // What is made of a bundle's bytes beside the game.
     struct Unpacking;
