@@ -33,7 +33,7 @@ played() {
 say 'until CreatureStoreButton' 'wait 4' 'stored Data /AchievementData/AchievementClick == 600'
 played
 head -c 16M /dev/zero >"$data/filler" 2>/dev/null
-say 'tap Creature5' 'wait 4' 'expect SaveFailureNotice not being saved' 'shot full_disk_for_real.png'
+say 'tap Creature5' 'wait 4' 'expect SaveFailureNotice not being saved: the disk is full' 'shot full_disk_for_real.png'
 say 'stored Data /AchievementData/AchievementClick == 600'
 played
 rm "$data/filler"

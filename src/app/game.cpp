@@ -20,7 +20,8 @@ void DefineScreens() {
                      {"Init", "screens/init"},
                      {"Loading", "screens/loading"},
                      {"Main", "screens/main"},
-                     {"Report Scene", "screens/report"}});
+                     {"Report Scene", "screens/report"},
+                     {"Newer Save Scene", "screens/newer_save"}});
 }
 
 void StartBeforeFirstScreen() {
@@ -36,6 +37,9 @@ void StartBeforeFirstScreen() {
 Game::Game(const ServiceOptions& options, const std::function<void()>& prepareData) : services(options) {
     if (prepareData)
         prepareData();
+    // What the first screens change waits in memory until the save has been read and found sound, and is never
+    // written if it is not.
+    Services::Preferences().SetWrites(PreferenceStore::Writes::Held);
     Services::Share().Delivered.Add(Application(), &ShareNotice::Show);
     DefineScreens();
     StartBeforeFirstScreen();

@@ -90,6 +90,16 @@ bool Engine::WantsToQuit() {
     return wantsToQuit;
 }
 
+void Engine::Reset() {
+    Shutdown();
+    Screens::Clear();
+    inBackground = wantsToQuit = false;
+    Time::now = Time::real = Time::away = 0;
+    Time::delta = Time::realDelta = 0;
+    Time::scale = 1;
+    Time::fixedSteps = Time::frame = 0;
+}
+
 void Engine::Shutdown() {
     EnterBackground();
     Scene::SendQuit();

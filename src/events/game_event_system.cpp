@@ -15,13 +15,19 @@ namespace {
 using Events = std::vector<TypeGameEvent>;
 
 std::unique_ptr<GameEvents::SaveManager> saveManager;
-SeasonManagersController seasonManagers;
+std::optional<SeasonManagersController> seasonManagersStore;
 // Owns what the latest start of the events still waits for: the season tables, or the true time.
 Scope starting;
 bool isInitialized = false;
 // These go with the main screen.
 Ref<Node> parentForGameEventControllers;
 std::map<TypeGameEvent, Ref<CommonEventController>> controllers;
+
+SeasonManagersController& SeasonManagers() {
+    if (!seasonManagersStore)
+        seasonManagersStore.emplace();
+    return *seasonManagersStore;
+}
 
 GameEvents::SaveManager& LoadedSaves() {
     if (!saveManager) {
@@ -42,7 +48,7 @@ Events AvailableWhere(bool (*test)(TypeGameEvent)) {
 bool HasSeasonToReward(TypeGameEvent type) {
     const auto data = GameEventSystem::GetGameEventData(type);
     const auto unrewarded = data ? data->GetUnrewardedSeason() : nullptr;
-    const SeasonManager* const schedule = seasonManagers.GetSeasonManager(type);
+    const SeasonManager* const schedule = SeasonManagers().GetSeasonManager(type);
     const SeasonInfo* const season = unrewarded && schedule ? schedule->GetSeason(unrewarded->IdSeason) : nullptr;
     return season && SynchronizedTime::IsTimeSynced() && season->IsFinished();
 }
@@ -102,19 +108,29 @@ void GameEventSystem::LoadSaves() {
 }
 
 void GameEventSystem::InitSeasonManagers() {
-    seasonManagers.Init({Application(), SyncGlobalScore});
+    SeasonManagers().Init({Application(), SyncGlobalScore});
 }
 
 void GameEventSystem::Init() {
     starting.End();
-    if (seasonManagers.IsInitialized())
+    if (SeasonManagers().IsInitialized())
         Initialize();
     else
-        seasonManagers.OnInitCallback.Once(&starting, Initialize);
+        SeasonManagers().OnInitCallback.Once(&starting, Initialize);
 }
 
 bool GameEventSystem::IsInitialized() {
     return isInitialized;
+}
+
+void GameEventSystem::Destroy() {
+    starting.End();
+    seasonManagersStore.reset();
+    saveManager.reset();
+    isInitialized = false;
+    controllers.clear();
+    if (const Ref<Node> parent = std::exchange(parentForGameEventControllers, {}))
+        parent->Destroy();
 }
 
 void GameEventSystem::Save() {
@@ -155,24 +171,24 @@ std::vector<TypeGameEvent> GameEventSystem::GetAvailableGameEvents() {
 }
 
 bool GameEventSystem::HasActiveEvent() {
-    return seasonManagers.HasActiveEvent();
+    return SeasonManagers().HasActiveEvent();
 }
 
 TypeGameEvent GameEventSystem::GetCurrentEvent() {
-    return seasonManagers.GetCurrentActiveEvent();
+    return SeasonManagers().GetCurrentActiveEvent();
 }
 
 bool GameEventSystem::IsGameEventInProgress(TypeGameEvent type) {
-    const SeasonInfo* const actual = seasonManagers.GetActualSeason(type);
+    const SeasonInfo* const actual = SeasonManagers().GetActualSeason(type);
     return actual && actual->IsInProgress();
 }
 
 std::pair<TypeGameEvent, double> GameEventSystem::GetNextEventSeason() {
-    return seasonManagers.GetNextEventSeason();
+    return SeasonManagers().GetNextEventSeason();
 }
 
 const SeasonManager* GameEventSystem::GetSeasonManager(TypeGameEvent type) {
-    return seasonManagers.GetSeasonManager(type);
+    return SeasonManagers().GetSeasonManager(type);
 }
 
 std::vector<TypeGameEvent> GameEventSystem::GetUnrewardedEvents() {

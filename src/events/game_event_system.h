@@ -29,6 +29,8 @@ public:
     static void Save();
     static StoredEntry GetSave();
     static void ClearData();
+    // Forgets the events' saves, seasons and controllers, as the player's data is torn down.
+    static void Destroy();
 
     // The saved state, which is loaded if it has not been. Null for an event that was never available to this player.
     static Ref<EventDataWrapper> GetGameEventData(TypeGameEvent type);

@@ -108,6 +108,11 @@ void ExperimentsSystem::LoadSaves() {
         SaveController::LoadPrefData<ExperimentData>(Constants::PrefsExperimentDataSaveKey).value_or(ExperimentData());
 }
 
+void ExperimentsSystem::Destroy() {
+    knownHistory.reset();
+    experimentData.reset();
+}
+
 void ExperimentsSystem::Save() {
     if (experimentData)
         SaveController::SavePrefData(Constants::PrefsExperimentDataSaveKey, *experimentData);

@@ -36,6 +36,8 @@ public:
     static void LoadSaves();
     static void Save();
     static StoredEntry GetSave();
+    // Forgets the player's history and models, as the player's data is torn down.
+    static void Destroy();
 
     // Adds the counters of the active experiments. Throws when one of their names is taken.
     static void AddExperimentalParamentrsToAmplitude(AnalyticsProperties& dic);

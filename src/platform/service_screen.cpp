@@ -18,6 +18,13 @@ void ServiceScreen::OnCreate() {
         window->SetScale(0.85f);
         Tween::Scale(window, 1, 0.2f).Eased(Ease::OutBack).Unscaled();
     }
+    ++showing;
+    ShowingChangedEvent.Raise();
+}
+
+void ServiceScreen::OnDestroy() {
+    --showing;
+    ShowingChangedEvent.Raise();
 }
 
 void ServiceScreen::Close() {

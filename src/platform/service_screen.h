@@ -20,9 +20,15 @@ public:
 
     Event<> ClosedEvent;
 
+    // Whether one is on screen, and when that changes: what lies beneath may hide meanwhile.
+    static bool AnyShowing() { return showing > 0; }
+    static inline Event<> ShowingChangedEvent;
+
 protected:
     void OnCreate() override;
+    void OnDestroy() override;
 
 private:
+    static inline int showing = 0;
     bool closesOnBack = true;
 };

@@ -4,6 +4,7 @@
 #include "platform/ads/ad_service.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/bundles/bundle_loader.h"
+#include "platform/device/boot_clock.h"
 #include "platform/device/device_service.h"
 #include "platform/device/notification_service.h"
 #include "platform/device/publisher_bridge.h"
@@ -48,6 +49,7 @@ struct Services::Parts {
     const LaneMode lanes = options.besideTheGameByNextFrame ? LaneMode::ByNextFrame : LaneMode::WhenDone;
     const AppSettings settings = AppSettings::Load(options.settingsFile);
     const WallClock clock{options.clock};
+    const BootClock bootClock{options.bootClock};
     const RemoteSettings remote{settings, clock};
 
     const LockedDataFolder folder{options.dataFolder};
@@ -108,6 +110,10 @@ DeviceService& Services::Device() {
 
 const WallClock& Services::Clock() {
     return Current().clock;
+}
+
+const BootClock& Services::Boot() {
+    return Current().bootClock;
 }
 
 ShareService& Services::Share() {

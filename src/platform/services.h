@@ -7,6 +7,7 @@
 
 class AdService;
 class AnalyticsService;
+class BootClock;
 class BundleLoader;
 class DeviceService;
 class GamesService;
@@ -33,6 +34,7 @@ struct ServiceOptions {
     std::filesystem::path dataFolder;   // Empty for the user's standard one.
     std::filesystem::path settingsFile; // Laid over the shipped settings, if given.
     std::function<double()> clock;      // Unix seconds. Empty for the machine's clock.
+    std::function<double()> bootClock;  // Seconds since a boot of its own. Empty for the machine's boot clock.
     std::string locale;                 // Such as "de_AT". Empty for the user's own.
     bool headless = false;              // Nothing reaches the desktop: no link, notification or download.
     // Every lane (the writing of saves, the reading of bundles, the games service's account) answers on the very next
@@ -60,6 +62,7 @@ public:
     static PreferenceStore& Preferences();
     static DeviceService& Device();
     static const WallClock& Clock();
+    static const BootClock& Boot();
     static ShareService& Share();
     static NotificationService& Notifications();
 

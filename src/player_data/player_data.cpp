@@ -1,15 +1,20 @@
 #include "player_data/player_data.h"
 
+#include "engine/core/archive.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/scene/screens.h"
+#include "events/game_event_system.h"
 #include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/planets_db.h"
+#include "platform/services.h"
+#include "platform/storage/preference_store.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/cloud/social_services_initializer.h"
 #include "player_data/saving/migrations.h"
+#include "player_data/saving/save_check.h"
 #include "player_data/saving/save_controller.h"
 #include "player_data/saving/save_manager.h"
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
@@ -69,10 +74,12 @@ int StartingPlanet(const PlayerPlanetsData& planets) {
     return id;
 }
 
-// Brings a save that was read up to date, and gives the planet to resume on. Throws where it makes no sense.
+// Brings a save that was read up to date and mends it, and gives the planet to resume on. Throws where it makes no
+// sense.
 int Prepare(SaveData& save) {
     MigratorToPlanetsFeature::Migrate(save.PlanetsData, save.ProgressData, save.ResourcesData);
     MigratorToAndroidCloudSaveFeature::Migrate(save.ResourcesData, save.PlanetsData);
+    SaveCheck::Mend(save);
     return StartingPlanet(save.PlanetsData);
 }
 
@@ -81,7 +88,8 @@ void OpenStartingPlanet(int id) {
     ResourcesManager::LoadNewPlanetResources(id);
 }
 
-// Runs one step of starting up. Its failure ends the start, with the stored documents left as they are.
+// Runs one step of starting up. Its failure ends the start, with the stored documents left as they are: from then on
+// the store writes nothing, whoever asks.
 template <class F>
 bool TryToStart(F step) {
     try {
@@ -90,7 +98,9 @@ bool TryToStart(F step) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         isInited = false;
-        Screens::Load("Report Scene");
+        Services::Preferences().SetWrites(PreferenceStore::Writes::Never);
+        // A newer version's save is sound, and the player is told only to update the game.
+        Screens::Load(dynamic_cast<const NewerSaveError*>(&error) ? "Newer Save Scene" : "Report Scene");
         return false;
     }
 }
@@ -126,15 +136,18 @@ bool PlayerData::Init() {
         InitWrappers(save);
         OpenStartingPlanet(planet);
         isInited = true;
+        Services::Preferences().SetWrites(PreferenceStore::Writes::Open);
         AchievementController::Init(SocialServicesInitializer::IsAuthenticated());
         PlayerDataInitedEvent.Raise();
     });
 }
 
-void PlayerData::CheckSave(SaveData save) {
-    // The planets are shared with the original, and a migration only ever adds one.
-    save.UpdateSave();
-    Prepare(save);
+void PlayerData::CheckSave(const SaveData& save) {
+    // A copy of its own, since the records that it shares with the original are mended too.
+    SaveData copy;
+    Archive::Read(Archive::Write(save), copy);
+    copy.UpdateSave();
+    Prepare(copy);
 }
 
 bool PlayerData::IsInited() {
@@ -217,6 +230,8 @@ void PlayerData::Destroy() {
     videoAds.reset();
     AchievementController::Destroy();
     TimeController::Destroy();
+    ExperimentsSystem::Destroy();
+    GameEventSystem::Destroy();
     saveManager.reset();
     wasInitTried = isSaveFailing = false;
 }

@@ -24,9 +24,9 @@ public:
     static bool LoadSaves();
     static bool Init();
     static bool IsInited();
-    // Throws, naming the fault, where a save that could be read makes no sense to play, as Init would. Changes
-    // nothing, so that a copy from elsewhere can be checked before it is stored.
-    static void CheckSave(SaveData save);
+    // Throws, naming the fault, where a save that could be read makes no sense to play, as Init would; it warns of
+    // what Init would mend. Changes nothing, so that a copy from elsewhere can be checked before it is stored.
+    static void CheckSave(const SaveData& save);
 
     // A handler that is added when the data is already there runs at once, and is not kept.
     class InitedEvent : public Event<> {

@@ -8,7 +8,12 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <poll.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -19,30 +24,32 @@ constexpr size_t maxRequestBytes = 4096;
 // A request must have come whole this soon after its connection opened or its last answer left, however slowly its
 // bytes trickle in. So a connection that is idle or half-sent is let go by then.
 constexpr auto requestDeadline = std::chrono::seconds(5);
-// An answer, a bundle to a slow connection too, must have left this soon after its request came.
-constexpr auto answerDeadline = std::chrono::seconds(120);
+// An answer, a bundle to a slow connection too, goes on for as long as the client takes some of it this often. One
+// that stops reading is let go.
+constexpr auto answerStall = std::chrono::seconds(10);
 constexpr int requestsPerConnection = 5;
-// Each slow client holds one only until its deadline, and all of them together would have to come faster than any
-// player's game does to leave none for the rest.
+// A game opens a few connections at a time. However many more one machine opens, it holds no more workers than this,
+// and the rest are closed as they come, so that it cannot take the workers from everybody else.
+constexpr int defaultConnectionsPerAddress = 32;
 constexpr size_t workers = 128;
 constexpr int waitingConnections = 1024;
+// A file is sent from the disk a piece at a time, so that a bundle sent to many slow clients at once is never held
+// in memory whole.
+constexpr size_t filePiece = 64 * 1024;
 
 // A connection whose reads and writes wait until a deadline, rather than for a time after each byte.
 class DeadlineStream final : public httplib::Stream {
 public:
     explicit DeadlineStream(socket_t socket) : socket_(socket) {}
 
-    // Both from now: for the request to come, and for its answer to leave once it has come.
-    void StartRequest() {
-        readBy = Clock::now() + requestDeadline;
-        writeBy = readBy + answerDeadline;
-    }
+    // From now, for the request to come.
+    void StartRequest() { readBy = Clock::now() + requestDeadline; }
 
     // Whether a read or a write has waited in vain. The connection is then of no more use.
     bool IsLate() const { return isLate; }
 
     bool is_readable() const override { return next < filled || Await(POLLIN, readBy); }
-    bool is_writable() const override { return Await(POLLOUT, writeBy); }
+    bool is_writable() const override { return Await(POLLOUT, lastProgress + answerStall); }
 
     ssize_t read(char* bytes, size_t size) override {
         if (next == filled) {
@@ -51,6 +58,7 @@ public:
             const ssize_t count = recv(socket_, buffer.data(), buffer.size(), 0);
             if (count <= 0)
                 return count;
+            lastProgress = Clock::now();
             next = 0;
             filled = static_cast<size_t>(count);
         }
@@ -61,7 +69,12 @@ public:
     }
 
     ssize_t write(const char* bytes, size_t size) override {
-        return Await(POLLOUT, writeBy) ? send(socket_, bytes, size, MSG_NOSIGNAL) : -1;
+        if (!Await(POLLOUT, lastProgress + answerStall))
+            return -1;
+        const ssize_t count = send(socket_, bytes, size, MSG_NOSIGNAL);
+        if (count > 0)
+            lastProgress = Clock::now();
+        return count;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
@@ -106,15 +119,54 @@ private:
     size_t next = 0;
     size_t filled = 0;
     Clock::time_point readBy;
-    Clock::time_point writeBy;
+    Clock::time_point lastProgress = Clock::now();
     mutable bool isLate = false;
+};
+
+// The address a connection comes from, or empty where it cannot be told.
+std::string PeerAddress(socket_t socket) {
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    std::array<char, NI_MAXHOST> host{};
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), nullptr, 0,
+                    NI_NUMERICHOST) != 0)
+        return {};
+    return host.data();
+}
+
+// Counts the connections open from each address.
+class AddressCounts {
+public:
+    // 0 for no limit.
+    int most = defaultConnectionsPerAddress;
+
+    // Takes one for the address, unless it has its fill. Free each that was taken.
+    bool Take(const std::string& address) {
+        const std::scoped_lock lock(use);
+        int& count = counts[address];
+        if (most > 0 && count >= most)
+            return false;
+        ++count;
+        return true;
+    }
+    void Free(const std::string& address) {
+        const std::scoped_lock lock(use);
+        if (--counts.at(address) == 0)
+            counts.erase(address);
+    }
+
+private:
+    std::mutex use;
+    std::map<std::string, int> counts;
 };
 
 // A server that slow or silent clients cannot take from the others: each of its connections keeps its worker only
 // until its deadline.
 class Server final : public httplib::Server {
 public:
-    Server() {
+    explicit Server(int connectionsPerAddress) {
+        open.most = connectionsPerAddress;
         new_task_queue = [] { return new httplib::ThreadPool(workers); };
         set_payload_max_length(maxRequestBytes);
     }
@@ -129,6 +181,17 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override {
+        const std::string address = PeerAddress(socket);
+        if (!open.Take(address)) {
+            close(socket);
+            return false;
+        }
+        const bool isAnswered = Answer(socket);
+        open.Free(address);
+        return isAnswered;
+    }
+
+    bool Answer(socket_t socket) {
         DeadlineStream stream(socket);
         bool isAnswered = true;
         bool isClosed = false;
@@ -144,7 +207,38 @@ private:
         close(socket);
         return isAnswered;
     }
+
+    AddressCounts open;
 };
+
+// Sends the file as the client takes it. A file that shrinks meanwhile ends the connection.
+void SendFile(const WebFile& file, httplib::Response& response) {
+    auto stream = std::make_shared<std::ifstream>(file.path, std::ios::binary);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file.path, error);
+    if (!*stream || error) {
+        response.status = 404;
+        response.set_content("Not found", "text/plain");
+        return;
+    }
+    response.set_content_provider(
+        size, file.contentType, [stream](size_t offset, size_t length, httplib::DataSink& sink) {
+            std::array<char, filePiece> piece;
+            stream->seekg(static_cast<std::streamoff>(offset));
+            stream->read(piece.data(), static_cast<std::streamsize>(std::min(length, piece.size())));
+            const auto count = static_cast<size_t>(stream->gcount());
+            return count > 0 && sink.write(piece.data(), count);
+        });
+}
+
+// Each connection holds a file's handle while it waits, so take all that the system allows.
+void TakeEveryFileHandle() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
 
 // Port 0 takes any free one. Gives the port, or -1.
 int Bind(Server& server, const std::string& host, int port) {
@@ -158,10 +252,14 @@ int Bind(Server& server, const std::string& host, int port) {
     return server.bind_to_port(host, port) ? port : -1;
 }
 
-int Serve(const WebService& service, const std::string& host, int port) {
-    Server server;
+int Serve(const WebService& service, const std::string& host, int port, int connectionsPerAddress) {
+    Server server(connectionsPerAddress);
     // A call may bring a form, which the service has no use for: it answers as it does inside the game.
     const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
+        if (const auto file = service.File(request.path)) {
+            SendFile(*file, response);
+            return;
+        }
         const WebReply reply = service.Handle(request.path, std::time(nullptr));
         response.status = reply.status;
         response.set_content(reply.body, reply.contentType);
@@ -185,6 +283,7 @@ int main(int argc, char** argv) {
     WebService service{Content::ShippedFolder()};
     std::string host = "127.0.0.1";
     int port = 8080;
+    int connectionsPerAddress = defaultConnectionsPerAddress;
 
     CLI::App app("Glimmerfen's web service: the time, season tables, currency rates and remote content.");
     app.option_defaults()->always_capture_default();
@@ -193,7 +292,11 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "The port; 0 takes any free one")->check(CLI::Range(0, 65535));
     app.add_option("--content", service.contentFolder, "The baked content")->check(CLI::ExistingDirectory);
     app.add_option("--country", service.country, "Where the players are, such as DE");
+    app.add_option("--connections-per-address", connectionsPerAddress,
+                   "The most connections one address may hold at once; 0 for no limit, as behind a proxy")
+        ->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
 
-    return Serve(service, host, port);
+    TakeEveryFileHandle();
+    return Serve(service, host, port, connectionsPerAddress);
 }

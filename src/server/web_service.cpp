@@ -50,16 +50,15 @@ WebReply Rates(std::string_view date) {
     return {200, fmt::format(R"({{"base":"EUR","date":"{}","rates":{}}})", date, euroRates), "application/json"};
 }
 
-WebReply Asset(const fs::path& root, std::string_view folder, std::string_view name) {
+std::optional<WebFile> Asset(const fs::path& root, std::string_view folder, std::string_view name) {
     if (!IsPlainFileName(folder) || !IsPlainFileName(name))
-        return notFound;
+        return std::nullopt;
     // A symbolic link could still lead outside.
     std::error_code error;
     const fs::path file = fs::canonical(root, error) / folder / name;
-    auto bytes = !error && fs::canonical(file, error) == file ? ReadFile(file) : std::nullopt;
-    if (!bytes)
-        return notFound;
-    return {200, std::move(*bytes), name.ends_with(".manifest") ? "text/plain" : "application/zip"};
+    if (error || fs::canonical(file, error) != file || !fs::is_regular_file(file, error))
+        return std::nullopt;
+    return WebFile{file, name.ends_with(".manifest") ? "text/plain" : "application/zip"};
 }
 
 WebReply SeasonTable(std::string_view event, int64_t now) {
@@ -87,9 +86,21 @@ WebReply WebService::Handle(std::string_view path, int64_t now) const {
     const auto steps = Split(path.substr(1), '/');
     if (steps.size() == 3 && steps[0] == "currency" && steps[2].empty())
         return Rates(steps[1]);
-    if (steps.size() == 3 && steps[0] == "vn-assets")
-        return Asset(contentFolder / "remote", steps[1], steps[2]);
+    if (steps.size() == 3 && steps[0] == "vn-assets") {
+        const auto file = File(path);
+        auto bytes = file ? ReadFile(file->path) : std::nullopt;
+        return bytes ? WebReply{200, std::move(*bytes), file->contentType} : notFound;
+    }
     if (steps.size() == 2 && steps[0] == "seasons")
         return SeasonTable(steps[1], now);
     return notFound;
+}
+
+std::optional<WebFile> WebService::File(std::string_view path) const {
+    if (!path.starts_with('/'))
+        return std::nullopt;
+    const auto steps = Split(path.substr(1), '/');
+    if (steps.size() != 3 || steps[0] != "vn-assets")
+        return std::nullopt;
+    return Asset(contentFolder / "remote", steps[1], steps[2]);
 }

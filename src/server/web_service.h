@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,20 @@ struct WebReply {
     const char* contentType = "text/plain";
 };
 
+// A file that the service hands out as it stands.
+struct WebFile {
+    std::filesystem::path path;
+    const char* contentType = "application/zip";
+};
+
 // The publisher's web service, as the game calls it in its own process and as glimmerfen-server serves it.
 // It holds no state, and may be called from any thread.
 struct WebService {
     // `path` is without its query.
     WebReply Handle(std::string_view path, int64_t now) const;
+    // The file that `path` asks for, where it asks for one, such as a bundle. Handle answers such a path with the
+    // file's bytes; a server may rather send it from the disk as it goes.
+    std::optional<WebFile> File(std::string_view path) const;
 
     // The baked content. Only what lies in its folder "remote" is handed out.
     std::filesystem::path contentFolder;

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -123,12 +124,14 @@ TEST_F(Drawing, MasksCutAndBlursSpread) {
 }
 
 TEST_F(Drawing, ASnapshotKeepsItsMomentAndNeedsNoDeviceUntilRead) {
+    // Unless an earlier test in this process has opened it.
+    const bool wasOpen = Device::IsOpen();
     const Ref<Node> card = AddImage(canvas)->node;
     card->SetPosition(Vec2(5000, 0));
     const Sprite snapshot = Renderer::Capture(*card, Vec2(16));
     card->Destroy();
     atlas.reset();
-    EXPECT_FALSE(Device::IsOpen());
+    EXPECT_EQ(Device::IsOpen(), wasOpen);
     EXPECT_EQ(Painter::Read(*snapshot.Frame()).At(15, 15), red);
 }
 
@@ -199,9 +202,31 @@ TEST_F(Drawing, OnlyAPageDrawnMuchSmallerGetsMipmaps) {
     EXPECT_TRUE(Sprite("small").Frame()->texture->WantsMipmaps());
 }
 
+// How many smaller copies of itself a page holds on the device, which only an OpenGL renderer tells.
+int SmallerCopies(Texture& page) {
+    SDL_Texture* const handle = page.Handle();
+    const auto levelParameter =
+        reinterpret_cast<decltype(&glGetTexLevelParameteriv)>(SDL_GL_GetProcAddress("glGetTexLevelParameteriv"));
+    if (!levelParameter || SDL_GL_BindTexture(handle, nullptr, nullptr) != 0)
+        throw std::runtime_error("The page's texture cannot be looked into");
+    int copies = 0;
+    for (GLint width = 1; copies < 16; ++copies) {
+        levelParameter(GL_TEXTURE_2D, copies + 1, GL_TEXTURE_WIDTH, &width);
+        if (width == 0)
+            break;
+    }
+    SDL_GL_UnbindTexture(handle);
+    return copies;
+}
+
 // A page is spared its smaller copies only at sizes that would never be drawn from them, so that it looks the same as
 // with them. Leaning towards the larger copy draws from them from some two thirds of a picture's pixels down.
 TEST_F(Drawing, APageSparedMipmapsLooksAsItWouldWithThem) {
+    if (!Device::MakesMipmaps()) {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(Device::Handle(), &info);
+        GTEST_SKIP() << "The " << info.name << " renderer makes no smaller copies, so every page is drawn without them";
+    }
     Pixels checks(100, 100);
     for (int y = 0; y < checks.height; ++y) {
         for (int x = 0; x < checks.width; ++x)
@@ -225,6 +250,10 @@ TEST_F(Drawing, APageSparedMipmapsLooksAsItWouldWithThem) {
         left->node->SetSize(Vec2(static_cast<float>(side)));
         right->node->SetSize(Vec2(static_cast<float>(side)));
         EXPECT_EQ(differing(Picture(*left->node), Picture(*right->node)), 0) << "drawn " << side << " pixels wide";
+        // Two halvings, down to a quarter of the page's side, and the spared page none while it is drawn large.
+        EXPECT_EQ(SmallerCopies(*Sprite(copied).Frame()->texture), 2) << "drawn " << side << " pixels wide";
+        const bool isSmall = static_cast<float>(side) < 100 * Device::LargestDrawnFromMipmaps();
+        EXPECT_EQ(SmallerCopies(*Sprite(spared).Frame()->texture), isSmall ? 2 : 0) << "drawn " << side << " wide";
         left->node->Destroy();
         right->node->Destroy();
     }
@@ -400,6 +429,8 @@ TEST_F(Drawing, AnImageTakesTheSidesThatItLacksFromItsSprite) {
 
 // A box waits for a person, so it comes only where one may see it, and never under the driver that the tests draw with.
 TEST(FatalMessage, GoesToStandardErrorAndIntoABoxOnlyWhereAPersonSeesTheDesktop) {
+    // A video device opened earlier in this process chose its driver over the environment's.
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     struct Case {
         const char* driver;
         const char* x11;

@@ -18,6 +18,12 @@ std::string TakeStory() {
     return std::exchange(story, "");
 }
 
+// Each test starts with nothing told, whatever the nodes of the one before told as they went.
+class ForgetTheStory : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { story.clear(); }
+};
+const bool isForgetting = (testing::UnitTest::GetInstance()->listeners().Append(new ForgetTheStory), true);
+
 // Tells of each hook.
 struct Witness : Component {
     void Fields(Binder& b) override { b("size", size).Optional("friend", friendNode); }

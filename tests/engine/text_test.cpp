@@ -166,6 +166,8 @@ TEST(Text, NewLettersMayWaitForTheNextFramesButNeverInAPicture) {
 }
 
 TEST(Text, GrowsWrapsAndShrinksWithoutAVideoDevice) {
+    // Unless an earlier test in this process has opened it.
+    const bool wasOpen = Device::IsOpen();
     Content::Mount("tests/engine/drawing");
     const Ref<Node> root = Layout("words").Spawn();
     const auto show = [&](std::string_view name, std::string words) {
@@ -186,12 +188,17 @@ TEST(Text, GrowsWrapsAndShrinksWithoutAVideoDevice) {
         EXPECT_TRUE(show(name, "Lamps in the fen, and more lamps, and yet more lamps")->Overflows()) << name;
         EXPECT_FLOAT_EQ(show(name, "Fen")->PreferredSize().y, line.y * 40 / 30) << name;
     }
-    EXPECT_FALSE(Device::IsOpen());
+    EXPECT_EQ(Device::IsOpen(), wasOpen);
 }
 
 TEST(Text, FollowsItsKeyUntilGivenWords) {
     Content::Mount("tests/engine/drawing");
     std::optional<std::string> greeting;
+    // The game's own words come back after the test.
+    struct Borrowed {
+        decltype(TextSource::lookUp) lent = TextSource::lookUp;
+        ~Borrowed() { TextSource::lookUp = std::move(lent); }
+    } const borrowed;
     TextSource::lookUp = [&](std::string_view key) { return key == "Greeting" ? greeting : std::nullopt; };
     EXPECT_THROW(Layout("keyed").Spawn(), std::runtime_error);
 

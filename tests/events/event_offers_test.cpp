@@ -21,6 +21,7 @@
 #include "store/purchasing/store_messages.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/popups/popup_system.h"
@@ -192,7 +193,7 @@ TEST_F(EventOffers, TheFirstOfferIsMadeOnceASeasonAndSurvivesTheLongestSeason) {
 TEST_F(EventOffers, APaidOfferBringsItsAmberOnceAlsoAfterThePlanetIsLeft) {
     StartOnPlanet(seasonStart + hour);
     Product delivered;
-    Services::Purchases().Purchased.Add(Application(), [&](const Product& product) { delivered = product; });
+    Services::Purchases().Purchased.Add(TestOwner(), [&](const Product& product) { delivered = product; });
     TriggerFirst();
     ASSERT_TRUE(AwaitPopup<EventFirstOfferPopup>());
     Play(1.5);
@@ -257,7 +258,8 @@ TEST_F(EventOffers, AnOfferBoughtInTheSeasonsLastMomentsStillBringsItsAmber) {
 }
 
 // A purchase keeps the event and season that sold it, and its amber goes there whatever runs when it arrives. Once that
-// season is settled it cannot arrive: the player hears so, and the shop gives the money back.
+// season has ended, settled or waiting for its leaderboard, it cannot arrive: the player hears so, and the shop gives
+// the money back.
 TEST_F(EventOffers, APaidOfferArrivesInTheSeasonThatSoldItOrNotAtAll) {
     StartOnPlanet(seasonStart + hour);
     const Ref<EventDataWrapper> merfolk = GameEventSystem::GetGameEventData(TypeGameEvent::Ocean);
@@ -277,18 +279,27 @@ TEST_F(EventOffers, APaidOfferArrivesInTheSeasonThatSoldItOrNotAtAll) {
     // Amber flows in every second; a second's worth is well below any offer.
     const double slack = 5 * data->AmberPerSecond();
 
-    // Sold by the merfolk's season, which awaits its reward while the avians' runs.
+    // Sold by the merfolk's season, which has ended and awaits its reward while the avians' runs: nothing would spend
+    // it.
     const auto [aviansGain, merfolkGain] = deliver("merfolk's", R"({"event": 2, "season": 3})");
-    EXPECT_EQ(merfolkGain, 50'000);
+    EXPECT_EQ(merfolkGain, 0);
     EXPECT_NEAR(aviansGain, 0, slack);
-    EXPECT_TRUE(merfolk->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
+    EXPECT_FALSE(merfolk->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
     EXPECT_FALSE(data->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
     EXPECT_TRUE(Tab(EventOffer::First).node->IsActive());
+    EXPECT_TRUE(Popups().IsPopupOpened<UndeliveredPurchasePopup>());
     ClosePopups();
 
     // Bought by an older build, which kept no note: the running event's, as it always was.
     EXPECT_NEAR(deliver("older", "").first, 50'000, slack);
     EXPECT_TRUE(data->GetStatiscticDataWrapper().GetEventFirstOfferBuyStatus());
+    ClosePopups();
+
+    // Sold by the avians' running season, it arrives there.
+    const std::string running =
+        R"({"event": 3, "season": )" + std::to_string(data->GetUnrewardedSeason()->IdSeason) + "}";
+    EXPECT_NEAR(deliver("avians'", running).first, 50'000, slack);
+    EXPECT_FALSE(Popups().IsPopupOpened<UndeliveredPurchasePopup>());
     ClosePopups();
 
     merfolk->GetSeasonData(3)->Rank = 0;
@@ -297,7 +308,8 @@ TEST_F(EventOffers, APaidOfferArrivesInTheSeasonThatSoldItOrNotAtAll) {
     EXPECT_NEAR(aviansAfter, 0, slack);
     EXPECT_TRUE(Popups().IsPopupOpened<UndeliveredPurchasePopup>());
     EXPECT_FALSE(PlayerData::DataResources().HasReciept("settled"));
-    EXPECT_TRUE(PlayerData::DataResources().HasReciept("merfolk's"));
+    EXPECT_FALSE(PlayerData::DataResources().HasReciept("merfolk's"));
+    EXPECT_TRUE(PlayerData::DataResources().HasReciept("avians'"));
 }
 
 TEST_F(EventOffers, AmberIsSoldOnlyInTheJoinedSeasonAndNeverForNothing) {

@@ -8,6 +8,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "player_data/wrappers/player_statistic_data_wrapper.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 
 #include <optional>
 #include <set>
@@ -47,7 +48,7 @@ TEST_F(EventQuests, NothingCountsBeforeTheQuestsAreSeen) {
     EXPECT_EQ(Current().Progress, 0);
 
     int changes = 0;
-    QuestsHelper::OnQuestProgressChanged.Add(Application(), [&] { ++changes; });
+    QuestsHelper::OnQuestProgressChanged.Add(TestOwner(), [&] { ++changes; });
     QuestsHelper::SetSeenQuests();
     QuestsHelper::TrackProgress(MergeCreatures, 1, anyCreature);
     QuestsHelper::TrackProgress(TapCreatures, 24, anyCreature);

@@ -5,6 +5,7 @@
 #include "platform/web/web_client.h"
 #include "player_data/clock/time_controller.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ protected:
     static void SetTime(double time) { TimeController::Instance().HardSetSyncTime(time); }
 
     static void CountStarts(int& count) {
-        GameEventSystem::OnInitialized.Add(Application(), [&count] { ++count; });
+        GameEventSystem::OnInitialized.Add(TestOwner(), [&count] { ++count; });
     }
 };
 

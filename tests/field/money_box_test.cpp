@@ -13,6 +13,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -65,7 +66,7 @@ protected:
 TEST_F(MoneyBox, PlanetsOfOneCurrencyEarnOnceEachUpToTheirOwnCapacity) {
     StartAfter(5 * hour);
     int fullBoxes = 0;
-    PlayerData::DataAchievement().CollectFromFullPiggyBankEvent.Add(Application(), [&] { ++fullBoxes; });
+    PlayerData::DataAchievement().CollectFromFullPiggyBankEvent.Add(TestOwner(), [&] { ++fullBoxes; });
     ASSERT_GT(Income(1), 0);
     EXPECT_EQ(Worked(), 2 * hour);
     EXPECT_EQ(Collect(), Income(0) * 2 * hour + Income(1) * hour);
@@ -110,7 +111,7 @@ TEST_F(MoneyBox, AShortAbsenceIsPaidWithoutAPopupAndAlsoFillsTheAmberBox) {
     const Ref<EventDataWrapper> event = GameEventSystem::GetCurrentGameEventData();
     const double amberTime = event->GetTimeOfWorkingAmberBox();
     double paid = 0;
-    Wallet().AddMoneyEvent.Add(Application(), [&](double coins, TypeMoney) { paid = std::max(paid, coins); });
+    Wallet().AddMoneyEvent.Add(TestOwner(), [&](double coins, TypeMoney) { paid = std::max(paid, coins); });
     GoAway(50);
     EXPECT_NEAR(paid / (Income(0) + Income(1)), 50, 2);
     EXPECT_EQ(Worked(), 0);

@@ -4,11 +4,13 @@
 #include "game_data/upgrade_shop/upgrade_effect_text.h"
 #include "game_data/upgrade_shop/upgrade_shop_element.h"
 #include "game_data/upgrade_shop/upgrade_shop_popup.h"
+#include "korrimat/localization/localizator.h"
 #include "player_data/wrappers/player_achievement_data_wrapper.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "store/diamond_store/no_diamonds_popup.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -101,7 +103,7 @@ TEST_F(UpgradeShop, APriceTheWalletRefusesIsToldOfAndOffersDiamondsOnce) {
     constexpr TypeImprovement type = TypeImprovement::CapsuleRegion3;
     const Ref<UpgradeShopElement> row = OpenAtRow(type);
     std::vector<const ImprovementLevelInfo*> refused;
-    row->BuyFailedEvent.Add(Application(), [&](const ImprovementLevelInfo& level) { refused.push_back(&level); });
+    row->BuyFailedEvent.Add(TestOwner(), [&](const ImprovementLevelInfo& level) { refused.push_back(&level); });
     const uint64_t diamonds = Wallet().Diamonds();
     for (int press = 0; press < 2; ++press) {
         row->Buy();
@@ -149,6 +151,23 @@ TEST_F(UpgradeShop, WordsEachEffect) {
                                                                                {XClickProbability, 10, "10%"}};
     for (const auto& [type, value, text] : lastLevels)
         EXPECT_EQ(UpgradeEffectText(type, value, std::nullopt), text);
+}
+
+// In the language that the player chose, with its decimal mark and its own units.
+TEST_F(UpgradeShop, WordsEffectsInThePlayersLanguage) {
+    using enum TypeImprovement;
+    const std::tuple<SystemLanguage, TypeImprovement, float, std::string_view> cases[] = {
+        {SystemLanguage::German, CreatingCapsuleTime, 13.5f, "13,5 s"},
+        {SystemLanguage::Russian, CreatingCapsuleTime, 13.5f, "13,5 с"},
+        {SystemLanguage::Russian, AutoBurstBubble, 2.5f, "2,5 с"},
+        {SystemLanguage::German, XClickPower, 1.5f, "×1,5"},
+        {SystemLanguage::English, Mutagen, 13.5f, "13.5s"}};
+    for (const auto& [language, type, value, text] : cases) {
+        Localizator::ChangeLanguage(language);
+        EXPECT_EQ(UpgradeEffectText(type, value, std::nullopt), text) << LanguageCode(language);
+    }
+    Localizator::ChangeLanguage(SystemLanguage::German);
+    EXPECT_EQ(UpgradeEffectText(Mutagen, 15, 13.5f), "<color=#E1890480>15 s →</color> 13,5 s");
 }
 
 TEST_F(UpgradeShop, MakesOnlyItsOneListWithEveryUpgradeInOrder) {

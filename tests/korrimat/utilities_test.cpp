@@ -68,6 +68,24 @@ TEST_F(SdkUtilitiesTest, NotificationIdsWrapAroundAndAreAllCancelled) {
     EXPECT_FALSE(Services::Notifications().InSlot(31));
 }
 
+TEST_F(SdkUtilitiesTest, ANotificationIsCancelledByTheIdItWasSentUnder) {
+    const auto icon = LocalNotification::AndroidSmallIcon::Done;
+    const struct {
+        int id;
+        int slot;
+    } cases[] = {{0, 0}, {7, 7}, {31, 31}, {32, 0}, {33, 1}, {63, 31}, {100, 4}};
+    for (const auto [id, slot] : cases) {
+        const int neighbour = (slot + 1) % NotificationService::slotCount;
+        LocalNotification::SendNotification(neighbour, 60, "Other", "Text", icon, {}, "Other", false, false);
+        EXPECT_EQ(LocalNotification::SendNotification(id, 60, "Title", "Text", icon, {}, "Chest", false, false), slot);
+        ASSERT_TRUE(Services::Notifications().InSlot(slot)) << id;
+        LocalNotification::CancelNotification(id);
+        EXPECT_FALSE(Services::Notifications().InSlot(slot)) << id;
+        EXPECT_TRUE(Services::Notifications().InSlot(neighbour)) << id << ": another slot is left alone";
+        LocalNotification::CancelAllNotifications();
+    }
+}
+
 TEST_F(SdkUtilitiesTest, AShareTakesItsPictureAlongAndGoesWithoutAMissingFile) {
     std::filesystem::path folder;
     const Scope scope;

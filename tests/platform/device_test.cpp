@@ -4,6 +4,7 @@
 #include "platform/settings.h"
 #include "platform/share/share_service.h"
 #include "support/services_fixture.h"
+#include "support/test_owner.h"
 
 namespace fs = std::filesystem;
 
@@ -60,7 +61,7 @@ TEST(Device, OpensOnlyWebAndMailLinks) {
 TEST(Sharing, GivesEachShareAFolderAndReportsFailure) {
     const TestServices services;
     std::vector<fs::path> folders;
-    Services::Share().Delivered.Add(Application(), [&](const fs::path& folder) { folders.push_back(folder); });
+    Services::Share().Delivered.Add(TestOwner(), [&](const fs::path& folder) { folders.push_back(folder); });
 
     EXPECT_EQ(Await(Services::Share().Share({"Look", "A new creature", "pixels"})), ShareResult::Shared);
     EXPECT_EQ(Await(Services::Share().Share({.text = "Only words"})), ShareResult::Shared);

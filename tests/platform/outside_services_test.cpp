@@ -1,8 +1,12 @@
+#include "engine/ui/text.h"
 #include "platform/ads/ad_service.h"
 #include "platform/answer.h"
 #include "platform/games/games_service.h"
 #include "platform/purchases/purchase_service.h"
+#include "platform/services.h"
+#include "platform/storage/database.h"
 #include "support/services_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 
 #include <gtest/gtest.h>
@@ -86,9 +90,9 @@ TEST_F(OutsideServices, ALaneEndsHoweverCloseItsEndComesToItsLastWork) {
 
 TEST_F(OutsideServices, AVideoAlwaysClosesOnceAndRewardsOnlyWhenWatchedToTheEnd) {
     AdService& ads = Services::Ads();
-    ads.Rewarded.Add(Application(), [&] { story += "reward "; });
-    ads.Closed.Add(Application(), [&] { story += "close "; });
-    Input::BackEvent.Add(Application(), [&] { story += "back "; });
+    ads.Rewarded.Add(TestOwner(), [&] { story += "reward "; });
+    ads.Closed.Add(TestOwner(), [&] { story += "close "; });
+    Input::BackEvent.Add(TestOwner(), [&] { story += "back "; });
     const auto show = [&](const std::function<void()>& meanwhile) {
         ads.Load(AdFormat::Rewarded, "unit");
         PlayFrames(2);
@@ -111,8 +115,8 @@ TEST_F(OutsideServices, APurchaseIsDeliveredAgainUntilItIsConfirmed) {
     std::vector<Product> delivered;
     const auto start = [&] {
         services.Restart();
-        Services::Purchases().Purchased.Add(Application(), [&](const Product& p) { delivered.push_back(p); });
-        Services::Purchases().PurchaseFailed.Add(Application(), [&] { story += "failed "; });
+        Services::Purchases().Purchased.Add(TestOwner(), [&](const Product& p) { delivered.push_back(p); });
+        Services::Purchases().PurchaseFailed.Add(TestOwner(), [&] { story += "failed "; });
         EXPECT_TRUE(Await(Services::Purchases().Initialize({{id}})));
         PlayFrames(2);
     };
@@ -149,7 +153,7 @@ TEST_F(OutsideServices, APendingPurchaseArrivesAtTheNextStartUnlessItIsRefunded)
     std::vector<Product> delivered;
     const auto start = [&] {
         services.Restart();
-        Services::Purchases().Purchased.Add(Application(), [&](const Product& p) { delivered.push_back(p); });
+        Services::Purchases().Purchased.Add(TestOwner(), [&](const Product& p) { delivered.push_back(p); });
         EXPECT_TRUE(Await(Services::Purchases().Initialize({{id}})));
         PlayFrames(2);
     };
@@ -200,6 +204,31 @@ TEST_F(OutsideServices, TheAccountKeepsTheBestScoreAndSavedGamesButOnlyWhileSign
     EXPECT_FALSE(silent.IsDone());
     PlaySeconds(1.1);
     EXPECT_EQ(silent.Result().status, GamesStatus::Timeout);
+}
+
+// The picker names a saved game by what the game said it holds. An account from before descriptions keeps its games,
+// which the picker names plainly until they are next written.
+TEST_F(OutsideServices, SavedGamesKeepTheirDescriptionsAndOldAccountsTheirGames) {
+    {
+        Database old(Services::DataFolder() / "games.db");
+        old.Run("CREATE TABLE saved_games(name TEXT PRIMARY KEY, modified REAL, bytes BLOB)");
+        old.Run("INSERT INTO saved_games VALUES('GPG_Data_1', 5, 'a')");
+    }
+    GamesService& games = Services::Games();
+    Await(games.SignIn());
+    EXPECT_EQ(Await(games.ReadSavedGame({"GPG_Data_1"})).value, "a");
+    SavedGame described = Await(games.OpenSavedGame("GPG_Data", SaveConflict::UseOriginal)).value;
+    described.description = "Glimmerfen, level 6";
+    Await(games.CommitSavedGame(described, "b"));
+    EXPECT_EQ(Await(games.OpenSavedGame("GPG_Data", SaveConflict::UseOriginal)).value.description,
+              "Glimmerfen, level 6");
+
+    games.ShowSavedGamePicker("Saves", 5, false);
+    PlaySeconds(0.5);
+    std::vector<std::string> names;
+    for (const Ref<Node>& row : FindActiveNode("Rows")->Children())
+        names.push_back(row->Find("Name")->GetInChildren<Text>()->GetText());
+    EXPECT_EQ(names, (std::vector<std::string>{"Glimmerfen, level 6", "Saved game"}));
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <future>
 #include <thread>
 
@@ -92,6 +93,40 @@ TEST(Preferences, ASaveThatFailsHalfwayStoresNothingAndIsMadeUpFor) {
     EXPECT_EQ(storedA(), 1);
 }
 
+// Each kind of failure comes from SQLite as it fails: a file at its size limit, one the game may only read, and one
+// that holds something else.
+TEST(Storage, AFailedWriteTellsAFullDiskFromAFolderThatMayNotBeWrittenAndFromOtherFaults) {
+    using Kind = StorageError::Kind;
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "kinds.db";
+    Database(file).Run("CREATE TABLE rows(value)");
+    const auto failure = [&](const char* setting) -> std::optional<StorageError> {
+        Database database(file);
+        database.Run(setting);
+        try {
+            database.Run("INSERT INTO rows VALUES(?)", {Blob{std::string(1 << 16, 'x')}});
+        } catch (const StorageError& error) {
+            return error;
+        }
+        return std::nullopt;
+    };
+    const auto full = failure("PRAGMA max_page_count = 3");
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->kind, Kind::Full) << full->what();
+    const auto denied = failure("PRAGMA query_only = ON");
+    ASSERT_TRUE(denied);
+    EXPECT_EQ(denied->kind, Kind::Denied) << denied->what();
+    EXPECT_EQ(denied->folder, folder.Path());
+
+    std::filesystem::resize_file(file, 4096);
+    std::ofstream(file, std::ios::in | std::ios::out | std::ios::binary).seekp(100) << std::string(3000, '?');
+    const auto other = failure("SELECT 1");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->kind, Kind::Other) << other->what();
+    EXPECT_FALSE(other->reason.empty());
+    EXPECT_NE(std::string(other->what()).find(file.string()), std::string::npos);
+}
+
 TEST(Preferences, TheLastSaveOutlivesAKillAndAnOrderlyEndLeavesItInOneFile) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";
@@ -155,6 +190,7 @@ TEST(Preferences, WritesBesideTheGameLandInOrderAndTheEndWaitsForThem) {
         playUntilTold(3);
         EXPECT_EQ(told, (std::vector<std::string>{"first", "second", "third"}));
         EXPECT_EQ(store.GetString("a") + store.GetString("b") + store.GetString("c"), "132");
+        EXPECT_FALSE(store.WriteFailure());
 
         Services::SetMode(Service::Disk, ServiceMode::Fail);
         store.SaveBeside([] { return Rows{{"b", "4"}}; }, tell("fourth"));
@@ -162,6 +198,8 @@ TEST(Preferences, WritesBesideTheGameLandInOrderAndTheEndWaitsForThem) {
         Services::SetMode(Service::Disk, ServiceMode::Ok);
         EXPECT_EQ(told.back(), "fourth refused");
         EXPECT_EQ(store.GetString("b"), "3");
+        ASSERT_TRUE(store.WriteFailure());
+        EXPECT_EQ(store.WriteFailure()->kind, StorageError::Kind::Full);
 
         store.SaveBeside(
             [] {

@@ -1,10 +1,15 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "platform/device/wall_clock.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
+#include "player_data/constants.h"
 #include "player_data/records/save_data.h"
+#include "player_data/saving/plain_documents.h"
+#include "player_data/saving/save_controller.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 
 namespace {
 
@@ -66,7 +71,7 @@ TEST_F(Clock, AnAbsenceIsNotPlayTimeAndBeginsAtMostOneSession) {
 TEST_F(Clock, TimersFinishOncePastTheirEndUnlessPaused) {
     Start();
     std::vector<TypeTimer> finished;
-    Time().TimerStatusChangedEvent.Add(Application(), [&](auto timer) { finished.push_back(timer->TypeTimer); });
+    Time().TimerStatusChangedEvent.Add(TestOwner(), [&](auto timer) { finished.push_back(timer->TypeTimer); });
     const double start = Now();
     const auto running = Time().CreateTimer(TypeTimer::MissionTimer, 60);
     const auto paused = Time().CreateTimer(TypeTimer::MegaTapTimer, 10);
@@ -115,6 +120,48 @@ TEST_F(Clock, ATimerBegunBeforeTheServerAnswersMovesWithTheClock) {
     }
 }
 
+// A wait begun while the server is silent, in a game then closed for hours: the start that hears the server moves it
+// by as far as the clock was off at its beginning, so the hours away count for it, where the boot clock can tell.
+TEST_F(Clock, AWaitBegunBeforeTheServerCountsFromItsTrueBeginningInALaterStart) {
+    constexpr double hour = 3600, day = 24 * hour, wait = 6 * hour, away = 5 * hour;
+    const struct {
+        const char* name;
+        double clockBehind; // how far the clock that goes on from the save is behind the server's
+        std::function<void(TimerMaking&)> edit;
+        double endsAfterItsBeginning;
+    } cases[] = {
+        {"on the same boot", hour, [](TimerMaking&) {}, wait},
+        {"on the same boot, a clock ahead", -day, [](TimerMaking&) {}, wait},
+        {"on another boot", hour, [](TimerMaking& making) { making.Boot = "another"; }, wait + away},
+        {"from a save before the boot clock", hour, [](TimerMaking& making) { making = {.OffTheClock = true}; },
+         wait + away},
+        {"after the boot clock went back", hour, [](TimerMaking& making) { making.BootSeconds += day; }, wait + away},
+    };
+    for (const auto& [name, clockBehind, edit, endsAfterItsBeginning] : cases) {
+        Services::SetMode(Service::Web, ServiceMode::Silent);
+        PlainDocuments::Import("tests/saves/middle");
+        services.SetDate(SaveController::LoadPrefData<SaveData>(Constants::PrefsSaveKey)->LastSaveSynchronized +
+                         clockBehind);
+        Start();
+        const double begun = Services::Clock().Now();
+        edit(Time().CreateTimer(TypeTimer::StrangeChest, wait)->Making);
+        Play(20);
+        PlayerData::Save();
+        Play(0.1);
+        Stop();
+
+        services.PassWhileClosed(away);
+        Services::SetMode(Service::Web, ServiceMode::Ok);
+        Start();
+        ASSERT_TRUE(SynchronizedTime::IsTimeSynced()) << name;
+        const auto timer = Time().GetTimer(TypeTimer::StrangeChest);
+        EXPECT_NEAR(timer->TimeEnd - begun, endsAfterItsBeginning, 2) << name;
+        EXPECT_GE(timer->TimeEnd - begun, wait - 1) << name << ": never sooner than its length after its beginning";
+        EXPECT_FALSE(timer->Making.OffTheClock) << name;
+        Stop();
+    }
+}
+
 TEST_F(Clock, AHandlerMayRemoveItsTimerOrThrow) {
     Start();
     Time().TimerStatusChangedEvent.Add(Application(), [](const auto& timer) {
@@ -137,6 +184,44 @@ TEST_F(Clock, OfDoubledTimersTheEarliestOfTheLongestIsKept) {
     Time().CreateTimer(TypeTimer::DoubleCoinsTimer, 300.05);
     PlayerData::DataTimers().FixDoubleTimers();
     EXPECT_EQ(Time().GetAllTimers(), (std::vector{other, kept}));
+}
+
+TEST_F(Clock, EachCurrencyKeepsItsOwnDoubleCoinsTimer) {
+    struct Made {
+        TypeTimer type;
+        std::vector<int> properties;
+        double seconds;
+    };
+    const auto coins = [](TypeCoins currency) { return std::vector{static_cast<int>(currency)}; };
+    constexpr TypeTimer x2 = TypeTimer::DoubleCoinsTimer;
+    const struct {
+        const char* name;
+        std::vector<Made> timers;
+        std::vector<int> kept; // indices into timers, in list order
+    } cases[] = {
+        {"two currencies", {{x2, coins(TypeCoins::Default), 50}, {x2, coins(TypeCoins::Ocean), 300}}, {0, 1}},
+        {"one currency twice among others",
+         {{x2, coins(TypeCoins::Bug), 50}, {x2, coins(TypeCoins::Ocean), 20}, {x2, coins(TypeCoins::Bug), 300}},
+         {1, 2}},
+        {"no property doubles the Default coins", {{x2, {}, 600}, {x2, coins(TypeCoins::Default), 60}}, {0}},
+        {"no property beside another currency", {{x2, {}, 60}, {x2, coins(TypeCoins::Avian), 600}}, {0, 1}},
+        {"other kinds still one of a type",
+         {{TypeTimer::MissionTimer, {1}, 50}, {TypeTimer::MissionTimer, {2}, 300}, {x2, coins(TypeCoins::Bug), 5}},
+         {1, 2}},
+    };
+    Start();
+    for (const auto& [name, timers, kept] : cases) {
+        for (const auto& timer : Time().GetAllTimers())
+            Time().DestroyTimer(timer);
+        std::vector<std::shared_ptr<TimerObject>> made;
+        for (const Made& timer : timers)
+            made.push_back(Time().CreateTimer(timer.type, timer.seconds, timer.properties));
+        PlayerData::DataTimers().FixDoubleTimers();
+        std::vector<int> left;
+        for (const auto& timer : Time().GetAllTimers())
+            left.push_back(static_cast<int>(std::ranges::find(made, timer) - made.begin()));
+        EXPECT_EQ(left, kept) << name;
+    }
 }
 
 TEST_F(Clock, BeforeItExistsNoTimerIsMade) {

@@ -1,3 +1,4 @@
+#include "engine/core/archive.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 #include "field/currency_change_controller.h"
@@ -12,6 +13,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -51,6 +53,14 @@ protected:
         Play(1);
     }
 
+    // Written by a newer version of the game, which keeps what this one cannot know.
+    static std::string NewerGame() {
+        AndroidCloudSaveModel model;
+        model.PlayerSave.SaveCount = 77;
+        model.PlayerSave.version = Constants::VersionSaveData + 1;
+        return model.ToBytes();
+    }
+
     static std::string AnotherGame() {
         AndroidCloudSaveModel model;
         model.PlayerSave.SaveCount = 77;
@@ -63,6 +73,15 @@ protected:
         model.PlayerSave.SaveCount = 77;
         model.PlayerSave.PlanetsData.PlanetsList.push_back(std::make_shared<PlanetItem>(PlanetItem{.IdPlanet = 999}));
         model.PlayerSave.PlanetsData.IdActivePlanet = 999;
+        return model.ToBytes();
+    }
+
+    // The game that is played, but with a planet beside its own that the tables do not know, which stops a start all
+    // the same.
+    static std::string GameWithAStrayPlanet() {
+        AndroidCloudSaveModel model;
+        Archive::Read(Archive::Write(Document()), model.PlayerSave);
+        model.PlayerSave.PlanetsData.PlanetsList.push_back(std::make_shared<PlanetItem>(PlanetItem{.IdPlanet = 999}));
         return model.ToBytes();
     }
 };
@@ -134,7 +153,7 @@ TEST_F(Cloud, ARestoreBringsTheGameBackAndRefundsItsUpgradesOnce) {
     Restart();
     ASSERT_FALSE(PlayerData::DataResources().AreResourcesRestored());
     int continued = 0;
-    GiveBackLostMoneyManager refund({Application(), [&] { ++continued; }});
+    GiveBackLostMoneyManager refund({TestOwner(), [&] { ++continued; }});
     refund.Restore();
     EXPECT_EQ(continued, 0);
     CloseRefund();
@@ -155,8 +174,10 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
     Put("garbled", "garbled");
     Put("unsaved", AndroidCloudSaveModel().ToBytes());
     Put("senseless", SenselessGame());
+    Put("stray", GameWithAStrayPlanet());
+    Put("newer", NewerGame());
     int failures = 0;
-    SocialServicesInitializer::LoadFailedEvent.Add(Application(), [&] { ++failures; });
+    SocialServicesInitializer::LoadFailedEvent.Add(TestOwner(), [&] { ++failures; });
 
     struct Case {
         const char* slot;
@@ -164,8 +185,8 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
         bool opens = true;
     };
     for (const Case& fault :
-         {Case{"garbled"}, Case{"unsaved"}, Case{"senseless"}, Case{"absent"}, Case{"good", Service::Disk},
-          Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
+         {Case{"garbled"}, Case{"unsaved"}, Case{"senseless"}, Case{"stray"}, Case{"newer"}, Case{"absent"},
+          Case{"good", Service::Disk}, Case{"good", Service::Games}, Case{"good", Service::Games, false}}) {
         const std::string before = SaveController::GetSaveBytes();
         if (!fault.opens)
             Services::SetMode(*fault.failing, ServiceMode::Fail);
@@ -273,12 +294,12 @@ TEST_F(Cloud, ARefundThatIsSpentBeforeItsPopupClosesIsNotPaidAgain) {
 TEST_F(Cloud, WithNothingToRefundPlayContinuesAtOnce) {
     Start();
     bool continued = false;
-    GiveBackLostMoneyManager({Application(), [&] { continued = true; }}).Restore();
+    GiveBackLostMoneyManager({TestOwner(), [&] { continued = true; }}).Restore();
     EXPECT_TRUE(continued);
     EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
 }
 
-TEST_F(Cloud, TheWaitingPopupClosesWhenTheRestoreFails) {
+TEST_F(Cloud, TheWaitingPopupSaysSoWhenTheRestoreFails) {
     Start();
     SignIn();
     Services::SetMode(Service::Games, ServiceMode::Silent);
@@ -289,6 +310,9 @@ TEST_F(Cloud, TheWaitingPopupClosesWhenTheRestoreFails) {
     Play(5);
     EXPECT_FALSE(popup->IsAvailableForBackPressing());
     Play(30);
-    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
     EXPECT_TRUE(PlayerData::CanSaving);
+    EXPECT_FALSE(FindActiveNode("LoadingText"));
+    TapNode("Ok");
+    Play(1);
+    EXPECT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 0);
 }

@@ -49,7 +49,7 @@ TEST(Records, WhatIsAbsentOrOfTheWrongKindKeepsItsDefault) {
 }
 
 TEST(Records, AnOlderVersionLosesOnlyTheRecordsThatChangedSince) {
-    for (int version = 1; version <= 7; ++version) {
+    for (int version = 1; version <= 6; ++version) {
         SaveData save = Read(R"({"TimersData": {"NewSaveTime": 1}, "PlanetsData": {"IdActivePlanet": 1},
                                  "AchievementData": {"AchievementClick": 1}})");
         save.version = version;
@@ -57,8 +57,15 @@ TEST(Records, AnOlderVersionLosesOnlyTheRecordsThatChangedSince) {
         EXPECT_EQ(save.TimersData.NewSaveTime, version > 1);
         EXPECT_EQ(save.PlanetsData.IdActivePlanet, version > 2);
         EXPECT_EQ(save.AchievementData.AchievementClick, version > 3);
-        EXPECT_EQ(save.version, version == 7 ? 7 : 6);
+        EXPECT_EQ(save.version, 6);
     }
+}
+
+TEST(Records, ANewerVersionIsNeverTakenForThisOne) {
+    SaveData save = Read(R"({"version": 7, "TimersData": {"NewSaveTime": 1}})");
+    EXPECT_THROW(save.UpdateSave(), NewerSaveError);
+    EXPECT_EQ(save.version, 7);
+    EXPECT_EQ(save.TimersData.NewSaveTime, 1);
 }
 
 TEST(Records, AVectorHasATextForm) {

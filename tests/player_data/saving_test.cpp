@@ -12,6 +12,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/player_fixture.h"
+#include "support/test_owner.h"
 
 #include <chrono>
 #include <future>
@@ -55,9 +56,9 @@ protected:
 
 TEST_F(Saving, ANewPlayerStartsOnTheHomePlanetAndKeepsWhatWasSaved) {
     int readyCalls = 0;
-    PlayerData::PlayerDataInitedEvent.Add(Application(), [&] { ++readyCalls; });
+    PlayerData::PlayerDataInitedEvent.Add(TestOwner(), [&] { ++readyCalls; });
     Start();
-    PlayerData::PlayerDataInitedEvent.Add(Application(), [&] { readyCalls += 10; });
+    PlayerData::PlayerDataInitedEvent.Add(TestOwner(), [&] { readyCalls += 10; });
     EXPECT_EQ(readyCalls, 11);
     EXPECT_EQ(PlayerData::DataResources().Coins(), 1000);
     EXPECT_EQ(PlayerData::DataResources().Diamonds(), 5u);
@@ -84,7 +85,7 @@ TEST_F(Saving, TheFrameMakesTheSaveAndHearsOfItOnlyOnceItIsOnTheDisk) {
     Start("late");
     PlayFrames(1);
     int saved = 0;
-    PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
+    PlayerData::SavedEvent.Add(TestOwner(), [&] { ++saved; });
     const uint32_t before = SaveCountOnTheDisk();
     std::promise<void> release;
     Services::Preferences().SaveBeside(
@@ -115,14 +116,14 @@ TEST_F(Saving, ASaveThatLandsTellsOnlyThoseWhoListenedWhenItWasMade) {
     PlayFrames(1);
     PreferenceStore& store = Services::Preferences();
     int saved = 0;
-    PlayerData::SavedEvent.Add(Application(), [&] { ++saved; });
+    PlayerData::SavedEvent.Add(TestOwner(), [&] { ++saved; });
     PlayerData::Save();
     for (int frame = 0; frame < 10'000 && saved < 1; ++frame) {
         PlayFrames(1);
         std::this_thread::sleep_for(100us);
     }
     int waited = 0;
-    PlayerData::SavedEvent.Once(Application(), [&] { ++waited; });
+    PlayerData::SavedEvent.Once(TestOwner(), [&] { ++waited; });
     std::promise<void> started;
     std::promise<void> release;
     store.SaveBeside(
@@ -305,7 +306,7 @@ TEST_F(Saving, TheExportToolWritesTheFourDocumentsAndOnlyInsideItsFolder) {
     const Ref<SaveLoader> tool = Node::Create("Tool")->Add<SaveLoader>();
     SavesData loaded;
     tool->Initialize();
-    tool->SetActions(nullptr, {Application(), [&](const SavesData& saves) { loaded = saves; }});
+    tool->SetActions(nullptr, {TestOwner(), [&](const SavesData& saves) { loaded = saves; }});
     PlayerData::SafeWithSaveLoaderPlugin();
 
     tool->Save("bug 12", false);

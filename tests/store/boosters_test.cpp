@@ -25,6 +25,7 @@
 #include "store/rewards/take_rewards_popup.h"
 #include "store/sharing/share_manager.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "ui/main_screen/interstitial_break.h"
 #include "ui/popups/back_press_handler.h"
 #include "ui/popups/popup_system.h"
@@ -327,7 +328,7 @@ TEST_F(Boosters, OnlyARealShareIsPaid) {
     EXPECT_EQ(ShareManager::GetActualSprite().Size(), Vec2(512));
 
     int shares = 0;
-    const Callback<> count{Application(), [&] { ++shares; }};
+    const Callback<> count{TestOwner(), [&] { ++shares; }};
     Services::SetMode(Service::Share, ServiceMode::Fail);
     ShareManager::Share("", "Look", count);
     EXPECT_FALSE(Await<TakeRewardsPopup>(2));

@@ -32,6 +32,7 @@
 #include "store/rewards/creature_prize.h"
 #include "store/rewards/take_rewards_popup.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -128,7 +129,7 @@ TEST_F(Chests, AWatchedVideoChestPaysOnceThoughNothingIsChosen) {
     std::set<std::string> kinds;
     int payments = 0;
     // Creatures drop coins of their own, but never so many.
-    Wallet().AddMoneyEvent.Add(Application(), [&](double amount, TypeMoney type) {
+    Wallet().AddMoneyEvent.Add(TestOwner(), [&](double amount, TypeMoney type) {
         if (type == TypeMoney::Diamond ? amount == 5 : amount == Wallet().CoinsPerSecond() * 900) {
             kinds.insert(EnumName(type));
             ++payments;

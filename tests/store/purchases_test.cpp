@@ -285,4 +285,25 @@ TEST(StarterOffer, TheOldPriceIsWrittenAsTheShopWritesPrices) {
     EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(0, "", ""), "");
 }
 
+TEST(StarterOffer, TheOldPriceKeepsTheCurrencyWhereverAndHoweverItIsWritten) {
+    const struct {
+        double price;
+        const char* priceText;
+        const char* code;
+        const char* oldPrice;
+    } cases[] = {
+        {149, "149.00 RUB", "RUB", "212.86 RUB"},     // the code is the only sign
+        {149, "149.00 RUB RUB", "RUB", "212.86 RUB"}, // the shop's code and the store's
+        {149, "RUB 149.00", "RUB", "RUB 212.86"},
+        {149, "RUB 149.00 RUB", "RUB", "RUB 212.86"},
+        {4.99, "R$ 4.99", "BRL", "R$ 7.13"},
+        {4.99, "R$ 4.99 BRL", "BRL", "R$ 7.13"},
+        {149, "149,00\u00a0\u20bd RUB", "RUB", "212.86\u00a0\u20bd"}, // a space that does not break stays
+        {1.99, "1.99", "", "2.84"},
+        {1.99, "free", "USD", ""},
+    };
+    for (const auto& [price, priceText, code, oldPrice] : cases)
+        EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(price, priceText, code), oldPrice) << priceText;
+}
+
 } // namespace

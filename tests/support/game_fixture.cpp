@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/core/time.h"
+#include "engine/engine.h"
 #include "engine/scene/screens.h"
 #include "field/loop/main_game_controller.h"
 #include "player_data/clock/synchronized_time.h"
@@ -12,6 +13,13 @@
 #include "player_data/saving/plain_documents.h"
 #include "player_data/saving/save_controller.h"
 #include "player_data/saving/save_manager.h"
+
+GameFixture::~GameFixture() {
+    if (!game)
+        return;
+    Engine::Shutdown();
+    PlayerData::Destroy();
+}
 
 void GameFixture::Start(const std::string& save, const std::function<void(SaveData&)>& edit) {
     Launch(save, edit);
@@ -26,6 +34,7 @@ void GameFixture::Launch(const std::string& save, const std::function<void(SaveD
     const ServiceOptions options{.dataFolder = folder.Path() / "data",
                                  .settingsFile = settingsFile,
                                  .clock = [this] { return date + Time::Real(); },
+                                 .bootClock = [] { return Time::Real(); },
                                  .locale = "en_US",
                                  .headless = true,
                                  .besideTheGameByNextFrame = besideTheGameByNextFrame};
@@ -37,6 +46,8 @@ void GameFixture::Launch(const std::string& save, const std::function<void(SaveD
             edit(document);
             SaveController::SavePrefData(Constants::PrefsSaveKey, document);
         }
+        if (prepareStore)
+            prepareStore();
     });
 }
 

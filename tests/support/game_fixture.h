@@ -13,9 +13,12 @@
 struct SaveData;
 
 // For tests of whatever lives on the main screen: the whole game, as the window runs it, on the virtual clock.
-// A process holds one run; what a restart must keep is a playtest's business.
+// A test holds one run; what a restart must keep is a playtest's business.
 class GameFixture : public testing::Test {
 protected:
+    // The run ends as the window ends it, and the player's data goes with it, so that the next run starts afresh.
+    ~GameFixture() override;
+
     // Plays through the start-up screens until the main screen has had its first frames. With a name, the documents of
     // tests/saves/<name> are stored first; without, the player is new. `edit` changes the stored main document.
     void Start(const std::string& save = "", const std::function<void(SaveData&)>& edit = nullptr);
@@ -36,6 +39,8 @@ protected:
     std::string settings = "{}";
     // Off for work beside the game that is answered whenever it ends, as in the game, rather than on the next frame.
     bool besideTheGameByNextFrame = true;
+    // Runs once the documents are stored, before the first screen, to leave the store as a test needs it.
+    std::function<void()> prepareStore;
 
 private:
     TemporaryFolder folder;

@@ -1,4 +1,10 @@
+#include "engine/assets/content.h"
+#include "engine/assets/table.h"
 #include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/text/format.h"
+#include "platform/services.h"
+#include "support/test_owner.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +18,26 @@ class FailOnFault : public testing::EmptyTestEventListener {
     }
 };
 
+// All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
+// routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English
+// way, only the content that was mounted before it, and no table read from its content. The video device stays open
+// once a test has opened it, as a process opens it once.
+class LeaveNothingBehind : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
+    void OnTestEnd(const testing::TestInfo&) override {
+        EndTestOwner();
+        Engine::Reset();
+        Content::UnmountAllBut(mounted);
+        Table::ForgetKept();
+        NumberStyle::Current() = {};
+        for (const Service service :
+             {Service::Web, Service::Games, Service::Ads, Service::Purchases, Service::Share, Service::Disk})
+            Services::SetMode(service, ServiceMode::Ok);
+    }
+
+    size_t mounted = 0;
+};
+
 // Faults outside every test, as in a static's start or end, fail the run.
 class FailOnStrayFault : public testing::Environment {
     void TearDown() override { EXPECT_EQ(Log::TakeFaultCount(), 0) << "Faults were logged outside the tests."; }
@@ -22,6 +48,8 @@ class FailOnStrayFault : public testing::Environment {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new FailOnFault);
+    // After the one before, so that its ends come first: a fault as a test is torn down fails that test.
+    testing::UnitTest::GetInstance()->listeners().Append(new LeaveNothingBehind);
     testing::AddGlobalTestEnvironment(new FailOnStrayFault);
     return RUN_ALL_TESTS();
 }

@@ -14,6 +14,8 @@ public:
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
 
+    pid_t Pid() const { return process; }
+
     std::string url;
 
 private:

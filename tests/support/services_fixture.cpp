@@ -30,6 +30,7 @@ void TestServices::Restart(const std::string& settings, const std::string& local
     services.emplace(ServiceOptions{.dataFolder = folder.Path() / "data",
                                     .settingsFile = settingsFile,
                                     .clock = [this] { return dateAtStart + Time::Real(); },
+                                    .bootClock = [this] { return bootAtStart + Time::Real(); },
                                     .locale = locale,
                                     .headless = true,
                                     .besideTheGameByNextFrame = lanesByNextFrame});
@@ -37,4 +38,9 @@ void TestServices::Restart(const std::string& settings, const std::string& local
 
 void TestServices::SetDate(double date) {
     dateAtStart = date - Time::Real();
+}
+
+void TestServices::PassWhileClosed(double seconds) {
+    dateAtStart += seconds;
+    bootAtStart += seconds;
 }

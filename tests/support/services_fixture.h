@@ -38,12 +38,16 @@ public:
     // From the next Restart on, work beside the game is answered whenever it ends, as in the game, rather than on the
     // next frame.
     void AnswerWhenDone() { lanesByNextFrame = false; }
+    // Sets the device's date, as a player or the server would; the machine's boot clock goes on as it was.
     void SetDate(double date);
+    // So many seconds pass while the game is not running: on the date, and on the machine's boot clock.
+    void PassWhileClosed(double seconds);
 
 private:
     TemporaryFolder folder;
     double dateAtStart = 0;
     bool lanesByNextFrame = true;
+    double bootAtStart = 0;
     std::optional<Services> services;
 };
 

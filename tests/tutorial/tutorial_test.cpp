@@ -18,6 +18,7 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "space/missions/mission_popup.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "tutorial/comics/comics_controller.h"
 #include "tutorial/field_view.h"
@@ -198,7 +199,7 @@ TEST_F(Tutorial, TheNarratorSaysEachThingOnceAndIsHeardOutBeforeHeLeaves) {
         SCOPED_TRACE(EnumName(step));
         int finished = 0;
         const auto show = [&] {
-            const Callback<> count{Application(), [&] { ++finished; }};
+            const Callback<> count{TestOwner(), [&] { ++finished; }};
             step == NarrativeStep::RouletteInGame ? Narrator().ShowRouletteMessage(step, nullptr, count)
                                                   : Narrator().ShowStep(step, nullptr, count);
         };

@@ -1,3 +1,4 @@
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "platform/device/device_service.h"
 #include "player_data/saving/s_player_prefs.h"
@@ -124,4 +125,33 @@ TEST_F(Dialogs, AReportClosesInTheGameButStaysOnItsOwnScreen) {
     EXPECT_FALSE(Engine::WantsToQuit());
     TapNode("Close");
     EXPECT_TRUE(Engine::WantsToQuit());
+}
+
+TEST_F(Dialogs, TheReportsMascotBlinksEveryThreeSecondsAtAnyFrameRate) {
+    for (const double framesASecond : {4.0, 10.0, 25.0, 30.0, 60.0, 144.0}) {
+        const double frame = 1 / framesASecond;
+        // The longest a picture can stay: its twentieth of a second, and part of a frame more.
+        const double picture = 0.05 + frame;
+        const Ref<Node> screen = Layout("screens/report").Spawn();
+        const Ref<Image> mascot = screen->Find("Firefly")->Get<Image>();
+        std::vector<double> blinks;
+        std::string shown = mascot->GetSprite().Name();
+        for (double now = 0; now < 10 && blinks.size() < 2; now += frame) {
+            Engine::Step(frame);
+            const std::string& name = mascot->GetSprite().Name();
+            if (shown.starts_with("dialogs/firefly_open") && name == "dialogs/firefly_half_up")
+                blinks.push_back(now + frame);
+            shown = name;
+        }
+        screen->Destroy();
+        PlayFrames();
+        EXPECT_EQ(blinks.size(), 2u) << framesASecond;
+        if (blinks.size() < 2)
+            continue;
+        EXPECT_GE(blinks[0], 3 - 1e-6) << framesASecond;
+        EXPECT_LE(blinks[0], 3 + picture) << framesASecond;
+        // A blink is six pictures, and the next waits three seconds from its end.
+        EXPECT_GE(blinks[1] - blinks[0], 3 + 6 * 0.05 - 1e-6) << framesASecond;
+        EXPECT_LE(blinks[1] - blinks[0], 3 + 7 * picture) << framesASecond;
+    }
 }

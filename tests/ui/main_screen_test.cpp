@@ -13,6 +13,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/locked_region_popup.h"
@@ -204,7 +205,7 @@ TEST_F(MainScreen, ARegionsCreaturesShareAPage) {
 TEST_F(MainScreen, ARegionIsStoredOnlyWhenItsTransitionEnds) {
     Start("middle", [](SaveData& save) { save.StatisticData.CountChangeRegions = 0; });
     int failures = 0;
-    Gui().MainGameWindow().ChooseRegionFailedEvent.Add(Application(), [&] { ++failures; });
+    Gui().MainGameWindow().ChooseRegionFailedEvent.Add(TestOwner(), [&] { ++failures; });
     Gui().MainGameWindow().TryChangeRegion(-1);
     TapNode("Region0");
     EXPECT_EQ(failures, 1);

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "platform/analytics/analytics_service.h"
 #include "platform/services.h"
+#include "platform/storage/database.h"
 #include "platform/storage/preference_store.h"
 #include "player_data/saving/plain_documents.h"
 #include "playtest/autoplay.h"
@@ -84,6 +85,46 @@ void Expect(std::string_view target, std::string_view text) {
         Fail("{} says \"{}\"", target, ReplaceAll(texts, "\n", " | "));
 }
 
+// Pixels of rounding that a rectangle may be off by.
+constexpr float pixelSlack = 1;
+
+std::string Describe(const View::Seen& seen) {
+    const Rect& rect = seen.rect;
+    return fmt::format("{} at {},{} {}x{}", seen.node->Path(), RoundToInt(rect.min.x),
+                       RoundToInt(Display::Size().y - rect.max.y), RoundToInt(rect.Size().x),
+                       RoundToInt(rect.Size().y));
+}
+
+// No node that fits any of the others lies over one that fits the first target, overlapping it and drawn after it; each
+// target fits at least one, and nodes within one another do not count: a button's label lies on its button.
+void RequireApart(std::string_view target, const std::vector<std::string_view>& others) {
+    const View view;
+    const auto fitting = [&](std::string_view each) {
+        std::vector<View::Seen> fits = view.FindAll(each);
+        if (fits.empty())
+            Fail("{} is not visible", each);
+        return fits;
+    };
+    const std::vector<View::Seen> ones = fitting(target);
+    for (const std::string_view each : others) {
+        for (const View::Seen& other : fitting(each)) {
+            for (const View::Seen& one : ones) {
+                const Rect both = one.rect.Intersection(other.rect);
+                const bool nested = one.node->IsWithin(other.node) || other.node->IsWithin(one.node);
+                if (!nested && other.IsDrawnOver(one) && both.Size().x > pixelSlack && both.Size().y > pixelSlack)
+                    Fail("{} lies over {}", Describe(other), Describe(one));
+            }
+        }
+    }
+}
+
+void RequireSize(std::string_view target, Vec2 size) {
+    const View view;
+    const View::Seen seen = Require(view, target);
+    if (glm::any(glm::greaterThan(glm::abs(seen.rect.Size() - size), Vec2(pixelSlack))))
+        Fail("{} is not {}x{}", Describe(seen), size.x, size.y);
+}
+
 void PrintLine(const std::string& line) {
     std::puts(line.c_str());
     std::fflush(stdout);
@@ -137,6 +178,15 @@ void RequireReported(AnalyticsChannel channel, std::string_view comparison, doub
     const auto lines = std::ranges::count_if(
         Split(file, '\n'), [&](std::string_view line) { return line.find(mark) != std::string_view::npos; });
     RequireComparison(lines, comparison, count, fmt::format("what {} was told", EnumName(channel)));
+}
+
+// Counts the purchases that the local shop has on its records, confirmed or not: one that it has given the money back
+// for is no longer among them.
+void RequirePurchases(std::string_view comparison, double count) {
+    const std::filesystem::path file = Services::DataFolder() / "purchases.db";
+    const int64_t held =
+        std::filesystem::exists(file) ? Database(file).Run("SELECT count(*) FROM purchases").at(0).at(0).Integer() : 0;
+    RequireComparison(held, comparison, count, "what the shop holds");
 }
 
 void RestartOnceQuit(double longestSeconds) {
@@ -226,6 +276,20 @@ void Commands::Run(std::string_view line) {
              if (const std::string_view target = a.Word(); View().Find(target))
                  Fail("{} is visible", target);
          }},
+        {"apart",
+         [](A a) {
+             const std::string_view target = a.Word();
+             std::vector<std::string_view> others{a.Word()};
+             while (a.Any())
+                 others.push_back(a.Word());
+             RequireApart(target, others);
+         }},
+        {"size",
+         [](A a) {
+             const std::string_view target = a.Word();
+             const auto width = static_cast<float>(a.Amount());
+             RequireSize(target, {width, static_cast<float>(a.Amount())});
+         }},
         {"tree", [](A) { PrintTree(); }},
         {"document", [](A a) { PrintLine(Document(a.Word())); }},
         {"stored",
@@ -238,6 +302,11 @@ void Commands::Run(std::string_view line) {
              const auto channel = a.Next<AnalyticsChannel>();
              const std::string_view comparison = a.Word();
              RequireReported(channel, comparison, a.Amount());
+         }},
+        {"purchases",
+         [](A a) {
+             const std::string_view comparison = a.Word();
+             RequirePurchases(comparison, a.Amount());
          }},
         {"shot", [this](A a) { Shot(a); }},
         {"service",

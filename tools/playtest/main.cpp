@@ -35,6 +35,7 @@ struct Options {
     int restarts = 0;
     int line = 0;
     double secondsPassed = 0;
+    double bootSecondsPassed = 0;
     bool ownsDataFolder = false;
     std::string firstCommands;
 };
@@ -63,6 +64,7 @@ void DeclareFlags(CLI::App& app, Options& options) {
     hidden.add_option("--restarts", options.restarts);
     hidden.add_option("--line", options.line);
     hidden.add_option("--seconds-passed", options.secondsPassed);
+    hidden.add_option("--boot-seconds-passed", options.bootSecondsPassed);
     hidden.add_option("--owns-data-dir", options.ownsDataFolder);
     hidden.add_option("--first-commands", options.firstCommands);
 }
@@ -141,6 +143,7 @@ std::optional<Restart> Play(Options& options) {
     options.services.clock = [start = UnixTimeOf(options.date) + options.secondsPassed] {
         return start + Time::Real() + Player::ClockSetOn();
     };
+    options.services.bootClock = [start = options.bootSecondsPassed] { return start + Time::Real(); };
 
     const Game game(options.services, [&] {
         if (isFirst && !options.save.empty())
@@ -172,6 +175,7 @@ std::optional<Restart> Play(Options& options) {
         arguments.end(),
         {"--restarts", std::to_string(options.restarts + 1), "--line", std::to_string(options.line), "--seconds-passed",
          fmt::to_string(options.secondsPassed + Time::Real() + Player::ClockSetOn() + restart.secondsAway),
+         "--boot-seconds-passed", fmt::to_string(options.bootSecondsPassed + Time::Real() + restart.secondsAway),
          "--data-dir", options.services.dataFolder, "--owns-data-dir", fmt::to_string(options.ownsDataFolder),
          "--first-commands", firstCommands + restart.firstCommand});
     std::vector<char*> pointers;

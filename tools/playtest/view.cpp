@@ -54,14 +54,19 @@ public:
 
     bool Picks(const Node& node) { return Fits(node) && toSkip-- == 0; }
 
-private:
     bool Fits(const Node& node) const {
-        if (node.Name() != names.back())
+        if (!IsNamed(node, names.back()))
             return false;
         size_t left = names.size() - 1;
         for (Ref<Node> above = node.Parent(); above && left > 0; above = above->Parent())
-            left -= above->Name() == names[left - 1];
+            left -= IsNamed(*above, names[left - 1]);
         return left == 0;
+    }
+
+private:
+    // A name that ends in "*" stands for all that begin so.
+    static bool IsNamed(const Node& node, std::string_view name) {
+        return name.ends_with('*') ? node.Name().starts_with(name.substr(0, name.size() - 1)) : node.Name() == name;
     }
 
     std::vector<std::string_view> names;
@@ -99,21 +104,26 @@ bool Reaches(Vec2 pixel, const Node& target) {
 
 View::View() {
     std::unordered_map<const Node*, Rect> own;
-    std::unordered_map<const Node*, Rect> below;
+    std::unordered_map<const Node*, Seen> below;
     DrawList list;
+    int drawn = 0;
     for (const DrawList::Item& item : list.Build()) {
         const Rect rect = ShownRect(item).Intersection(item.clip);
+        ++drawn;
         if (item.state.alpha < faintestVisible || rect.IsEmpty())
             continue;
         own[item.node] = rect;
         for (Ref<Node> above = item.node; above; above = above->Parent()) {
-            Rect& all = below.try_emplace(above, rect).first->second;
-            all = {glm::min(all.min, rect.min), glm::max(all.max, rect.max)};
+            Seen& all = below.try_emplace(above, Seen{above, rect, drawn, drawn}).first->second;
+            all.rect = {glm::min(all.rect.min, rect.min), glm::max(all.rect.max, rect.max)};
+            all.lastDrawn = drawn;
         }
     }
     ForEachActive([&](Node& node) {
-        if (below.contains(&node))
-            seen.push_back({&node, own.contains(&node) ? own[&node] : below[&node]});
+        if (const auto found = below.find(&node); found != below.end()) {
+            Seen& each = seen.emplace_back(found->second);
+            each.rect = own.contains(&node) ? own[&node] : each.rect;
+        }
     });
 }
 
@@ -124,6 +134,13 @@ std::optional<View::Seen> View::Find(std::string_view target) const {
             return each;
     }
     return std::nullopt;
+}
+
+std::vector<View::Seen> View::FindAll(std::string_view target) const {
+    const Matcher matcher(target);
+    std::vector<Seen> all;
+    std::ranges::copy_if(seen, std::back_inserter(all), [&](const Seen& each) { return matcher.Fits(*each.node); });
+    return all;
 }
 
 Ref<Node> View::FindActive(std::string_view target) {

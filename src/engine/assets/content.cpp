@@ -26,6 +26,15 @@ void Content::Mount(const fs::path& folder) {
     Folders().push_back(fs::absolute(folder));
 }
 
+const std::vector<fs::path>& Content::Mounted() {
+    return Folders();
+}
+
+void Content::UnmountAllBut(size_t count) {
+    if (Folders().size() > count)
+        Folders().resize(count);
+}
+
 std::optional<fs::path> Content::Find(std::string_view name) {
     const std::vector<fs::path> found = FindAll(name);
     return found.empty() ? std::nullopt : std::optional(found.back());

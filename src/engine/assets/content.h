@@ -13,6 +13,10 @@ namespace Content {
 // share/glimmerfen beside the program's bin folder: true both in a build and after installing.
 std::filesystem::path ShippedFolder();
 void Mount(const std::filesystem::path& folder);
+// The folders mounted, the shipped one first.
+const std::vector<std::filesystem::path>& Mounted();
+// Takes off every folder mounted after the first `count`.
+void UnmountAllBut(size_t count);
 
 // Where the topmost file of that name lies, and every one of that name from the lowest up.
 std::optional<std::filesystem::path> Find(std::string_view name);

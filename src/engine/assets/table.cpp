@@ -74,3 +74,17 @@ std::string Table::Text(std::string_view name) {
         throw fail(error);
     }
 }
+
+namespace {
+
+std::atomic<uint64_t> forgotten = 0;
+
+} // namespace
+
+const std::atomic<uint64_t>& Table::Forgotten() {
+    return forgotten;
+}
+
+void Table::ForgetKept() {
+    ++forgotten;
+}

@@ -2,8 +2,12 @@
 
 #include "engine/core/archive.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 // The game's data tables: tables/<name>.json in the content, read strictly. Comments are allowed.
 //
@@ -33,5 +37,37 @@ template <class T>
 std::shared_ptr<T> Load(std::string_view name) {
     return FromText<T>(name, Text(name));
 }
+
+// How often the kept tables have been forgotten.
+const std::atomic<uint64_t>& Forgotten();
+// Every kept table is read anew on its next use, as a new run would read it. For tests, which play many runs in one
+// process over different content.
+void ForgetKept();
+
+// A table read on its first use and kept for the run. Any thread may ask for it. One that was forgotten stays where it
+// was, so that whatever still refers to it is not left with nothing.
+template <class T>
+class Kept {
+public:
+    // `read` gives the table as a shared_ptr, such as Load does.
+    template <class Read>
+    T& Get(Read read) {
+        if (T* table = current.load(std::memory_order_acquire); table && seen.load() == Forgotten().load())
+            return *table;
+        const std::scoped_lock lock(use);
+        if (!current.load() || seen.load() != Forgotten().load()) {
+            seen = Forgotten().load();
+            every.push_back(read());
+            current = every.back().get();
+        }
+        return *current.load();
+    }
+
+private:
+    std::atomic<T*> current = nullptr;
+    std::atomic<uint64_t> seen = 0;
+    std::vector<std::shared_ptr<T>> every;
+    std::mutex use;
+};
 
 } // namespace Table

@@ -11,5 +11,5 @@ void Display::FitInto(Vec2 windowSize) {
 }
 
 Affine Camera::ToScreen() {
-    return Affine::From(Display::Size() / 2.0f - position * PixelsPerUnit(), 0, Vec2(PixelsPerUnit()));
+    return Affine::From(Display::Size() / 2.0f - Center() * PixelsPerUnit(), 0, Vec2(PixelsPerUnit()));
 }

@@ -20,16 +20,22 @@ private:
     static inline Vec2 size = referenceSize;
 };
 
-// The one camera. It looks straight at the world, ten units from the bottom of the display to the top.
+// The one camera. It shows a world unit as 128 canvas units, so a creature has one size in every window. The frame that
+// the field is made for is ten units tall, as the display is at 9:16, and always shows whole with its top at the
+// display's top: a taller window shows more of the field below it, not a larger field.
 class Camera {
 public:
+    static constexpr float canvasUnitsPerUnit = 128;
     static constexpr float halfHeight = 5;
+    // The middle of that frame.
     static inline Vec2 position{0};
 
-    static float PixelsPerUnit() { return Display::Size().y / (2 * halfHeight); }
-    static Rect View() { return Rect::Around(position, Display::Size() / PixelsPerUnit()); }
+    static float PixelsPerUnit() { return Display::PixelsPerCanvasUnit() * canvasUnitsPerUnit; }
+    // The middle of what shows: below the frame's wherever the display is taller than the frame.
+    static Vec2 Center() { return position - Vec2(0, Display::Size().y / (2 * PixelsPerUnit()) - halfHeight); }
+    static Rect View() { return Rect::Around(Center(), Display::Size() / PixelsPerUnit()); }
 
     static Affine ToScreen();
     static Vec2 WorldToScreen(Vec2 point) { return ToScreen()(point); }
-    static Vec2 ScreenToWorld(Vec2 pixel) { return position + (pixel - Display::Size() / 2.0f) / PixelsPerUnit(); }
+    static Vec2 ScreenToWorld(Vec2 pixel) { return Center() + (pixel - Display::Size() / 2.0f) / PixelsPerUnit(); }
 };

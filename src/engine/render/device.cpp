@@ -122,8 +122,12 @@ float Device::LargestDrawnFromMipmaps() {
     return largest;
 }
 
+bool Device::MakesMipmaps() {
+    return RendererIs("opengl");
+}
+
 void Device::MakeMipmaps(SDL_Texture* texture) {
-    if (!RendererIs("opengl"))
+    if (!MakesMipmaps())
         return;
     const auto generate = GlFunction<PFNGLGENERATEMIPMAPPROC>("glGenerateMipmap");
     const auto set = GlFunction<decltype(&glTexParameterf)>("glTexParameterf");

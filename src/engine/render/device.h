@@ -27,6 +27,8 @@ public:
     static void SetUp(SDL_Texture* texture);
     // Gives a finished texture smaller copies of itself, where the renderer can, so that it stays smooth when shrunk.
     static void MakeMipmaps(SDL_Texture* texture);
+    // Whether the renderer can: only the desktop OpenGL one does.
+    static bool MakesMipmaps();
     // A picture drawn at less than this share of its pixels is filtered from those copies; drawn any larger, it never
     // touches them. Leaning towards the larger copy takes that from a half to some two thirds.
     static float LargestDrawnFromMipmaps();

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-// The name of a layout's attribute with a hash of it, by which an element's index finds it: a spawn asks each element
-// for every attribute that its node and components know, and most of them it lacks.
+// The name of a layout's attribute with a hash of it, which a search along an element's attributes compares first: a
+// spawn asks each element for every attribute that its node and components know, and most of them it lacks.
 struct AttributeName {
     constexpr AttributeName(std::string_view text) : text(text), hash(Hash(text)) {}
     // A name written in the code is hashed as it is compiled.

@@ -8,7 +8,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <map>
 
 namespace {
@@ -238,39 +237,13 @@ void Expand(const Blueprint& element, const Arguments& arguments, std::vector<Bl
     }
 }
 
-constexpr uint32_t placeMask = Blueprint::placeMask;
-
-size_t IndexSize(const Blueprint& element) {
-    size_t size = 0;
-    if (element.attributes.size() < placeMask)
-        size = 1 + std::bit_ceil(std::max<size_t>(1, 2 * element.attributes.size()));
-    for (const Blueprint& child : element.children)
-        size += IndexSize(child);
-    return size;
-}
-
-uint16_t* Seal(Blueprint& element, uint16_t* table) {
+void Seal(Blueprint& element) {
     element.sealed.component = ComponentType::Find(element.type);
-    if (element.attributes.size() < placeMask) {
-        const uint32_t mask =
-            static_cast<uint32_t>(std::bit_ceil(std::max<size_t>(1, 2 * element.attributes.size()))) - 1;
-        element.sealed.index = table;
-        *table++ = static_cast<uint16_t>(mask);
-        for (uint32_t place = 0; place < element.attributes.size(); ++place) {
-            const uint32_t hash = element.attributes[place].Hash();
-            uint32_t slot = hash & mask;
-            while (table[slot])
-                slot = (slot + 1) & mask;
-            table[slot] = static_cast<uint16_t>(Blueprint::HashBits(hash) | (place + 1));
-        }
-        table += mask + 1;
-    }
     element.sealed.elements = 1;
     for (Blueprint& child : element.children) {
-        table = Seal(child, table);
+        Seal(child);
         element.sealed.elements += child.sealed.elements;
     }
-    return table;
 }
 
 bool HasSlot(const Blueprint& element) {
@@ -284,24 +257,19 @@ void Blueprint::Place::Fail(std::string_view problem) const {
 }
 
 const Blueprint& Blueprint::Of(const std::string& layoutName) {
-    struct Final {
-        Blueprint root;
-        std::vector<uint16_t> index;
-    };
-    static std::map<std::string, Final> expanded;
+    static std::map<std::string, Blueprint> expanded;
     if (const auto found = expanded.find(layoutName); found != expanded.end())
-        return found->second.root;
+        return found->second;
     const Blueprint& root = Document(layoutName);
     std::vector<Attribute> noneGiven;
     std::vector<Blueprint> result;
     Expand(root, {TakeParameters(root, noneGiven, root.place)}, result);
     if (result.size() != 1)
         root.place.Fail("a layout has exactly one root");
-    Final& final = expanded[layoutName];
-    final.root = std::move(result.front());
-    final.index.resize(IndexSize(final.root));
-    Seal(final.root, final.index.data());
-    return final.root;
+    Blueprint& final = expanded[layoutName];
+    final = std::move(result.front());
+    Seal(final);
+    return final;
 }
 
 std::string Blueprint::FileOf(std::string_view layoutName) {
@@ -322,7 +290,7 @@ const std::vector<std::string>& Blueprint::LayerNames() {
     return names;
 }
 
-const Attribute* Blueprint::FindAmong(std::span<const Attribute> attributes, const Key& name) {
+const Attribute* Blueprint::Find(const Key& name) const {
     const auto found = std::ranges::find_if(attributes, [&](const Attribute& each) { return each.Is(name); });
     return found == attributes.end() ? nullptr : &*found;
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/attribute_name.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,53 +47,33 @@ struct Blueprint {
     static const std::vector<std::string>& LayerNames();
 
     bool IsPlainNode() const { return type == "Layout" || type == "Node"; }
-    const Attribute* Find(const Key& name) const {
-        return sealed.index ? FindIndexed(name) : FindAmong(attributes, name);
-    }
+    // A search along the attributes, their hashes compared first. An index of each element's attributes by hash was
+    // tried, and it spared 3 % of a cold spawn's instructions and no time: of the 23 ms that the popups' cold first
+    // spawns take, it won nothing at the median of six runs of the cold-spawn benchmark that switched it on and off
+    // between cold spawns of the same popups (-0.07 to 0.6 ms). A spawn waits on memory rather than on this search, and
+    // the elements are written with three attributes on average and 29 at most. An index would pay only where the
+    // search is a good share of a spawn's work, as with elements of many dozens of attributes.
+    const Attribute* Find(const Key& name) const;
 
     std::string type;
     Place place;
     std::vector<Attribute> attributes;
     std::vector<Blueprint> children;
 
-    // Worked out once the blueprint is final, as it is when Of hands it out, so that a spawn need not: a table of its
-    // attributes by name, within one that holds those of the whole layout in the order of a spawn; the class that its
-    // element names; and how many elements it holds, itself included. A copy, which may yet change, starts without
+    // Worked out once the blueprint is final, as it is when Of hands it out, so that a spawn need not: the class that
+    // its element names, and how many elements it holds, itself included. A copy, which may yet change, starts without
     // them.
     struct Sealed {
-        const uint16_t* index = nullptr;
         const ComponentType* component = nullptr;
         size_t elements = 0;
 
         Sealed() = default;
         Sealed(const Sealed&) {}
         Sealed& operator=(const Sealed&) {
-            index = nullptr;
             component = nullptr;
             elements = 0;
             return *this;
         }
     };
     Sealed sealed;
-
-    // An index is a hash table: its size less one, which is a power of two, then its slots. A slot holds eight bits of
-    // the name's hash above those that choose the slot, and the attribute's place plus one; or 0 when it is free. Half
-    // of the slots at least are free, so that a search for a name that the element lacks soon meets one.
-    static constexpr uint32_t placeMask = 0xff;
-    static constexpr uint32_t HashBits(uint32_t hash) { return (hash >> 16) & 0xff00; }
-
-private:
-    const Attribute* FindIndexed(const Key& name) const {
-        const uint32_t mask = sealed.index[0];
-        const uint16_t* const slots = sealed.index + 1;
-        for (uint32_t slot = name.hash & mask; slots[slot]; slot = (slot + 1) & mask) {
-            if ((slots[slot] & ~placeMask) == HashBits(name.hash)) {
-                const Attribute& attribute = attributes[(slots[slot] & placeMask) - 1];
-                if (attribute.Name() == name.text)
-                    return &attribute;
-            }
-        }
-        return nullptr;
-    }
-    static const Attribute* FindAmong(std::span<const Attribute> attributes, const Key& name);
 };

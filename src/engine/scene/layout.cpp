@@ -137,11 +137,14 @@ public:
             made.reserve(blueprint.sealed.elements);
             Fill(*root, blueprint);
             Index(*root);
-            for (size_t index = 0; index < made.size(); ++index) {
-                if (index + 4 < made.size())
-                    Prefetch(made[index + 4].reader.Element());
-                Bind(made[index]);
-            }
+            // Asking the processor ahead for the attributes of the elements to be filled and bound next was tried: of
+            // the 23 ms that the popups' cold first spawns take, it won 0.17 ms at the median of six runs of the
+            // cold-spawn benchmark that switched it on and off between cold spawns of the same popups (-0.5 to 0.45
+            // ms). An element's attributes are a few lines of memory against the nodes, components, pictures and code
+            // that a spawn also finds cold. Asking ahead would pay only for a spawn that reads much of its layout and
+            // makes little.
+            for (Made& each : made)
+                Bind(each);
             for (Made& each : made)
                 each.reader.Locating([&] { Binder::FinishBinding(*each.component); });
         } catch (...) {
@@ -156,16 +159,6 @@ private:
         Component* component;
         AttributeReader reader;
     };
-
-    // A layout was read long before it is spawned, and its attributes have left the processor's caches since. Asking
-    // for an element's a little before they are read spares most of the wait for them: for the children when their
-    // parent is filled, and for the components a few ahead of the one being bound.
-    static void Prefetch(const Blueprint& element) {
-        const char* const first = reinterpret_cast<const char*>(element.attributes.data());
-        const char* const last = reinterpret_cast<const char*>(element.attributes.data() + element.attributes.size());
-        for (const char* line = first; line < last; line += 64)
-            __builtin_prefetch(line);
-    }
 
     static const ComponentType& TypeOf(const Blueprint& element) {
         const ComponentType* type =
@@ -189,8 +182,6 @@ private:
             AddComponent(node, std::move(reader));
 
         node.children.reserve(node.children.size() + element.children.size());
-        for (const Blueprint& child : element.children)
-            Prefetch(child);
         for (const Blueprint& child : element.children) {
             if (child.IsPlainNode() || (TypeOf(child).isWidget && !child.Find("attach"))) {
                 Fill(node.AddDormantChild(""), child);

@@ -23,6 +23,14 @@ void Screens::Define(std::vector<Entry> entries) {
     screens = std::move(entries);
 }
 
+void Screens::Clear() {
+    screens.clear();
+    if (const auto dropped = std::exchange(pending, std::nullopt))
+        dropped->request.Finish(false);
+    currentName.clear();
+    currentIndex = -1;
+}
+
 int Screens::Count() {
     return static_cast<int>(screens.size());
 }

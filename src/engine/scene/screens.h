@@ -15,6 +15,8 @@ public:
 
     // The screens in build order.
     static void Define(std::vector<Entry> entries);
+    // As before the first screen: none defined, none current, and no load waiting, which ends with false.
+    static void Clear();
     static int Count();
 
     // The screen changes at the start of a later frame, and a later request replaces one that is still waiting (which

@@ -46,5 +46,5 @@ void Canvas::CoverDisplay() {
     const bool overlay = space == Space::Overlay;
     node->SetSize(Display::Size() / pixelsPerUnit);
     node->SetScale(overlay ? pixelsPerUnit : pixelsPerUnit / Camera::PixelsPerUnit());
-    node->SetPosition(overlay ? Display::Size() / 2.0f : Camera::position);
+    node->SetPosition(overlay ? Display::Size() / 2.0f : Camera::Center());
 }

@@ -15,6 +15,10 @@ constexpr float frictionRate = 2.5f;
 constexpr float springRate = 14;
 constexpr float wheelRate = 18;
 constexpr float velocityAveragingRate = 20;
+constexpr float settlingRate = 9;
+
+// Below this speed a list that rests on its items stops coasting and settles on one.
+constexpr float settlingSpeed = 220;
 
 constexpr float distancePerNotch = 150;
 constexpr float leastSpeed = 8;
@@ -57,6 +61,52 @@ Rect ScrollView::Range() const {
     return {glm::min(content->AnchoredPosition() + view.max - covered.max, highest), highest};
 }
 
+void ScrollView::RestOn(std::vector<Ref<Node>> items) {
+    restingItems = std::move(items);
+    settling = false;
+}
+
+std::vector<float> ScrollView::ItemRests() const {
+    const float top = node->LocalRect().max.y;
+    std::vector<float> rests;
+    for (const Ref<Node>& item : restingItems) {
+        if (!item || !item->IsActiveInTree())
+            continue;
+        Ref<Node> above = item->Parent();
+        while (above && above != content)
+            above = above->Parent();
+        if (above)
+            rests.push_back(content->AnchoredPosition().y + top - node->WorldToLocal(item->WorldRect().max).y);
+    }
+    std::ranges::sort(rests);
+    return rests;
+}
+
+std::vector<float> ScrollView::Rests() const {
+    const Rect range = Range();
+    std::vector<float> rests{range.min.y};
+    for (const float rest : ItemRests()) {
+        if (rest > range.min.y && rest < range.max.y)
+            rests.push_back(rest);
+    }
+    rests.push_back(range.max.y);
+    return rests;
+}
+
+float ScrollView::RestFor(float place, float direction) const {
+    const std::vector<float> rests = Rests();
+    if (direction > 0) {
+        const auto ahead = std::ranges::find_if(rests, [&](float rest) { return rest > place - leastDistance; });
+        return ahead == rests.end() ? rests.back() : *ahead;
+    }
+    if (direction < 0) {
+        const auto ahead = std::ranges::find_if(rests.rbegin(), rests.rend(),
+                                                [&](float rest) { return rest < place + leastDistance; });
+        return ahead == rests.rend() ? rests.front() : *ahead;
+    }
+    return *std::ranges::min_element(rests, {}, [&](float rest) { return std::abs(rest - place); });
+}
+
 Vec2 ScrollView::Limited(Vec2 position) const {
     const Rect range = Range();
     if (movement == Movement::Unrestricted)
@@ -88,6 +138,7 @@ void ScrollView::SetPositionOn(int axis, float position) {
     Scene::Arrange();
     lastSet[axis] = position;
     velocity[axis] = wheelDistance[axis] = 0;
+    settling = false;
     const Rect range = Range();
     Vec2 place = content->AnchoredPosition();
     place[axis] = AxisMask()[axis] > 0 ? range.max[axis] - position * range.Size()[axis] : place[axis];
@@ -98,12 +149,28 @@ Vec2 ScrollView::PositionShowing(const Node& item) const {
     Scene::Arrange();
     const Vec2 away = node->WorldToLocal(item.WorldRect().Center()) - node->LocalRect().Center();
     const Rect range = Range();
-    const Vec2 position = (range.max - content->AnchoredPosition() + away) / range.Size();
+    Vec2 position = (range.max - content->AnchoredPosition() + away) / range.Size();
+    if (!restingItems.empty() && range.Size().y > leastDistance) {
+        // Of the rests that show the whole item, the one nearest to the middle; or, for one taller than the window,
+        // where its top is at the window's top.
+        const float middle = range.max.y - Clamp01(position.y) * range.Size().y;
+        const Rect rect{node->WorldToLocal(item.WorldRect().min), node->WorldToLocal(item.WorldRect().max)};
+        const float highest = content->AnchoredPosition().y + node->LocalRect().max.y - rect.max.y;
+        const float lowest = highest - std::max(node->LocalRect().Size().y - rect.Size().y, 0.0f);
+        float best = std::clamp(highest, range.min.y, range.max.y);
+        for (const float rest : Rests()) {
+            if (rest > lowest - leastDistance && rest < highest + leastDistance &&
+                std::abs(rest - middle) < std::abs(best - middle))
+                best = rest;
+        }
+        position.y = (range.max.y - best) / range.Size().y;
+    }
     return {Clamp01(position.x), Clamp01(position.y)};
 }
 
 void ScrollView::OnBeginDrag(PointerEvent& event) {
     dragging = true;
+    settling = false;
     StopMoving();
     grabOffset = content->AnchoredPosition() - node->ToScreen().Inverse()(event.position);
 }
@@ -118,16 +185,26 @@ void ScrollView::OnDrag(PointerEvent& event) {
     content->SetAnchoredPosition(limited + Vec2(Stretch(excess.x, node->Size().x), Stretch(excess.y, node->Size().y)));
 }
 
+void ScrollView::OnEndDrag(PointerEvent&) {
+    dragging = false;
+    settling = !restingItems.empty();
+    settlingWay = 0;
+}
+
 void ScrollView::OnWheel(PointerEvent&, float notches) {
     if (!followsWheel)
         return;
     velocity = Vec2(0);
     wheelDistance += (axes == Axes::Horizontal ? Vec2(notches, 0) : Vec2(0, -notches)) * distancePerNotch;
     wheelDistance = Limited(content->AnchoredPosition() + wheelDistance) - content->AnchoredPosition();
+    // A turn of the wheel settles on the next card the way that it turned, so that what it brought into view stays.
+    settling = !restingItems.empty();
+    settlingWay = -notches;
 }
 
 void ScrollView::OnDisable() {
     dragging = false;
+    settling = false;
     StopMoving();
 }
 
@@ -159,6 +236,25 @@ void ScrollView::Coast(float seconds) {
         velocity[axis] *= 1 - ShareAfter(excess != 0 ? 2 * springRate : frictionRate, seconds);
         if (std::abs(velocity[axis]) < leastSpeed)
             velocity[axis] = 0;
+    }
+    content->SetAnchoredPosition(position);
+    if (settling)
+        Settle(seconds);
+}
+
+void ScrollView::Settle(float seconds) {
+    Vec2 position = content->AnchoredPosition();
+    const Rect range = Range();
+    // Springing back from an end, or still coasting or turning, it is not yet time.
+    if (std::abs(velocity.y) > settlingSpeed || std::abs(wheelDistance.y) > 1 || position.y < range.min.y ||
+        position.y > range.max.y)
+        return;
+    const float target = RestFor(position.y + velocity.y / frictionRate + wheelDistance.y, settlingWay);
+    velocity.y = wheelDistance.y = 0;
+    position.y += (target - position.y) * ShareAfter(settlingRate, seconds);
+    if (std::abs(target - position.y) < 0.5f) {
+        position.y = target;
+        settling = false;
     }
     content->SetAnchoredPosition(position);
 }

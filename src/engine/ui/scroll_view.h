@@ -3,6 +3,8 @@
 #include "engine/core/event.h"
 #include "engine/input/pointer.h"
 
+#include <vector>
+
 // A window onto a larger child, which the finger drags and flings and the wheel turns. Switched off, it stays where it
 // is, and goes on cutting off its content.
 class ScrollView final : public Component, public DragHandler, public WheelHandler {
@@ -21,8 +23,14 @@ public:
     void SetNormalizedPosition(Vec2 position);
     void SetHorizontalPosition(float position) { SetPositionOn(0, position); }
     void SetVerticalPosition(float position) { SetPositionOn(1, position); }
-    // The normalised position that brings a descendant of the content as near to the middle as the ends allow.
+    // The normalised position that brings a descendant of the content as near to the middle as the ends allow; on a
+    // list that rests on its items, the place of rest nearest to that which shows it whole.
     Vec2 PositionShowing(const Node& item) const;
+
+    // A vertical list of cards rests with one card's top on its window's top edge, or at one of its ends: where a drag
+    // is let go or the wheel stops, it comes to the nearest such place. Items that leave the content or are hidden
+    // count no more.
+    void RestOn(std::vector<Ref<Node>> items);
 
     // Whether some of the content lies below the window.
     bool HasMoreBelow() const;
@@ -44,11 +52,19 @@ private:
     void OnDisable() override;
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent& event) override;
-    void OnEndDrag(PointerEvent&) override { dragging = false; }
+    void OnEndDrag(PointerEvent&) override;
     void OnWheel(PointerEvent&, float notches) override;
 
     // The anchored positions that the content may rest at.
     Rect Range() const;
+    // The anchored heights at which the content shows an item's top at the window's top edge, from the lowest.
+    std::vector<float> ItemRests() const;
+    // Those within the range, with its two ends.
+    std::vector<float> Rests() const;
+    // Where a list that rests on its items comes to rest from this height, at an item or an end: the nearest, or the
+    // next one the way that it moves.
+    float RestFor(float place, float direction) const;
+    void Settle(float seconds);
     Vec2 Limited(Vec2 position) const;
     Vec2 AxisMask() const { return Vec2(axes != Axes::Vertical, axes != Axes::Horizontal); }
     void SetPositionOn(int axis, float position);
@@ -61,4 +77,8 @@ private:
     Vec2 wheelDistance{0};
     Vec2 lastPosition{0};
     Vec2 lastSet{0, 1};
+    std::vector<Ref<Node>> restingItems;
+    // Set once a drag is let go or the wheel turned, until the list rests on an item; the way it was last moved.
+    bool settling = false;
+    float settlingWay = 0;
 };

@@ -33,8 +33,8 @@ void GameEventDB::Fields(Archive& a) {
 }
 
 const GameEventDB& GameEventDB::Current() {
-    static const auto current = Table::Load<GameEventDB>("GameEventDB");
-    return *current;
+    static Table::Kept<GameEventDB> current;
+    return current.Get([] { return Table::Load<GameEventDB>("GameEventDB"); });
 }
 
 const GameEventDBItem* GameEventDB::GetGameEvent(TypeGameEvent type) {

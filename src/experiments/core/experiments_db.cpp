@@ -11,8 +11,8 @@ void ExperimentsDB::Fields(Archive& a) {
 }
 
 const ExperimentsDB& ExperimentsDB::Current() {
-    static const auto current = Table::Load<ExperimentsDB>("ExperimentsDB");
-    return *current;
+    static Table::Kept<ExperimentsDB> current;
+    return current.Get([] { return Table::Load<ExperimentsDB>("ExperimentsDB"); });
 }
 
 TypeStateOfExperiment ExperimentsDB::GetStateOfExperiment(std::string_view experimentName) {

@@ -34,7 +34,7 @@ std::string CapsuleTimeText(int level) {
 } // namespace
 
 void IndicatorProgress::Fields(Binder& b) {
-    b("filledCapsule", filledCapsule)("timerGroup", timerGroup)("timerText", timerText);
+    b("filledCapsule", filledCapsule)("timerGroup", timerGroup)("timerText", timerText).Optional("ring", ring);
     b("timesCapsules", timesCapsules).Optional("fullTextImage", fullTextImage).Optional("tooltip", tooltip);
     b.Optional("shineImage", shineImage).Optional("timeTextImage", timeTextImage).Optional("boostGlow", boostGlow);
     b.Optional("boostIndicator", boostIndicator).Optional("boostIndicatorExperiment", boostIndicatorExperiment);
@@ -58,6 +58,8 @@ void IndicatorProgress::ShowPlanetCapsule() {
 
 void IndicatorProgress::SetFillAmmount(float amount, float fullTime) {
     filledCapsule->SetFillAmount(amount);
+    if (ring)
+        ring->SetFillAmount(amount);
     timerText->SetText(Format("{0}", ToInt(std::ceil((1 - Clamp01(amount)) * fullTime))));
     RefreshBoost();
 }

@@ -28,6 +28,7 @@ private:
     void ShowPlanetCapsule();
 
     Ref<Image> filledCapsule;
+    Ref<Image> ring; // Fills round the dial as the capsule does.
     Ref<Node> timerGroup;
     Ref<Text> timerText;
 

@@ -37,8 +37,10 @@ void MoneyBoxView::SetAmount(double amount) {
 
 void MoneyBoxView::SetTime(double workedSeconds, double maxSeconds) {
     const double worked = std::min(workedSeconds, maxSeconds);
-    timerText->SetText(Format("{0} {1}", WholeMinutes(worked), Localizator::Translate("min")));
-    maxTimerText->SetText(std::to_string(WholeMinutes(maxSeconds)));
+    // The greatest time carries its unit too: a bare number beside the bar says nothing.
+    const std::string unit = Localizator::Translate("min");
+    timerText->SetText(Format("{0} {1}", WholeMinutes(worked), unit));
+    maxTimerText->SetText(Format("{0} {1}", WholeMinutes(maxSeconds), unit));
     progressBar->SetFillAmount(static_cast<float>(worked / maxSeconds));
 }
 

@@ -42,9 +42,11 @@ void AchievementReward::Fields(Archive& a) {
 }
 
 const AchievementDataBase& AchievementDataBase::Current() {
-    static const auto current = Table::Load<AchievementDataBase>(
-        RemoteUpgradeBalanceHelper::IsExperimentActive() ? "Achievement DataBase Exp" : "Achievement DataBase");
-    return *current;
+    static Table::Kept<AchievementDataBase> current;
+    return current.Get([] {
+        return Table::Load<AchievementDataBase>(
+            RemoteUpgradeBalanceHelper::IsExperimentActive() ? "Achievement DataBase Exp" : "Achievement DataBase");
+    });
 }
 
 const GroupAchievements* AchievementDataBase::GetGroupOfAchivements(TypeAchievement type) const {

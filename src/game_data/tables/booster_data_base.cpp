@@ -8,8 +8,8 @@ void BoosterDBItem::Fields(Archive& a) {
 }
 
 const BoosterDataBase& BoosterDataBase::Current() {
-    static const auto current = Table::Load<BoosterDataBase>("Booster Database");
-    return *current;
+    static Table::Kept<BoosterDataBase> current;
+    return current.Get([] { return Table::Load<BoosterDataBase>("Booster Database"); });
 }
 
 const BoosterDBItem* BoosterDataBase::GetBoosterByType(TypeBooster type) const {

@@ -8,10 +8,12 @@ void BuyingCoinsDBItem::Fields(Archive& a) {
 }
 
 const BuyingCoinsDataBase& BuyingCoinsDataBase::Current() {
-    static const auto current = Table::Load<BuyingCoinsDataBase>(RemoteUpgradeBalanceHelper::IsExperimentActive()
-                                                                     ? "Buying Coins/Buying Coins Database Exp"
-                                                                     : "Buying Coins/Buying Coins Database");
-    return *current;
+    static Table::Kept<BuyingCoinsDataBase> current;
+    return current.Get([] {
+        return Table::Load<BuyingCoinsDataBase>(RemoteUpgradeBalanceHelper::IsExperimentActive()
+                                                    ? "Buying Coins/Buying Coins Database Exp"
+                                                    : "Buying Coins/Buying Coins Database");
+    });
 }
 
 void BuyingCoinsDataBase::Fields(Archive& a) {

@@ -44,8 +44,8 @@ void CreatureDBItem::Fields(Archive& a) {
 }
 
 const CreaturesDB& CreaturesDB::Current() {
-    static const auto current = Table::Load<CreaturesDB>("CreaturesDB");
-    return *current;
+    static Table::Kept<CreaturesDB> current;
+    return current.Get([] { return Table::Load<CreaturesDB>("CreaturesDB"); });
 }
 
 const CreatureDBItem& CreaturesDB::GetCreatureInfo(int idCreature) {

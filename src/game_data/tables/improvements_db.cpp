@@ -12,7 +12,7 @@
 
 namespace {
 
-std::shared_ptr<const ImprovementsDB> LoadVariant() {
+std::shared_ptr<ImprovementsDB> LoadVariant() {
     const LoadBalance* balance = LoadBalance::Instance();
     if (!balance || !RemoteUpgradeBalanceHelper::IsExperimentActive())
         return Table::Load<ImprovementsDB>("ImprovementsDB");
@@ -62,8 +62,8 @@ void ImprovementDBItem::Fields(Archive& a) {
 }
 
 const ImprovementsDB& ImprovementsDB::Current() {
-    static const auto current = LoadVariant();
-    return *current;
+    static Table::Kept<ImprovementsDB> current;
+    return current.Get(LoadVariant);
 }
 
 const std::vector<ImprovementDBItem>& ImprovementsDB::GetAllImprovements() {

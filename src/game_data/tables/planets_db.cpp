@@ -47,8 +47,8 @@ void PlanetData::Fields(Archive& a) {
 }
 
 PlanetsDB& PlanetsDB::Current() {
-    static const auto current = Table::Load<PlanetsDB>(VariantName());
-    return *current;
+    static Table::Kept<PlanetsDB> current;
+    return current.Get([] { return Table::Load<PlanetsDB>(VariantName()); });
 }
 
 const PlanetData& PlanetsDB::GetPlanetByID(int id) const {

@@ -1,9 +1,12 @@
 #include "game_data/upgrade_shop/upgrade_effect_text.h"
 
 #include "engine/core/math.h"
+#include "engine/core/strings.h"
 #include "engine/text/format.h"
 #include "game_data/tables/planets_db.h"
 #include "korrimat/localization/localizator.h"
+#include "korrimat/localization/system_language.h"
+#include "platform/device/locale.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
@@ -18,13 +21,17 @@ float CapsuleSeconds(float value) {
     return planet.BubbleRechargeDuration * value / tableCapsuleSeconds;
 }
 
-std::string ValueText(TypeImprovement type, float value) {
+std::string Seconds(float seconds) {
+    return Format(Localizator::Translate("UpgradeShop.Seconds"), Format("{0:0.#}", seconds));
+}
+
+std::string NumbersText(TypeImprovement type, float value) {
     using enum TypeImprovement;
     switch (type) {
-    case CreatingCapsuleTime: return Format("{0:0.#}s", CapsuleSeconds(value));
+    case CreatingCapsuleTime: return Seconds(CapsuleSeconds(value));
     case AutoCollectCoins: return Format("{0:0.#}{1}", value * minutesInHour, Localizator::Translate("timerMinut"));
     case AutoBurstBubble:
-    case Mutagen: return Format("{0:0.#}s", value);
+    case Mutagen: return Seconds(value);
     case CapsuleRegion2:
     case CapsuleRegion3:
     case CapsuleRegion4: return Format("{0:0}", value);
@@ -39,6 +46,12 @@ std::string ValueText(TypeImprovement type, float value) {
     case XClickPower: return Format("×{0:0.#}", value);
     default: return Format("{0:0.#}", value);
     }
+}
+
+// In the decimal mark of the game's language, which the player may have chosen apart from the device's.
+std::string ValueText(TypeImprovement type, float value) {
+    const std::string mark = Locale::Named(LanguageCode(Localizator::GetLanguage())).decimalSeparator;
+    return ReplaceAll(NumbersText(type, value), ".", mark);
 }
 
 } // namespace

@@ -16,10 +16,11 @@ using Localizations = std::map<std::string, std::vector<std::string>>;
 } // namespace
 
 std::string KorrimatConsentSimpleLocalizer::Translate(MessageCode code, SystemLanguage language) {
-    static const std::shared_ptr<const Localizations> localizations = Table::Load<Localizations>("consent_texts");
-    const auto row = localizations->find(EnumName(language));
+    static Table::Kept<Localizations> kept;
+    const Localizations& localizations = kept.Get([] { return Table::Load<Localizations>("consent_texts"); });
+    const auto row = localizations.find(EnumName(language));
     const auto index = static_cast<size_t>(code);
-    if (row != localizations->end() && index < row->second.size())
+    if (row != localizations.end() && index < row->second.size())
         return row->second[index];
     return Localizator::Translate("Consent." + EnumName(code));
 }

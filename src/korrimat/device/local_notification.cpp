@@ -18,6 +18,11 @@ const std::string& PngOf(const Sprite& icon) {
     return png;
 }
 
+// Sending and cancelling must agree on the slot of an id.
+int SlotOf(int id) {
+    return id % NotificationService::slotCount;
+}
+
 NotificationLaunch LaunchOrBlank() {
     return Services::Notifications().Launch().value_or(NotificationLaunch());
 }
@@ -27,7 +32,7 @@ NotificationLaunch LaunchOrBlank() {
 int LocalNotification::SendNotification(int id, int64_t delayInSec, const std::string& title,
                                         const std::string& message, AndroidSmallIcon smallIcon, const Sprite& bigIcon,
                                         const std::string& key, bool sound, bool vibrate) {
-    const int slot = id % NotificationService::slotCount;
+    const int slot = SlotOf(id);
     Services::Notifications().Schedule(
         slot, static_cast<double>(delayInSec),
         {title, message, key, static_cast<int>(smallIcon), PngOf(bigIcon), sound, vibrate});
@@ -36,7 +41,7 @@ int LocalNotification::SendNotification(int id, int64_t delayInSec, const std::s
 }
 
 void LocalNotification::CancelNotification(int id) {
-    Services::Notifications().Cancel(id);
+    Services::Notifications().Cancel(SlotOf(id));
 }
 
 void LocalNotification::CancelAllNotifications() {

@@ -14,6 +14,7 @@ public:
     static int SendNotification(int id, int64_t delayInSec, const std::string& title, const std::string& message,
                                 AndroidSmallIcon smallIcon, const Sprite& bigIcon, const std::string& key, bool sound,
                                 bool vibrate);
+    // Wraps the id around as SendNotification does.
     static void CancelNotification(int id);
     static void CancelAllNotifications();
     // Removes those that are already shown.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 // The languages that the SDK can tell apart. The player's choice is stored as its number, so add new ones at the end.
 enum class SystemLanguage {
     Unknown,
@@ -21,3 +23,6 @@ enum class SystemLanguage {
 
 // The language that the device is set to, whatever the player chose in the game.
 SystemLanguage DeviceLanguage();
+
+// Its two lower-case letters, "en" for Unknown.
+std::string_view LanguageCode(SystemLanguage language);

@@ -1,6 +1,9 @@
 #include "platform/games/games_screens.h"
 
+#include "engine/scene/scene.h"
+#include "engine/text/text_source.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 
 #include <fmt/chrono.h>
@@ -41,10 +44,10 @@ void SavedGamePicker::Fields(Binder& b) {
 void SavedGamePicker::List(const std::string& heading, const std::vector<SavedGame>& games,
                            const std::function<bool(const SavedGame&)>& remove) {
     title->SetText(heading);
-    emptyNote->SetActive(games.empty());
     for (const SavedGame& game : games) {
         const Ref<SavedGameRow> row = rowLayout.Spawn<SavedGameRow>(rows);
-        row->title->SetText(game.fileName);
+        const auto unnamed = TextSource::lookUp ? TextSource::lookUp("Games.SavedGame") : std::nullopt;
+        row->title->SetText(!game.description.empty() ? game.description : unnamed.value_or("Saved game"));
         row->date->SetText(fmt::format("{:%Y-%m-%d  %H:%M}", fmt::localtime(ToInt<int64_t>(game.modifiedTime))));
         row->pick->ClickEvent.Add(this, [this, game] {
             choice = game;
@@ -60,9 +63,21 @@ void SavedGamePicker::List(const std::string& heading, const std::vector<SavedGa
         row->sure->ClickEvent.Add(this, [=, this] {
             if (remove(game))
                 row->node->Destroy();
-            emptyNote->SetActive(rows->ChildCount() == 0);
+            FitToRows();
         });
     }
+    FitToRows();
+}
+
+// The sheet is as tall as its rows, or as the note that there are none, up to the height that the layout gives it.
+void SavedGamePicker::FitToRows() {
+    Node& view = *rows->Parent();
+    tallest = tallest.value_or(view.Size().y);
+    emptyNote->SetActive(rows->ChildCount() == 0);
+    Scene::Arrange();
+    const Node& shown = rows->ChildCount() == 0 ? *emptyNote : *rows;
+    view.SetHeight(std::min(*tallest, shown.Size().y));
+    Scene::Arrange();
 }
 
 void AchievementList::Fields(Binder& b) {

@@ -19,11 +19,14 @@ public:
     const std::optional<SavedGame>& Choice() const { return choice; }
 
 private:
+    void FitToRows();
+
     Ref<Text> title;
     Ref<Node> rows;
     Ref<Node> emptyNote;
     Layout rowLayout;
     std::optional<SavedGame> choice;
+    std::optional<float> tallest;
 };
 
 // Everything there is to achieve, with what has been achieved first.

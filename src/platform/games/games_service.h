@@ -25,10 +25,12 @@ struct UserProfile {
     Sprite image = {}; // None for a player without a picture.
 };
 
-// One saved game, without its bytes.
+// One saved game, without its bytes. Its description is what the game said it holds when it last committed it, and
+// names it in the picker; an empty one is a saved game that nobody has described.
 struct SavedGame {
     std::string fileName;
     double modifiedTime = 0;
+    std::string description;
 };
 
 // Which copy wins when two devices wrote the same saved game.

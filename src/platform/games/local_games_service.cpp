@@ -16,7 +16,11 @@ public:
     Request<bool> SignIn() override {
         return Answer(this, Service::Games, false, [this] {
             Database opened(Services::DataFolder() / "games.db");
-            opened.Run("CREATE TABLE IF NOT EXISTS saved_games(name TEXT PRIMARY KEY, modified REAL, bytes BLOB)");
+            opened.Run("CREATE TABLE IF NOT EXISTS saved_games(name TEXT PRIMARY KEY, modified REAL, bytes BLOB, "
+                       "description TEXT NOT NULL DEFAULT '')");
+            // An account made before saved games were described has no room for it yet.
+            if (opened.Run("SELECT 1 FROM pragma_table_info('saved_games') WHERE name = 'description'").empty())
+                opened.Run("ALTER TABLE saved_games ADD COLUMN description TEXT NOT NULL DEFAULT ''");
             opened.Run("CREATE TABLE IF NOT EXISTS achievements(id TEXT PRIMARY KEY, percent REAL)");
             opened.Run("CREATE TABLE IF NOT EXISTS scores(board TEXT PRIMARY KEY, score INTEGER)");
             const std::scoped_lock lock(accountUse);
@@ -48,14 +52,15 @@ public:
     // There is only one device, so there are no conflicts.
     Request<GamesAnswer<SavedGame>> OpenSavedGame(std::string fileName, SaveConflict) override {
         return AskFor([this, fileName] {
-            const auto rows = account->Run("SELECT modified FROM saved_games WHERE name = ?", {fileName});
-            return SavedGame{fileName, rows.empty() ? 0 : rows[0][0].Real()};
+            const auto rows = account->Run("SELECT modified, description FROM saved_games WHERE name = ?", {fileName});
+            return rows.empty() ? SavedGame{fileName} : SavedGame{fileName, rows[0][0].Real(), rows[0][1].Text()};
         });
     }
 
     Request<GamesStatus> CommitSavedGame(SavedGame game, std::string bytes) override {
         return Ask(FailureStatus(), [this, game, bytes, now = Services::Clock().Now()] {
-            account->Run("REPLACE INTO saved_games VALUES(?, ?, ?)", {game.fileName, now, Blob{bytes}});
+            account->Run("REPLACE INTO saved_games(name, modified, bytes, description) VALUES(?, ?, ?, ?)",
+                         {game.fileName, now, Blob{bytes}, game.description});
             return GamesStatus::Success;
         });
     }
@@ -165,8 +170,9 @@ private:
 
     std::vector<SavedGame> SavedGames() {
         std::vector<SavedGame> games;
-        for (const Database::Row& row : account->Run("SELECT name, modified FROM saved_games ORDER BY modified DESC"))
-            games.push_back({row[0].Text(), row[1].Real()});
+        for (const Database::Row& row :
+             account->Run("SELECT name, modified, description FROM saved_games ORDER BY modified DESC"))
+            games.push_back({row[0].Text(), row[1].Real(), row[2].Text()});
         return games;
     }
 

@@ -5,6 +5,9 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr int busyMilliseconds = 1000;
@@ -73,7 +76,7 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
 
     if (!sqlite3_stmt_readonly(statement) && Services::Mode(Service::Disk) != ServiceMode::Ok)
-        throw StorageError(fmt::format("{}: the disk is full", file.string()));
+        throw StorageError(fmt::format("{}: the disk is full", file.string()), StorageError::Kind::Full);
 
     int index = 0;
     for (const SqlValue& parameter : parameters) {
@@ -106,5 +109,20 @@ void Database::Transaction(const std::function<void()>& work) {
 }
 
 void Database::Fail() const {
-    throw StorageError(fmt::format("{}: {}", file.string(), sqlite3_errmsg(connection.get())));
+    using Kind = StorageError::Kind;
+    sqlite3* database = connection.get();
+    const int code = sqlite3_errcode(database);
+    // The system's error counts only where SQLite says that the system failed it; otherwise it may be an old one.
+    const bool isFromTheSystem = code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+    const int system = isFromTheSystem ? sqlite3_system_errno(database) : 0;
+    // A file moved away from under the game is read-only to it, but not for want of leave.
+    const bool isMoved = sqlite3_extended_errcode(database) == SQLITE_READONLY_DBMOVED;
+    Kind kind = Kind::Other;
+    if (code == SQLITE_FULL || system == ENOSPC || system == EDQUOT)
+        kind = Kind::Full;
+    else if ((code == SQLITE_READONLY && !isMoved) || code == SQLITE_PERM || code == SQLITE_AUTH || system == EACCES ||
+             system == EPERM || system == EROFS)
+        kind = Kind::Denied;
+    const std::string reason = system != 0 ? std::strerror(system) : sqlite3_errmsg(database);
+    throw StorageError(fmt::format("{}: {}", file.string(), reason), kind, file.parent_path(), reason);
 }

@@ -15,7 +15,18 @@ struct sqlite3;
 // The disk is full, or a file cannot be read or written.
 class StorageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // What the player can do about it: make room, let the game write to `folder`, or read the disk's own words.
+    enum class Kind { Full, Denied, Other };
+
+    explicit StorageError(const std::string& what, Kind kind = Kind::Other, std::filesystem::path folder = {},
+                          std::string reason = {})
+        : runtime_error(what), kind(kind), folder(std::move(folder)), reason(std::move(reason)) {}
+
+    Kind kind;
+    // Where the game may not write.
+    std::filesystem::path folder;
+    // What the system said, without the file's name.
+    std::string reason;
 };
 
 // Bytes that are not text.

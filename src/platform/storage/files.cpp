@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
     if (Services::Mode(Service::Disk) != ServiceMode::Ok)
-        throw StorageError(fmt::format("{}: the disk is full", path.string()));
+        throw StorageError(fmt::format("{}: the disk is full", path.string()), StorageError::Kind::Full);
 
     std::error_code error;
     fs::create_directories(path.parent_path(), error);

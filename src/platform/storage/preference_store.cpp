@@ -72,7 +72,7 @@ PreferenceStore::~PreferenceStore() {
     writer.Drain("the writing of the last saves");
     for (const auto& each : unlanded)
         if (!each->isOnDisk)
-            Log::Error("The last save could not be written. {}", each->error);
+            Log::Error("The last save could not be written. {}", each->failure->what());
 }
 
 void PreferenceStore::SaveWhatIsLeft() {
@@ -150,6 +150,9 @@ uint64_t PreferenceStore::NumberOf(const std::string& key) const {
 }
 
 void PreferenceStore::Save(std::function<void(bool isOnDisk)> landed) {
+    // Held, or refused for good: the changes wait in memory, and nobody is told of a write that was not tried.
+    if (writes != Writes::Open)
+        return;
     if (changed.empty() && !landed)
         return;
     if (!database)
@@ -165,6 +168,17 @@ void PreferenceStore::Save(std::function<void(bool isOnDisk)> landed) {
 }
 
 void PreferenceStore::SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed) {
+    if (writes != Writes::Open) {
+        // Held, or refused for good: the rows are the store's at once, in memory only, as any other change is then.
+        try {
+            for (auto& [name, value] : make())
+                Set(name, std::move(value));
+        } catch (const std::runtime_error& error) {
+            Log::Warning("Could not save: {}", error.what());
+        }
+        Later(this, [landed = std::move(landed)] { landed(false); });
+        return;
+    }
     Give({.make = std::move(make), .number = ++changes, .landed = std::move(landed)});
 }
 
@@ -229,8 +243,11 @@ void PreferenceStore::WriteWaiting(Written& written) {
         written.isOnDisk = true;
         for (const auto& [name, row] : written.rows)
             onDisk[name] = row.number;
+    } catch (const StorageError& error) {
+        written.failure = error;
     } catch (const std::runtime_error& error) {
-        written.error = error.what();
+        // Rows that could not be made: the disk has no words of its own for it.
+        written.failure = StorageError(error.what());
     }
 }
 
@@ -267,11 +284,17 @@ void PreferenceStore::TakeIn(Written& written) {
 void PreferenceStore::Land(const std::shared_ptr<Written>& written) {
     std::erase(unlanded, written);
     TakeIn(*written);
+    writeFailure = written->failure;
     if (!written->isOnDisk)
-        Log::Warning("Could not save: {}", written->error);
+        Log::Warning("Could not save: {}", written->failure->what());
     for (const auto& landed : written->landed)
         if (landed)
             Guarded([&] { landed(written->isOnDisk); });
+}
+
+void PreferenceStore::SetWrites(Writes to) {
+    if (writes != Writes::Never)
+        writes = to;
 }
 
 std::string PreferenceStore::DeviceId() const {

@@ -41,8 +41,8 @@ public:
 
     // Gives every change so far to the writer, which writes them as one transaction after the writes given before.
     // `landed`, if given, is told on a later frame whether they are on the disk. A write that the disk refuses leaves
-    // the file as it was, and its changes wait for the next Save. Throws StorageError, at once, only for a file that
-    // was left alone.
+    // the file as it was, and its changes wait for the next Save. While writes are held (SetWrites), the changes wait
+    // in memory and `landed` is never told. Throws StorageError, at once, only for a file that was left alone.
     void Save(std::function<void(bool isOnDisk)> landed = nullptr);
 
     // Values to store under their names.
@@ -61,11 +61,20 @@ public:
     // For tests: every write takes at least this long, as on a disk that has all but stopped.
     void SlowDown(double secondsAWrite) { writer.SlowDown(secondsAWrite); }
 
+    // Whether Save and SaveBeside reach the file. A game holds its changes in memory until its save has been read and
+    // found sound; once a save could not be, nothing more is written in this run, so the file stays as the player left
+    // it. Never is for good. Held and Never keep every change in memory, a write beside the game too, which lands as
+    // failed.
+    enum class Writes { Open, Held, Never };
+    void SetWrites(Writes to);
+
     // Made with the file and kept in it, so that a copied folder keeps its save.
     std::string DeviceId() const;
 
     // Empty unless the file was left alone, and then the file and what is wrong with it.
     const std::string& Damage() const { return damage; }
+    // Why the last write beside the game that has landed did not reach the disk; none once one has.
+    const std::optional<StorageError>& WriteFailure() const { return writeFailure; }
 
 private:
     template <class T>
@@ -95,7 +104,7 @@ private:
         std::map<std::string, Row> rows;
         bool isOnDisk = false;
         bool isTakenIn = false;
-        std::string error;
+        std::optional<StorageError> failure;
         std::vector<std::function<void(bool)>> landed;
     };
     void Give(Part part);
@@ -112,6 +121,8 @@ private:
     std::mutex waitingUse;
     std::vector<std::shared_ptr<Written>> unlanded; // In the order given.
     std::string damage;
+    std::optional<StorageError> writeFailure;
+    Writes writes = Writes::Open;
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
     std::map<std::string, uint64_t> lastChange;

@@ -3,6 +3,7 @@
 #include "player_data/clock/time_controller.h"
 
 #include <map>
+#include <utility>
 
 std::shared_ptr<TimerObject> PlayerTimersDataWrapper::GetTimer(int index) const {
     return index >= 0 && index < GetCountOfTimers() ? data.Timers[index] : nullptr;
@@ -28,11 +29,17 @@ void PlayerTimersDataWrapper::FixDoubleTimers() {
     constexpr double tolerance = 0.1;
     const auto timeLeft = [](const auto& timer) { return TimeController::Instance().GetTimeLeft(timer); };
 
-    std::map<TypeTimer, std::vector<std::shared_ptr<TimerObject>>> groups;
+    // Each coin currency has its own double-coins timer, and one without a currency doubles the Default coins.
+    const auto kindOf = [](const TimerObject& timer) {
+        const bool isDoubleCoins = timer.TypeTimer == TypeTimer::DoubleCoinsTimer;
+        return std::pair(timer.TypeTimer,
+                         isDoubleCoins && !timer.TimerProperties.empty() ? timer.TimerProperties.front() : 0);
+    };
+    std::map<std::pair<TypeTimer, int>, std::vector<std::shared_ptr<TimerObject>>> groups;
     for (const auto& timer : data.Timers)
-        groups[timer->TypeTimer].push_back(timer);
+        groups[kindOf(*timer)].push_back(timer);
 
-    for (const auto& [type, group] : groups) {
+    for (const auto& [kind, group] : groups) {
         const double longest = timeLeft(std::ranges::max(group, {}, timeLeft));
         bool isOneKept = false;
         for (const auto& timer : group) {

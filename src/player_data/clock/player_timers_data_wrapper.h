@@ -15,7 +15,7 @@ public:
 
     void AddTimer(std::shared_ptr<TimerObject> timer);
     void RemoveTimer(const std::shared_ptr<TimerObject>& timer);
-    // Keeps, of each type, only the timer with the most time left.
+    // Keeps, of each type (and of double coins, of each currency), only the timer with the most time left.
     void FixDoubleTimers();
 
     // The clock's time at the last save.

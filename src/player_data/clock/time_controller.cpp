@@ -1,10 +1,13 @@
 #include "player_data/clock/time_controller.h"
 
 #include "engine/core/log.h"
+#include "platform/device/boot_clock.h"
+#include "platform/services.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/player_data.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -25,6 +28,20 @@ public:
 private:
     static constexpr double never = std::numeric_limits<double>::max();
 };
+
+// How far to move a timer begun off the clock, now that the server's time is known and the clock jumps so far to it.
+// By as far as the clock was off when the timer was begun: the server's time less the real time since, on the boot
+// clock, is the true moment of the making. Without a reading of this boot, or with one that the boot clock has gone
+// back past, that moment is unknown, and the whole jump stands instead: the clock was off by no more than that,
+// having gone on from the save, so the wait is never cut short. Only the time spent away may then be added to it.
+double SecondsToMove(const TimerMaking& making, double serverTime, double jump) {
+    const BootClock& bootClock = Services::Boot();
+    const double secondsSince = bootClock.Now() - making.BootSeconds;
+    if (making.Boot.empty() || making.Boot != bootClock.Boot() || !(secondsSince >= 0) ||
+        !std::isfinite(secondsSince) || !std::isfinite(making.ClockTime))
+        return jump;
+    return serverTime - secondsSince - making.ClockTime;
+}
 
 std::unique_ptr<ITimeController> instance;
 bool isInit = false;
@@ -64,20 +81,31 @@ TimeController::TimeController() {
 }
 
 bool TimeController::AddTimer(std::shared_ptr<TimerObject> timer) {
-    timer->MadeOffTheClock = !SynchronizedTime::IsTimeSynced();
+    timer->Making = {};
+    if (!SynchronizedTime::IsTimeSynced()) {
+        const BootClock& bootClock = Services::Boot();
+        timer->Making = {.OffTheClock = true,
+                         .Boot = bootClock.Boot(),
+                         .BootSeconds = bootClock.Now(),
+                         .ClockTime = GetCurrentTime()};
+    }
     PlayerData::DataTimers().AddTimer(std::move(timer));
     return true;
 }
 
-// A timer begun on a clock that had not yet heard from the server moves with the clock when the answer comes: a wait
-// lasts as long as it was meant to, however late the answer and whichever way it moves the clock. The mark is saved,
-// so a game quit before the answer moves its timers at the first answer of a later start.
-void TimeController::MoveTimersMadeOffTheClock(double seconds) {
+// A timer begun on a clock that had not yet heard from the server moves when the answer comes, by as far as the clock
+// was off when the timer was begun: a wait lasts as long as it was meant to from the true moment it began, however late
+// the answer and whichever way it moves the clock. The mark is saved, so a game quit before the answer moves its timers
+// at the first answer of a later start, and the time that the game then stayed closed counts for the wait.
+void TimeController::MoveTimersMadeOffTheClock(double jump) {
     if (!PlayerData::IsInited())
         return;
+    const double serverTime = GetCurrentTime() + jump;
     for (const std::shared_ptr<TimerObject>& timer : GetAllTimers()) {
-        if (std::exchange(timer->MadeOffTheClock, false))
-            timer->Move(seconds);
+        if (!timer->Making.OffTheClock)
+            continue;
+        timer->Move(SecondsToMove(timer->Making, serverTime, jump));
+        timer->Making = {};
     }
 }
 

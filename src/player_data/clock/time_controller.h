@@ -72,7 +72,7 @@ private:
 
     Routine CheckEveryFrame();
     void CheckTimers();
-    void MoveTimersMadeOffTheClock(double seconds);
+    void MoveTimersMadeOffTheClock(double jump);
 
     SynchronizedTime syncTime;
 };

@@ -58,5 +58,6 @@ void TimerObject::Move(double seconds) {
 
 void TimerObject::Fields(Archive& a) {
     a("TypeTimer", TypeTimer)("TimeStart", TimeStart)("TimeEnd", TimeEnd)("TimerProperties", TimerProperties);
-    a("MadeOffTheClock", MadeOffTheClock);
+    a("MadeOffTheClock", Making.OffTheClock)("MadeOnBoot", Making.Boot)("MadeAtBootSeconds", Making.BootSeconds);
+    a("MadeAtClockTime", Making.ClockTime);
 }

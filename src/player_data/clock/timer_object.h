@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 class Archive;
@@ -28,6 +29,19 @@ enum class TypeTimer {
     Event25Click = 19,
     CreaturesChest = 20,
     FreeDiamondsStoreLock = 21,
+};
+
+// How a timer was begun while the game's clock had yet to hear from the server: the server's answer moves it by as far
+// as that clock was off at the time. The machine's boot clock, which no player can set and which runs while the game is
+// closed, tells how long ago that was. Saves from before the boot clock have only the mark, and saves from before the
+// mark have none.
+struct TimerMaking {
+    bool OffTheClock = false;
+    // The boot it was begun on, and the seconds since that boot then; none is empty.
+    std::string Boot;
+    double BootSeconds = 0;
+    // The game's clock then.
+    double ClockTime = 0;
 };
 
 // A span of server time in the player's save, so that it runs on while the game is closed. Being done or paused is not
@@ -61,9 +75,9 @@ public:
     double TimeStart = 0;
     double TimeEnd = 0;
     std::vector<int> TimerProperties;
-    // Begun on a clock that had yet to hear from the server, in this session or one before: the server's first answer
-    // moves it with the clock. Saves from before this mark have none.
-    bool MadeOffTheClock = false;
+    // Begun on a clock that had yet to hear from the server, in this session or one before, if so marked: the server's
+    // first answer moves it.
+    TimerMaking Making;
 
     void Fields(Archive& a);
 

@@ -8,7 +8,8 @@ REGISTER_POPUP(ConfirmSaveLoadingPopup, "saves/confirm_loading");
 
 void ConfirmSaveLoadingPopup::Fields(Binder& b) {
     BasePopup::Fields(b);
-    b("dialogWindow", dialogWindow)("loadingWindow", loadingWindow)("loadingText", loadingText);
+    b("dialogWindow", dialogWindow)("loadingWindow", loadingWindow)("failedWindow", failedWindow);
+    b("title", title)("loadingText", loadingText);
     b.Action("PressLoad", this, &ConfirmSaveLoadingPopup::PressLoad);
 }
 
@@ -18,9 +19,17 @@ void ConfirmSaveLoadingPopup::PressLoad() {
     dialogWindow->SetActive(false);
     loadingWindow->SetActive(true);
     AvailabilityForBackPressing = false;
-    StartRoutine(AnimateLoadingText());
-    SocialServicesInitializer::LoadFailedEvent.Add(this, &ConfirmSaveLoadingPopup::Close);
+    loadingAnimation = StartRoutine(AnimateLoadingText());
+    SocialServicesInitializer::LoadFailedEvent.Add(this, &ConfirmSaveLoadingPopup::ShowFailure);
     LoadPressEvent.Raise();
+}
+
+void ConfirmSaveLoadingPopup::ShowFailure() {
+    std::exchange(loadingAnimation, {}).Stop();
+    title->SetKey("ConfirmSaveLoadingPopup.NotLoaded");
+    loadingWindow->SetActive(false);
+    failedWindow->SetActive(true);
+    AvailabilityForBackPressing = true;
 }
 
 void ConfirmSaveLoadingPopup::OnOpenWindowComplete() {

@@ -4,8 +4,8 @@
 
 class Text;
 
-// Asks before a cloud copy replaces the game, and then keeps the player waiting until the game quits. It closes by
-// itself when the restore fails.
+// Asks before a cloud copy replaces the game, and then keeps the player waiting until the game quits. When the restore
+// fails, it says that the game on this device stays as it was.
 class ConfirmSaveLoadingPopup : public BasePopup {
 public:
     void Fields(Binder& b) override;
@@ -16,9 +16,13 @@ public:
 private:
     void OnOpenWindowComplete() override;
     Routine AnimateLoadingText();
+    void ShowFailure();
 
     Ref<Node> dialogWindow;
     Ref<Node> loadingWindow;
+    Ref<Node> failedWindow;
+    Ref<Text> title;
     Ref<Text> loadingText;
+    RoutineHandle loadingAnimation;
     bool isLoading = false;
 };

@@ -3,12 +3,16 @@
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/engine.h"
+#include "engine/text/format.h"
+#include "game_data/tables/planets_db.h"
 #include "korrimat/korrimat_locator.h"
+#include "korrimat/localization/localizator.h"
 #include "platform/games/games_service.h"
 #include "platform/services.h"
 #include "player_data/cloud/android_cloud_save_model.h"
 #include "player_data/player_data.h"
 #include "player_data/saving/save_controller.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
 
 namespace {
 
@@ -41,6 +45,16 @@ std::string FreeSlotName(const std::vector<SavedGame>& games) {
     }
 }
 
+// How the player knows the save in the picker: the planet that they are on and its level, in their language.
+std::string Description() {
+    const Ref<PlanetItemWrapper> planet = PlayerData::DataPlanets().GetCurrentPlanet();
+    if (!planet)
+        return {};
+    const std::string name =
+        Localizator::Translate(PlanetsDB::Current().GetPlanetByID(planet->GetIdPlanet()).NameKey());
+    return Format(Localizator::Translate("tooltip_progress_text_level"), name, planet->PlanetLevelData().GetLevel());
+}
+
 Routine Upload() {
     const auto opening = Services::Games().OpenSavedGame(slotId, SaveConflict::UseOriginal);
     const GamesAnswer<SavedGame> opened = co_await opening;
@@ -48,7 +62,9 @@ Routine Upload() {
         Log::Warning("SAVES: Can't open slot for saving!");
         co_return;
     }
-    const auto commit = Services::Games().CommitSavedGame(opened.value, saveData);
+    SavedGame described = opened.value;
+    described.description = Description();
+    const auto commit = Services::Games().CommitSavedGame(described, saveData);
     const GamesStatus status = co_await commit;
     if (status == GamesStatus::Success)
         Log::Warning("SAVES: Game written!");

@@ -2,6 +2,13 @@
 
 #include "engine/core/archive.h"
 
+#include <fmt/format.h>
+
+NewerSaveError::NewerSaveError(int version)
+    : std::runtime_error(fmt::format("The save was written by a newer version of the game (its version is {}, and this "
+                                     "one knows up to {}), and is left as it is",
+                                     version, Constants::VersionSaveData)) {}
+
 void SaveData::Fields(Archive& a) {
     a("version", version);
     a("FirstSaveSynchronized", FirstSaveSynchronized);
@@ -23,6 +30,8 @@ void SaveData::Fields(Archive& a) {
 }
 
 void SaveData::UpdateSave() {
+    if (version > Constants::VersionSaveData)
+        throw NewerSaveError(version);
     // Each of these records took its present form in the version after the one named.
     if (version <= 1)
         TimersData = {};
@@ -30,5 +39,5 @@ void SaveData::UpdateSave() {
         PlanetsData = {};
     if (version <= 3)
         AchievementData = {};
-    version = std::max(version, Constants::VersionSaveData);
+    version = Constants::VersionSaveData;
 }

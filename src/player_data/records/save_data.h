@@ -11,8 +11,15 @@
 #include "store/ads/player_video_ads_data.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 class Archive;
+
+// A save that a newer version of the game wrote. This one cannot know what it holds, and must not write over it.
+class NewerSaveError : public std::runtime_error {
+public:
+    explicit NewerSaveError(int version);
+};
 
 // All of the player's state outside the game events and the experiments. The names of the fields, here and in every
 // record below, are the keys of stored documents: however they are spelled, they must stay as they are.
@@ -38,7 +45,7 @@ struct SaveData {
     float MusicVolume = 0;
     float SoundVolume = 0;
 
-    // Brings an older document up to the present version.
+    // Brings an older document up to the present version. Throws NewerSaveError for one from a newer version.
     void UpdateSave();
 
     void Fields(Archive& a);

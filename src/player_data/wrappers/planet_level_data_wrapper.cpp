@@ -4,6 +4,8 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 
+#include <utility>
+
 PlanetLevelDataWrapper::PlanetLevelDataWrapper(PlanetLevelData& record, PlanetProgressDataWrapper& planetProgress)
     : record(record),
       mergeScale(planetProgress.PlanetImprovementsData().GetImprovementData(TypeImprovement::MergeScale)) {}
@@ -17,9 +19,27 @@ void PlanetLevelDataWrapper::AddMerge() {
     }
 }
 
+// Whoever hears of a level may ask for the next one at once, as the level bar does: that is taken here, one level
+// after another, and never deeper on the stack.
 void PlanetLevelDataWrapper::GoToNextLevel() {
+    if (std::exchange(isLevelling, true)) {
+        isNextLevelAsked = true;
+        return;
+    }
+    const struct Done {
+        bool& isLevelling;
+        ~Done() { isLevelling = false; }
+    } done{isLevelling};
+    do {
+        isNextLevelAsked = false;
+        GainLevel();
+    } while (isNextLevelAsked);
+}
+
+void PlanetLevelDataWrapper::GainLevel() {
     const int target = GetFullTarget();
-    if (record.NumberOfMerges < target)
+    // A table whose level takes no merges would give levels without end.
+    if (target <= 0 || record.NumberOfMerges < target)
         return;
     ++record.Level;
     record.NumberOfMerges -= target;

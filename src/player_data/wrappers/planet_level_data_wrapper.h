@@ -12,7 +12,7 @@ public:
     PlanetLevelDataWrapper(PlanetLevelData& record, PlanetProgressDataWrapper& planetProgress);
 
     void AddMerge();
-    // Gains one level if the bar is full.
+    // Gains one level if the bar is full, and another for each that is asked for while it does.
     void GoToNextLevel();
     void Refresh() { GoToNextLevel(); }
     void CheckConditionsOfFullness() { GoToNextLevel(); }
@@ -39,6 +39,10 @@ public:
     void Unsubscribe() { LevelUpEvent.Clear(); }
 
 private:
+    void GainLevel();
+
     PlanetLevelData& record;
     Ref<ImprovementDataItemWrapper> mergeScale;
+    bool isLevelling = false;
+    bool isNextLevelAsked = false;
 };

@@ -28,7 +28,6 @@ void SpaceStoreShip::Refresh() {
 void SpaceStoreShip::StartMoving() {
     isMoving = true;
     shipTransform->SetActive(true);
-    shipTransform->BringToFront();
     shipTransform->SetAnchoredPosition(startPoint);
     shipThrusters->SetScale(1);
     Tween::MoveAnchoredY(shipTransform, endPoint.y, flightTime).OnComplete(this, &SpaceStoreShip::FinishMoving);

@@ -56,7 +56,7 @@ void BoostersController::PickUp(const std::shared_ptr<TimerObject>& saved) {
     if (!isOver) {
         clock.AddTimer(timer);
         // It was begun when the save says, not now: only one begun before the server's answer moves with it.
-        timer->MadeOffTheClock = saved->MadeOffTheClock;
+        timer->Making = saved->Making;
     }
 }
 

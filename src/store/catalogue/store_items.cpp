@@ -30,9 +30,11 @@ void StoreItems::Fields(Archive& a) {
 }
 
 const StoreItems& StoreItems::Current() {
-    static const auto current =
-        Table::Load<StoreItems>(RemoteUpgradeBalanceHelper::IsExperimentActive() ? "StoreItemsDBExp" : "StoreItemsDB");
-    return *current;
+    static Table::Kept<StoreItems> current;
+    return current.Get([] {
+        return Table::Load<StoreItems>(RemoteUpgradeBalanceHelper::IsExperimentActive() ? "StoreItemsDBExp"
+                                                                                        : "StoreItemsDB");
+    });
 }
 
 const StoreItems::StoreItem* StoreItems::GetByNameKey(std::string_view nameKey) {

@@ -40,6 +40,10 @@ namespace {
 
 constexpr int bubblesInPool = 5;
 
+// The height of the canvas that the window leaves free around itself, so that its title plate stays clear of the
+// counters at the top of the screen.
+constexpr float roomAroundWindow = 264;
+
 PlanetItemWrapper& Planet() {
     return *PlayerData::DataPlanets().GetCurrentPlanet();
 }
@@ -280,18 +284,50 @@ void CreatureStorePopup::InitCreatureChest() {
 
 void CreatureStorePopup::OnStart() {
     FitList();
+    scrollRect->RestOn(Cards());
     scrollRect->SetVerticalPosition(0);
     const Ref<Node> list = scrollRect->Content();
     const Vec2 end = list->AnchoredPosition();
     list->SetAnchoredPosition({end.x, std::min(lastYPositionOfScrollPanel.value_or(end.y), end.y)});
 }
 
-// The layout gives the greatest height, which the list shares with the chest; a short list needs less.
+std::vector<Ref<Node>> CreatureStorePopup::Cards() const {
+    std::vector<Ref<Node>> cards = regionGroups;
+    for (const Ref<CatShopElem>& row : shopElements)
+        cards.push_back(row->node);
+    return cards;
+}
+
+// The layout gives the greatest height, which the list shares with the chest; a short list needs less. The store opens
+// at the list's end, so the window's top edge there must fall on the top of a card or of a region's name, never
+// through one: the window grows by the part that it would hide where the screen has the room, and otherwise leaves
+// out the sliver that it would show.
 void CreatureStorePopup::FitList() {
     Scene::Arrange();
     const float chestHeight = creaturesChestItem->IsActive() ? creaturesChestItem->Size().y : 0;
     Node& view = *scrollRect->node;
-    view.SetHeight(std::min(view.Size().y - chestHeight, scrollRect->Content()->Size().y));
+    const Node& list = *scrollRect->Content();
+    view.SetHeight(std::min(view.Size().y - chestHeight, list.Size().y));
+    Scene::Arrange();
+    // In the list's own space, where the window's top edge lies with the list at its end.
+    const float edge = list.LocalRect().min.y + view.Size().y;
+    float hidden = 0;
+    float shown = 0;
+    for (const Ref<Node>& item : Cards()) {
+        if (!item->IsActiveInTree())
+            continue;
+        const float top = list.WorldToLocal(item->WorldRect().max).y - edge;
+        if (std::abs(top) < 0.5f)
+            return;
+        if (top > 0 && (hidden == 0 || top < hidden))
+            hidden = top;
+        if (top < 0 && (shown == 0 || -top < shown))
+            shown = -top;
+    }
+    if (hidden == 0 || shown == 0)
+        return;
+    const float room = node->Size().y - node->Find("Window")->Size().y - roomAroundWindow;
+    view.SetHeight(view.Size().y + (hidden <= room ? hidden : -shown));
     Scene::Arrange();
 }
 

@@ -42,6 +42,8 @@ private:
     void TakeKeptRows();
     // Keeps the rows for the next opening, which fills them in again rather than make them.
     void KeepRows();
+    // The regions' names and the creatures' cards, which the list comes to rest on.
+    std::vector<Ref<Node>> Cards() const;
     void FitList();
     void InitCreatureChest();
     void UpdateBuyButtons();

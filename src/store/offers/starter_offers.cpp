@@ -25,8 +25,8 @@ constexpr double shareOfOldPrice = 0.7;
 constexpr float badgeSwell = 1.05f;
 constexpr float badgeSwellSeconds = 1;
 
-bool IsDigit(char letter) {
-    return letter >= '0' && letter <= '9';
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
 } // namespace
@@ -54,15 +54,23 @@ void FirstOfferPurchasePopup::RefreshOldPrice() {
 }
 
 std::string FirstOfferPurchasePopup::OldPrice(double price, std::string_view priceText, std::string_view currencyCode) {
-    if (price <= 0 || priceText.empty())
+    constexpr std::string_view digits = "0123456789";
+    const size_t first = priceText.find_first_of(digits);
+    if (price <= 0 || first == std::string_view::npos)
         return {};
-    if (priceText.ends_with(currencyCode))
-        priceText.remove_suffix(currencyCode.size());
-    if (priceText.empty())
-        return {};
-    std::string sign(priceText);
-    std::erase_if(sign, [](char letter) { return IsDigit(letter) || letter == '.' || letter == ',' || letter == ' '; });
-    return Format(IsDigit(priceText.front()) ? "{0:0.00}{1}" : "{1}{0:0.00}", price / shareOfOldPrice, sign);
+    // The number goes where the shop wrote its own, between the same words and spaces.
+    const std::string_view before = priceText.substr(0, first);
+    std::string_view after = priceText.substr(priceText.find_last_of(digits) + 1);
+    // The store follows the shop's writing with the currency's code, which is left out where that writing names the
+    // currency already.
+    if (!currencyCode.empty() && after.ends_with(currencyCode)) {
+        std::string_view named = after.substr(0, after.size() - currencyCode.size());
+        while (named.ends_with(' '))
+            named.remove_suffix(1);
+        if (!IsBlank(before) || !IsBlank(named))
+            after = named;
+    }
+    return std::string(before) + Format("{0:0.00}", price / shareOfOldPrice) + std::string(after);
 }
 
 std::shared_ptr<TimerObject> FirstOfferPurchasePopup::GetTimer() const {

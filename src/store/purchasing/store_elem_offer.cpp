@@ -25,8 +25,9 @@ struct OfferItem {
 };
 
 const OfferItem& OfferOfDay(int day) {
-    static const auto offerItems = Table::Load<std::vector<OfferItem>>("DailyOffers");
-    return offerItems->at(day < std::ssize(*offerItems) ? day : 0);
+    static Table::Kept<std::vector<OfferItem>> kept;
+    const auto& offerItems = kept.Get([] { return Table::Load<std::vector<OfferItem>>("DailyOffers"); });
+    return offerItems.at(day < std::ssize(offerItems) ? day : 0);
 }
 
 } // namespace

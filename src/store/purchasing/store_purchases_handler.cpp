@@ -5,6 +5,7 @@
 #include "events/game_event_system.h"
 #include "events/offers/event_offer_purchases_controller.h"
 #include "events/saves/event_data_wrapper.h"
+#include "events/seasons/season_manager.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "field/geometry/cats_life_zone.h"
 #include "field/loop/main_game_controller.h"
@@ -83,11 +84,23 @@ std::optional<Sale> SaleIn(std::string_view note) {
     return sale.season == Sale::noSeason ? std::nullopt : std::optional(sale);
 }
 
-// Null once the season has been settled: its amber and its offers are over.
+// Whether the schedule has the season still running or yet to come. One that the schedule does not know, as when it
+// could not be downloaded, may be over.
+bool IsSeasonOn(const Sale& sale) {
+    const SeasonManager* const schedule = GameEventSystem::GetSeasonManager(sale.event);
+    const SeasonInfo* const season = schedule ? schedule->GetSeason(sale.season) : nullptr;
+    return season && !season->IsFinished();
+}
+
+// Null once the season has ended, unless its planet is still played on in this run: nothing else could spend its
+// amber. A season that waits for its leaderboard has ended all the same, and one that has been settled is over.
 Ref<EventDataWrapper> EventOfSale(const Sale& sale) {
     const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(sale.event);
     const std::shared_ptr<SeasonData> season = event ? event->GetSeasonData(sale.season) : nullptr;
-    return season && season->Rank == SeasonData::unrewarded ? event : nullptr;
+    if (!season || season->Rank != SeasonData::unrewarded)
+        return nullptr;
+    const bool isPlayedOn = event.Get() == OfferedEvent().Get() && event->GetUnrewardedSeason() == season;
+    return isPlayedOn || IsSeasonOn(sale) ? event : nullptr;
 }
 
 const AmberOffer* AmberOfferOf(std::string_view name) {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/report_popup.h"
 
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -11,9 +12,9 @@ REGISTER_POPUP(ReportPopup, "dialogs/report");
 
 namespace {
 
-constexpr double frameSeconds = 0.05;
+constexpr double secondsPerPicture = 0.05;
+constexpr double secondsBetweenBlinks = 3;
 constexpr size_t idleSprites = 2;
-constexpr size_t framesBetweenBlinks = 60;
 
 } // namespace
 
@@ -41,18 +42,21 @@ void ReportPopup::Hide() {
 void ReportPopup::OnStart() {
     if (saveFolderText)
         saveFolderText->SetText(Services::DataFolder().string());
-    StartRoutine(AnimateMascot());
+    dogImage->SetSprite(dogSprites.at(spriteIndex));
 }
 
-Routine ReportPopup::AnimateMascot() {
-    while (true) {
-        for (size_t frame = 0; frame < framesBetweenBlinks; ++frame) {
-            dogImage->SetSprite(dogSprites.at(frame % idleSprites));
-            co_await Seconds(frameSeconds);
-        }
-        for (size_t index = idleSprites; index < dogSprites.size(); ++index) {
-            dogImage->SetSprite(dogSprites[index]);
-            co_await Seconds(frameSeconds);
-        }
+void ReportPopup::OnUpdate() {
+    secondsOfPicture += Time::Delta();
+    secondsSinceBlink += Time::Delta();
+    if (secondsOfPicture < secondsPerPicture)
+        return;
+    // Each picture shows for at least its time, counted from the frame it appeared on.
+    secondsOfPicture = 0;
+    if (spriteIndex < idleSprites) {
+        spriteIndex = secondsSinceBlink < secondsBetweenBlinks ? (spriteIndex + 1) % idleSprites : idleSprites;
+    } else if (++spriteIndex == dogSprites.size()) {
+        spriteIndex = 0;
+        secondsSinceBlink = 0;
     }
+    dogImage->SetSprite(dogSprites.at(spriteIndex));
 }

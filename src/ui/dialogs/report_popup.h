@@ -18,11 +18,15 @@ public:
 
 private:
     void OnStart() override;
-    Routine AnimateMascot();
+    // The mascot idles between two pictures and blinks every few seconds, by time whatever the frame rate.
+    void OnUpdate() override;
 
     Ref<Image> dogImage;
-    // Two frames to idle between, and then those of a blink.
+    // Two pictures to idle between, and then those of a blink.
     std::vector<Sprite> dogSprites;
     Ref<Text> saveFolderText;
     bool isInGame = false;
+    double secondsOfPicture = 0;
+    double secondsSinceBlink = 0;
+    size_t spriteIndex = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 REGISTER_COMPONENT(MainMenuButton);
 
@@ -10,6 +11,7 @@ void MainMenuButton::Fields(Binder& b) {
     b("spriteOfActivatedButton", spriteOfActivatedButton)("spriteOfDisabledButton", spriteOfDisabledButton);
     b("spriteOfShineButton", spriteOfShineButton)("notification", notification)("glowObject", glowObject);
     b("animationScale", animationScale)("isNewUI", isNewUI).Optional("smallDivider", smallDivider);
+    b.Optional("iconImage", iconImage).Optional("lock", lock).Optional("lockText", lockText);
 }
 
 // It may have become important while it was hidden.
@@ -26,7 +28,7 @@ void MainMenuButton::SetNotificationState(PriorityNotification priority, std::st
     }
     notification->SetPriority(priority);
     notification->SetText(std::move(value));
-    if (isNewUI)
+    if (isNewUI && !isLocked)
         backImageOfButton->SetSprite(priority == PriorityNotification::Off ? spriteOfActivatedButton
                                                                            : spriteOfShineButton);
 }
@@ -38,10 +40,21 @@ void MainMenuButton::SetActivityOfButton(bool value) {
     backImageOfButton->SetSprite(value ? spriteOfActivatedButton : spriteOfDisabledButton);
 }
 
+void MainMenuButton::SetLocked(bool locked, std::string_view progress) {
+    lock->SetActive(locked);
+    lockText->SetText(std::string(progress));
+    if (std::exchange(isLocked, locked) == locked)
+        return;
+    backImageOfButton->SetSprite(locked ? spriteOfDisabledButton : spriteOfActivatedButton);
+    iconImage->effect = locked ? SpriteEffect::Grey : SpriteEffect::None;
+}
+
 void MainMenuButton::SetButtonAsImportantButton(bool value) {
     if (std::exchange(isImportant, value) == value)
         return;
-    backImageOfButton->SetSprite(value ? spriteOfShineButton : spriteOfActivatedButton);
+    backImageOfButton->SetSprite(value      ? spriteOfShineButton
+                                 : isLocked ? spriteOfDisabledButton
+                                            : spriteOfActivatedButton);
     glowObject->SetActive(value);
     AnimateButton(value);
 }

@@ -1,5 +1,6 @@
 #include "ui/main_screen/users_path_main_menu_buttons.h"
 
+#include "engine/text/format.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "experiments/roulette/transfer_roulette_helper.h"
@@ -168,6 +169,10 @@ void UsersPathMainMenuButtons::CheckSpaceMap() {
     MainMenuButton& button = *mainMenuButtons->GetSpaceMapButton();
     if (PlayerData::DataProgress().HasSeenSpaceMapButton())
         button.SetActive(true);
+    // Where the map waits for more creatures, a tap only tells how many.
+    const int creatures = HomeCreatures();
+    const bool isLocked = isExp && creatures < creaturesForSpace;
+    button.SetLocked(isLocked, Format("{0}/{1}", creatures, creaturesForSpace));
     button.SetNotificationState(SpaceMapBadge());
 }
 

@@ -1,6 +1,14 @@
 #include "ui/popups/base_popup.h"
 
+#include "engine/render/graphic.h"
+#include "engine/tween/tween.h"
 #include "ui/popups/animation_popup_controller.h"
+
+namespace {
+
+constexpr float coverSeconds = 0.15f;
+
+} // namespace
 
 void BasePopup::Fields(Binder& b) {
     b.Optional("window", window);
@@ -70,4 +78,19 @@ void BasePopup::OnCloseWindowComplete() {
     ClosedEvent.Raise(*this);
     ClosedEvent.Clear();
     SetActive(false);
+}
+
+bool BasePopup::CoversBeneath() const {
+    const Ref<Node> backdrop = node->Find("Backdrop");
+    return backdrop && backdrop->IsActive();
+}
+
+void BasePopup::SetCovered(bool value) {
+    if (!window || std::exchange(covered, value) == value)
+        return;
+    Ref<Group> group = window->Get<Group>();
+    if (!group)
+        group = window->Add<Group>();
+    Tween::KillAll(group);
+    Tween::Fade(group, value ? 0 : 1, coverSeconds).Unscaled();
 }

@@ -37,6 +37,9 @@ public:
     // For the popup controller.
     void Initialize();
     void Dispose();
+    // A popup with a backdrop hides those beneath it; their windows fade away while it is open, and back after.
+    bool CoversBeneath() const;
+    void SetCovered(bool value);
 
 protected:
     virtual void Initializing() {}
@@ -58,6 +61,7 @@ protected:
 private:
     Ref<AnimationPopupController> animationController;
     bool closing = false;
+    bool covered = false;
 };
 
 // Write this in the popup's source file, in place of REGISTER_COMPONENT.

@@ -2,8 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "platform/service_screen.h"
 #include "ui/popups/back_press_handler.h"
 #include "ui/popups/lonely_popup_manager.h"
+
+#include <ranges>
 
 REGISTER_COMPONENT(PopupController);
 
@@ -13,6 +16,7 @@ void PopupController::Fields(Binder& b) {
 
 void PopupController::OnCreate() {
     BackPressHandler::BackPressEvent.Add(this, &PopupController::OnBackPress);
+    ServiceScreen::ShowingChangedEvent.Add(this, &PopupController::ShowTheTopWindow);
     lonelyPopupsManager = node->Add<LonelyPopupManager>();
     lonelyPopupsManager->Init(*this);
 }
@@ -36,6 +40,7 @@ Ref<BasePopup> PopupController::OpenPopup(const Layout& prefab, const Callback<B
 
     blockPanel->SetActive(true);
     StartRoutine(OpenPopupDelay(popup));
+    ShowTheTopWindow();
     OnAmountActivePopupsChangingEvent.Raise();
     return popup;
 }
@@ -72,7 +77,19 @@ void PopupController::PopupClosedHandler(BasePopup& popup) {
     std::erase(activePopups, &popup);
     Guarded([&] { popup.Dispose(); });
     popup.node->Destroy();
+    ShowTheTopWindow();
     OnAmountActivePopupsChangingEvent.Raise();
+}
+
+// A window beneath another would peek out around it, its title and buttons reading as if it were open too.
+void PopupController::ShowTheTopWindow() {
+    bool covered = ServiceScreen::AnyShowing();
+    for (const Ref<BasePopup>& popup : std::views::reverse(activePopups)) {
+        if (!popup)
+            continue;
+        popup->SetCovered(covered);
+        covered = covered || popup->CoversBeneath();
+    }
 }
 
 void PopupController::OnBackPress() {

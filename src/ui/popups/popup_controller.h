@@ -46,6 +46,7 @@ private:
     void OnCreate() override;
     Ref<BasePopup> Spawn(const Layout& prefab, const Callback<BasePopup&>& onStartOpen);
     void PopupClosedHandler(BasePopup& popup);
+    void ShowTheTopWindow();
     void OnBackPress();
 
     Ref<Node> popupsParent;

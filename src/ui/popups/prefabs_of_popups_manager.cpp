@@ -32,6 +32,13 @@ Layout PrefabsOfPopupsManager::GetPrefab(std::type_index popupClass) {
     return found == Prefabs().end() ? Layout() : found->second;
 }
 
+std::vector<Layout> PrefabsOfPopupsManager::AllPrefabs() {
+    std::vector<Layout> layouts;
+    for (const auto& [popupClass, layout] : Prefabs())
+        layouts.push_back(layout);
+    return layouts;
+}
+
 void PrefabsOfPopupsManager::PreloadAll() {
     for (const auto& [popupClass, layout] : Prefabs())
         layout.Preload();

@@ -1,0 +1,13 @@
+#pragma once
+
+struct SaveData;
+
+// A save comes from this build, an older one, a cloud copy, another machine or a player's own hand, so it is held
+// against the tables once, as it is loaded or restored, and nothing past this point need doubt it. What no play could
+// have written is mended where the mend is plain, with a warning for each mend; anything else throws, naming the fault,
+// and the save is left as it is stored.
+class SaveCheck {
+public:
+    // Runs after the migrations, which may add what is checked here.
+    static void Mend(SaveData& save);
+};

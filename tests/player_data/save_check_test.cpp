@@ -1,0 +1,305 @@
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "engine/core/time.h"
+#include "engine/scene/screens.h"
+#include "game_data/economy/balance.h"
+#include "player_data/constants.h"
+#include "player_data/records/save_data.h"
+#include "player_data/saving/plain_documents.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/wrappers/planet_level_data_wrapper.h"
+#include "player_data/wrappers/player_planets_data_wrapper.h"
+#include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "support/game_fixture.h"
+#include "support/player_fixture.h"
+
+#include <climits>
+
+namespace {
+
+using Edit = std::function<void(SaveData&)>;
+
+PlayerResourcesDataWrapper& Wallet() {
+    return PlayerData::DataResources();
+}
+
+PlanetItem& HomeOf(const SaveData& save) {
+    return *save.PlanetsData.GetPlanet(0);
+}
+
+// The warnings that the check gives, one for each mend.
+class Mends {
+public:
+    std::vector<std::string> lines;
+
+private:
+    const Log::Handler handler{[this](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning && line.starts_with("The save is mended"))
+            lines.push_back(line);
+    }};
+};
+
+class CheckedSave : public PlayerFixture {
+protected:
+    // Loads the `middle` save as `edit` leaves it, and then as its text is changed, and gives the warnings of its
+    // check.
+    std::vector<std::string> StartEdited(const Edit& edit, std::string_view from = {}, std::string_view to = {}) {
+        PlainDocuments::Import("tests/saves/middle");
+        SaveData save = SaveController::LoadPrefData<SaveData>(Constants::PrefsSaveKey).value();
+        edit(save);
+        SaveController::SavePrefData(Constants::PrefsSaveKey, save);
+        if (!from.empty())
+            SaveController::SaveJson(Constants::PrefsSaveKey,
+                                     ReplaceAll(*SaveController::LoadJson(Constants::PrefsSaveKey), from, to));
+        const Mends mends;
+        Start();
+        return mends.lines;
+    }
+
+    static double Income() {
+        Wallet().CoinsPerSecond().CalculateCoinsPerSecond(false);
+        return Wallet().CoinsPerSecond();
+    }
+};
+
+std::shared_ptr<CreatureItem> Creature(int id, int idRegion) {
+    return std::make_shared<CreatureItem>(id, idRegion, MyVector3(), true, false);
+}
+
+} // namespace
+
+TEST_F(CheckedSave, WhatNoPlayCouldWriteIsMendedWithOneWarning) {
+    const int cat = 8; // of the second region
+    const int bugsPlanet = 6;
+    PlainDocuments::Import("tests/saves/middle");
+    const size_t creatures = HomeOf(*SaveController::LoadPrefData<SaveData>("Data")).PlanetResourceData.Cretures.size();
+    StartEdited([](SaveData&) {});
+    const double plainIncome = Income();
+    Stop();
+
+    struct Case {
+        const char* name;
+        Edit edit;
+        const char* warning;
+        std::function<void(PlanetItem& home)> check;
+        std::string_view from = {};
+        std::string_view to = {};
+    };
+    const Case cases[] = {
+        {"a creature that the tables do not know",
+         [](SaveData& save) { HomeOf(save).PlanetResourceData.Cretures.push_back(Creature(999, 0)); },
+         "dropped 1 creature that the tables do not know",
+         [&](PlanetItem& home) {
+             EXPECT_EQ(home.PlanetResourceData.Cretures.size(), creatures);
+             EXPECT_EQ(Income(), plainIncome);
+         }},
+        {"boxes of creatures that the tables do not know",
+         [](SaveData& save) {
+             PlanetResourceData& field = HomeOf(save).PlanetResourceData;
+             field.StoreBoxes.push_back(std::make_shared<StoreBoxItem>(StoreBoxItem{.IdCat = 999}));
+             field.CreaturePackBoxes.push_back(
+                 std::make_shared<CreaturePackBoxElement>(CreaturePackBoxElement{.IdCat = -1}));
+         },
+         "dropped 2 boxes of creatures that the tables do not know",
+         [](PlanetItem& home) {
+             EXPECT_TRUE(home.PlanetResourceData.StoreBoxes.empty());
+             EXPECT_TRUE(home.PlanetResourceData.CreaturePackBoxes.empty());
+         }},
+        {"a creature and a box in regions that do not exist",
+         [&](SaveData& save) {
+             PlanetResourceData& field = HomeOf(save).PlanetResourceData;
+             field.Cretures.push_back(Creature(cat, 7));
+             field.StoreBoxes.push_back(std::make_shared<StoreBoxItem>(StoreBoxItem{.IdCat = cat, .IdRegion = -2}));
+         },
+         "moved 2 creatures and boxes out of the regions into their creatures' regions",
+         [&](PlanetItem& home) {
+             EXPECT_EQ(home.PlanetResourceData.Cretures.back()->IdRegion, 1);
+             EXPECT_EQ(home.PlanetResourceData.StoreBoxes.back()->IdRegion, 1);
+         }},
+        {"a reward planet with the regions of a main one",
+         [](SaveData& save) {
+             save.PlanetsData.CreateNewPlanetItem(bugsPlanet)->PlanetProgressData.OpenedRegions.resize(5);
+         },
+         "5 regions were listed as open, and the tables have 3",
+         [](PlanetItem&) {
+             EXPECT_EQ(Document().PlanetsData.GetPlanet(bugsPlanet)->PlanetProgressData.OpenedRegions.size(), 3u);
+         }},
+        {"a main planet of a reward planet's race",
+         [](SaveData& save) { HomeOf(save).PlanetProgressData.ActualRace = TypeRace::Bugs; },
+         "its race 6 is none that grows there, and it has its own, Simple",
+         [](PlanetItem& home) { EXPECT_EQ(home.PlanetProgressData.ActualRace, TypeRace::Simple); }},
+        {"money boxes out of currency order",
+         [](SaveData& save) {
+             for (const TypeCoins currency : {TypeCoins::Ocean, TypeCoins::Bug}) {
+                 auto box = std::make_shared<MoneyBoxData>(currency);
+                 box->CoinsInMoneyBox = 100 * static_cast<double>(currency);
+                 save.ResourcesData.MoneyBoxes.push_back(box);
+             }
+         },
+         "2 money boxes are matched to the 8 currencies",
+         [](PlanetItem&) {
+             const auto& boxes = Document().ResourcesData.MoneyBoxes;
+             ASSERT_EQ(boxes.size(), numberOfCurrencies);
+             for (unsigned place = 0; place < numberOfCurrencies; ++place)
+                 EXPECT_EQ(boxes[place]->TypeCoins, static_cast<TypeCoins>(place));
+             EXPECT_EQ(boxes[1]->CoinsInMoneyBox, 100);
+             EXPECT_EQ(boxes[2]->CoinsInMoneyBox, 200);
+             EXPECT_TRUE(Wallet().GetMoneyBox(0));
+         }},
+        {"a level bar with more merges than an int holds",
+         [](SaveData& save) { HomeOf(save).PlanetProgressData.PlanetLevelData->NumberOfMerges = INT_MAX; },
+         "the level bar's 2147483647 merges are brought within 0 to 50",
+         [](PlanetItem& home) { EXPECT_EQ(home.PlanetProgressData.PlanetLevelData->NumberOfMerges, 50); }},
+        {"a save from before the level bar with more merges than an int holds",
+         [](SaveData& save) { HomeOf(save).PlanetProgressData.MergeCount = INT_MAX; },
+         "the level bar's 2147483647 merges are brought within 0 to 50000",
+         [](PlanetItem& home) { EXPECT_EQ(home.PlanetProgressData.PlanetLevelData->NumberOfMerges, 50'000); },
+         R"("PlanetLevelData":{"Level":6,"LastLevel":6,"Target":30,"NumberOfMerges":12,"IsRewardGotten":true},)"},
+    };
+    for (const Case& each : cases) {
+        const std::vector<std::string> mends = StartEdited(each.edit, each.from, each.to);
+        const std::string said = fmt::format("{}", fmt::join(mends, "\n"));
+        EXPECT_EQ(mends.size(), 1u) << each.name << ": " << said;
+        EXPECT_NE(said.find(each.warning), std::string::npos) << each.name << ": " << said;
+        each.check(HomeOf(Document()));
+        Stop();
+    }
+}
+
+TEST_F(CheckedSave, AbsurdCountsAreBroughtWithinTheTables) {
+    PlainDocuments::Import("tests/saves/middle");
+    const SaveData plain = *SaveController::LoadPrefData<SaveData>("Data");
+    const auto isBetterOfTheFirstRegion = [](const auto& creature) {
+        return creature->IdRegion == 0 && creature->Id > 0;
+    };
+    const auto better = std::ranges::count_if(HomeOf(plain).PlanetResourceData.Cretures, isBetterOfTheFirstRegion);
+
+    const auto edit = [](SaveData& save) {
+        PlanetItem& home = HomeOf(save);
+        for (int count = 0; count < 20'000; ++count)
+            home.PlanetResourceData.Cretures.push_back(Creature(0, 0));
+        std::vector<RegionInfo>& regions = home.PlanetProgressData.OpenedRegions;
+        regions = std::vector<RegionInfo>(5'000, regions.at(0));
+        regions[1].OpenedCreatures.resize(5'000);
+    };
+    const std::vector<std::string> mends = StartEdited(edit);
+    EXPECT_EQ(mends.size(), 3u) << fmt::format("{}", fmt::join(mends, "\n"));
+
+    // Of the crowd, the creatures that earn most stay.
+    const auto& creatures = HomeOf(Document()).PlanetResourceData.Cretures;
+    EXPECT_EQ(std::ranges::count(creatures, 0, [](const auto& creature) { return creature->IdRegion; }), 160);
+    EXPECT_EQ(std::ranges::count_if(creatures, isBetterOfTheFirstRegion), better);
+    const std::vector<RegionInfo>& regions = HomeOf(Document()).PlanetProgressData.OpenedRegions;
+    ASSERT_EQ(regions.size(), 5u);
+    EXPECT_EQ(regions[1].OpenedCreatures.size(), 6u);
+}
+
+// Diamonds are whole numbers in the save and doubles in the wallet, which hold every whole number only up to 2^53.
+TEST_F(CheckedSave, AWalletPastWhatItCanHoldIsBroughtWithinIt) {
+    const auto edit = [](SaveData& save) {
+        PlayerResourcesData& wallet = save.ResourcesData;
+        wallet.DiamondsInSafe = 5'000;
+        wallet.SpecialMoney.at(0) = -5;
+        wallet.SpendedResourcesForUpgrades.SpendDiamondsForUpgrades = UINT64_MAX;
+        wallet.SpendedResourcesForUpgrades.SpendMoneyForUpgrades = -1;
+        wallet.SpendedResourcesForUpgrades.SpendCoinsForUpgrades = {-3};
+    };
+    const std::vector<std::string> mends = StartEdited(edit, "\"Diamonds\":60", "\"Diamonds\":1e308");
+    EXPECT_EQ(mends.size(), 6u) << fmt::format("{}", fmt::join(mends, "\n"));
+
+    const uint64_t mostExactDiamonds = uint64_t{1} << 53;
+    EXPECT_EQ(Wallet().Diamonds(), mostExactDiamonds);
+    EXPECT_EQ(Wallet().SpendedDiamondsForUpgrades(), mostExactDiamonds);
+    EXPECT_EQ(Wallet().DiamondsInSafe(),
+              ToInt<uint64_t>(PlayerResourcesDataWrapper::diamondSafeCapacity * Balance::GetDiamondSafeMultiplier()));
+    EXPECT_GE(Wallet().Coins(), 0);
+    EXPECT_EQ(Wallet().SpendedCoinsForUpgrades(), 0);
+    EXPECT_EQ(Wallet().SpendedCoinsForUpgrades(TypeCoins::Default), 0);
+    PlayerData::Save();
+    Play(0.1);
+    EXPECT_EQ(SaveController::LoadPrefData<SaveData>("Data")->ResourcesData.Diamonds, mostExactDiamonds);
+}
+
+// A save that holds the merges of many levels gains them all at its first look, and each one, as the level bar asks for
+// the next while it shows the last, after the one before rather than inside it.
+TEST_F(CheckedSave, LevelsFollowOneAnotherHoweverManyTheBarHolds) {
+    Start("middle");
+    PlanetLevelDataWrapper& level = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetLevelData();
+    const int levels = 1'000;
+    const int before = level.GetLevel();
+    PlanetLevelData& record = *HomeOf(Document()).PlanetProgressData.PlanetLevelData;
+    record.NumberOfMerges = levels * level.GetFullTarget() + 1;
+
+    int depth = 0;
+    int deepest = 0;
+    level.ProgresChangeEvent.Add(Application(), [&] {
+        deepest = std::max(deepest, ++depth);
+        level.Refresh();
+        --depth;
+    });
+    level.Refresh();
+    EXPECT_EQ(level.GetLevel(), before + levels);
+    EXPECT_EQ(level.GetMerges(), 1);
+    EXPECT_EQ(deepest, 1);
+}
+
+TEST_F(CheckedSave, ACopyFromTheCloudIsCheckedWithoutAChange) {
+    Start("middle");
+    SaveData copy = Document();
+    PlanetResourceData& field = HomeOf(copy).PlanetResourceData;
+    field.Cretures.push_back(Creature(999, 0));
+    const Mends mends;
+    PlayerData::CheckSave(copy);
+    EXPECT_EQ(mends.lines.size(), 1u);
+    EXPECT_EQ(field.Cretures.back()->Id, 999);
+}
+
+namespace {
+
+using CheckedGame = GameFixture;
+
+} // namespace
+
+// This build cannot know what a newer one keeps in its save, so playing it would lose that at the first save.
+TEST_F(CheckedGame, ASaveFromANewerVersionStopsOnAScreenOfItsOwnAndIsLeftAlone) {
+    Launch();
+    const std::string newer = R"({"version": 7, "SaveCount": 9, "FutureWallet": {"Pearls": 5000}})";
+    SaveController::SaveJson(Constants::PrefsSaveKey, newer);
+    Play(8);
+    EXPECT_EQ(Screens::CurrentName(), "Newer Save Scene");
+    PlayerData::Save(true);
+    Play(1);
+    EXPECT_EQ(SaveController::LoadJson(Constants::PrefsSaveKey), newer);
+}
+
+TEST_F(CheckedGame, TheMiddleSaveWithAnIntsWorthOfMergesStartsAndPlays) {
+    Start("middle", [](SaveData& save) { HomeOf(save).PlanetProgressData.PlanetLevelData->NumberOfMerges = INT_MAX; });
+    Play(10);
+    const PlanetLevelDataWrapper& level = PlayerData::DataPlanets().GetCurrentPlanet()->PlanetLevelData();
+    EXPECT_LT(level.GetMerges(), level.GetFullTarget());
+    EXPECT_TRUE(level.IsRewardGotten());
+}
+
+TEST_F(CheckedGame, TheMiddleSaveWithAnUnknownCreatureStartsAndEarns) {
+    std::vector<int> plain;
+    Start("middle", [&](SaveData& save) {
+        std::vector<std::shared_ptr<CreatureItem>>& creatures = HomeOf(save).PlanetResourceData.Cretures;
+        std::ranges::transform(creatures, std::back_inserter(plain), &CreatureItem::Id);
+        creatures.insert(creatures.begin() + 2, Creature(999, 0));
+        // No time away, whose money box would hold the game up.
+        save.LastSaveSynchronized = date + Time::Real();
+    });
+    std::vector<int> ids;
+    std::ranges::transform(HomeOf(Document()).PlanetResourceData.Cretures, std::back_inserter(ids), &CreatureItem::Id);
+    EXPECT_EQ(ids, plain);
+
+    // The income is the plain save's, and it is paid.
+    const double income = Wallet().CoinsPerSecond();
+    Wallet().CoinsPerSecond().CalculateCoinsPerSecond(false);
+    EXPECT_EQ(Wallet().CoinsPerSecond(), income);
+    double expected = Wallet().Coins();
+    Wallet().AddMoneyEvent.Add(
+        Application(), [&](double amount, TypeMoney type) { expected += type == TypeMoney::Coin ? amount : 0; });
+    Play(3.5);
+    EXPECT_NEAR(Wallet().Coins(), expected + 3 * Wallet().CoinsPerSecond()[0], 0.01);
+}
