@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/core/answer_queue.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
@@ -42,6 +43,8 @@ void Engine::Step(double seconds, const std::function<void()>& draw) {
     }
 
     Scene::Run(FrameHook::Update);
+    // Work done beside the game is answered here and nowhere else, just before the routines that may wait for it.
+    AnswerQueue::Run();
     Routines::Run(RoutinePhase::Update);
     Tweens::Update();
     Scene::Run(FrameHook::LateUpdate);
@@ -102,6 +105,7 @@ void Engine::Shutdown() {
     Scene::SendQuit();
     Scene::Clear();
     Routines::Clear();
+    AnswerQueue::Clear();
     Tweens::Clear();
     deferred.clear();
 }

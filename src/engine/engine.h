@@ -5,7 +5,8 @@
 // The frame loop's body. The window calls it sixty times a second, and tests as fast as they like.
 class Engine {
 public:
-    // One frame: input; fixed steps; update, routines and tweens; late update; `draw`; end-of-frame waits; destruction.
+    // One frame: the answers of work done beside the game; input; fixed steps; update, routines and tweens; late
+    // update; `draw`; end-of-frame waits; destruction.
     static void Step(double seconds, const std::function<void()>& draw = nullptr);
 
     // Runs a callback at the start of the next frame.

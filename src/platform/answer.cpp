@@ -10,21 +10,13 @@ Routine RunLater(std::function<void()> action, double seconds) {
     action();
 }
 
-// A service answers on a later frame, however quickly the work beside the game was done.
-Routine FinishWhenDone(std::function<bool()> isDone, std::function<void()> finish) {
-    do
-        co_await NextFrame();
-    while (!isDone());
-    finish();
-}
-
 } // namespace
 
 void Later(const Owner* owner, std::function<void()> action, double seconds) {
     Routines::Start(owner, RunLater(std::move(action), seconds));
 }
 
-Lane::Lane() : thread([this](const std::stop_token& stop) { Work(stop); }) {}
+Lane::Lane(LaneMode mode) : mode(mode), thread([this](const std::stop_token& stop) { Work(stop); }) {}
 
 // The thread is told through its stop token, which wakes it however close to its wait the end comes, and it ends
 // once what was given is done.
@@ -32,21 +24,17 @@ Lane::~Lane() {
     thread.request_stop();
 }
 
-void Lane::Post(std::function<void()> work) {
+void Lane::Post(uint64_t number, std::function<void()> work) {
     {
         const std::scoped_lock lock(mutex);
-        waiting.push_back(std::move(work));
+        waiting.push_back({number, std::move(work)});
     }
     given.notify_one();
 }
 
-void Lane::Deliver(const Owner* owner, std::function<bool()> isDone, std::function<void()> finish) {
-    Routines::Start(owner, FinishWhenDone(std::move(isDone), std::move(finish)));
-}
-
 void Lane::Work(const std::stop_token& stop) {
     for (;;) {
-        std::function<void()> next;
+        Piece next;
         {
             std::unique_lock lock(mutex);
             given.wait(lock, stop, [&] { return !waiting.empty(); });
@@ -56,7 +44,12 @@ void Lane::Work(const std::stop_token& stop) {
             waiting.pop_front();
             isWorking = true;
         }
-        next();
+        if (const double seconds = slowness; seconds > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        next.work();
+        // The work lets go of what it held here, before the frame may take its answer.
+        next.work = nullptr;
+        AnswerQueue::Ended(next.number);
         {
             const std::scoped_lock lock(mutex);
             isWorking = false;
@@ -65,7 +58,15 @@ void Lane::Work(const std::stop_token& stop) {
     }
 }
 
-void Lane::Drain() {
+void Lane::Drain(std::string_view what) {
+    constexpr auto patience = std::chrono::seconds(1);
     std::unique_lock lock(mutex);
-    done.wait(lock, [&] { return waiting.empty() && !isWorking; });
+    const auto isDone = [&] { return waiting.empty() && !isWorking; };
+    if (done.wait_for(lock, patience, isDone))
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    Log::Warning("Waiting for {} to end", what);
+    done.wait(lock, isDone);
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start + patience;
+    Log::Warning("{} ended after {:.1f} s", what, waited.count());
 }

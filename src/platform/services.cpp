@@ -32,10 +32,10 @@ std::unique_ptr<WebClient> MakeWebClient(const AppSettings& settings, const Devi
     return std::make_unique<LocalWebClient>(WebService{Content::ShippedFolder(), device.UserLocale().country});
 }
 
-template <class T>
-T& MadeOnFirstUse(std::unique_ptr<T>& service, std::unique_ptr<T> (*make)()) {
+template <class T, class... Arguments>
+T& MadeOnFirstUse(std::unique_ptr<T>& service, std::unique_ptr<T> (*make)(Arguments...), Arguments... arguments) {
     if (!service)
-        service = make();
+        service = make(arguments...);
     return *service;
 }
 
@@ -46,13 +46,14 @@ struct Services::Parts {
     explicit Parts(const ServiceOptions& options) : options(options) {}
 
     const ServiceOptions options;
+    const LaneMode lanes = options.besideTheGameByNextFrame ? LaneMode::ByNextFrame : LaneMode::WhenDone;
     const AppSettings settings = AppSettings::Load(options.settingsFile);
     const WallClock clock{options.clock};
     const BootClock bootClock{options.bootClock};
     const RemoteSettings remote{settings, clock};
 
     const LockedDataFolder folder{options.dataFolder};
-    PreferenceStore preferences{folder.Path() / "preferences.db", PreferenceStore::IfUnreadable::Leave};
+    PreferenceStore preferences{folder.Path() / "preferences.db", PreferenceStore::IfUnreadable::Leave, lanes};
     DeviceService device{settings.deviceId.empty() ? preferences.DeviceId() : settings.deviceId,
                          options.locale.empty() ? Locale::OfUser() : Locale::Named(options.locale), folder.Path(),
                          options.headless};
@@ -62,7 +63,7 @@ struct Services::Parts {
     AnalyticsLog analytics{folder.Path() / "analytics.jsonl"};
     PublisherBridge publisher;
     std::unique_ptr<WebClient> web = MakeWebClient(settings, device);
-    BundleLoader bundles{folder.Path() / "bundle-cache"};
+    BundleLoader bundles{folder.Path() / "bundle-cache", ReadFile, lanes};
 
     std::unique_ptr<GamesService> games;
     std::unique_ptr<PurchaseService> purchases;
@@ -73,8 +74,6 @@ Services::Services(const ServiceOptions& options) {
     if (current)
         throw std::logic_error("The services are up already");
     parts = std::make_unique<Parts>(options);
-    parts->preferences.savesLandByNextFrame = options.besideTheGameByNextFrame;
-    parts->bundles.loadsByNextFrame = options.besideTheGameByNextFrame;
     current = parts.get();
 }
 
@@ -142,7 +141,7 @@ PublisherBridge& Services::Publisher() {
 }
 
 GamesService& Services::Games() {
-    return MadeOnFirstUse(Current().games, MakeLocalGamesService);
+    return MadeOnFirstUse(Current().games, MakeLocalGamesService, Current().lanes);
 }
 
 PurchaseService& Services::Purchases() {

@@ -37,8 +37,8 @@ struct ServiceOptions {
     std::function<double()> bootClock;  // Seconds since a boot of its own. Empty for the machine's boot clock.
     std::string locale;                 // Such as "de_AT". Empty for the user's own.
     bool headless = false;              // Nothing reaches the desktop: no link, notification or download.
-    // Work done beside the game (saves, the reading of bundles) ends by the next frame, as a script or a test on a
-    // virtual clock expects.
+    // Every lane (the writing of saves, the reading of bundles, the games service's account) answers on the very next
+    // frame, as a script or a test on a virtual clock expects, rather than whenever its work ends.
     bool besideTheGameByNextFrame = false;
 };
 

@@ -109,12 +109,13 @@ TEST(Bundles, ShareOneLoadAndShowTheirSpritesWhileKept) {
     EXPECT_FALSE(sprite);
 }
 
-// A frame that waited for the disk would hold the picture on the screen. Tests and scripts, whose loads end by the next
-// frame, read it there all the same.
+// A frame that waited for the disk would hold the picture on the screen. Tests and scripts, whose lanes answer on the
+// next frame, read it there all the same.
 TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
     const TestServices services;
     const std::thread::id game = std::this_thread::get_id();
-    for (const bool byNextFrame : {false, true}) {
+    for (const LaneMode mode : {LaneMode::WhenDone, LaneMode::ByNextFrame}) {
+        const bool byNextFrame = mode == LaneMode::ByNextFrame;
         std::atomic<int> reads = 0;
         std::atomic<int> readsByTheGame = 0;
         std::optional<std::string> damage;
@@ -126,13 +127,13 @@ TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
                 bytes = *damage == "missing" ? std::nullopt : std::optional(bytes->substr(0, bytes->size() / 2));
             return bytes;
         };
-        BundleLoader loader(Services::DataFolder() / "bundle-cache", read);
-        loader.loadsByNextFrame = byNextFrame;
+        BundleLoader loader(Services::DataFolder() / "bundle-cache", read, mode);
         {
             const auto first = loader.Load("creatures-hybrids");
             const auto second = loader.Load("creatures-hybrids");
-            PlayFrames();
-            EXPECT_EQ(first.IsDone(), byNextFrame);
+            // One frame to look for a loaded copy, and the next for the reading.
+            PlayFrames(2);
+            EXPECT_TRUE(first.IsDone() || !byNextFrame);
             const auto bundle = first.IsDone() ? first.Result() : Await(first);
             ASSERT_TRUE(bundle);
             EXPECT_EQ(second.Result(), bundle);
@@ -243,20 +244,20 @@ TEST(Bundles, ADownloadGivenUpWhileItIsReadBesideTheGameEndsThereAndThen) {
     }
 }
 
-// The frame after a fetched copy is unpacked and mounted, it is given to whoever asked. Given up in between, it is not
-// cached either.
-TEST(Bundles, ADownloadGivenUpAsItIsMountedLeavesTheCachedCopyAsItWas) {
+// A fetched copy is unpacked beside the game, then mounted and given to whoever asked on one frame. Given up while it
+// is unpacked, it is neither mounted nor cached.
+TEST(Bundles, ADownloadGivenUpAsItIsUnpackedLeavesTheCachedCopyAsItWas) {
     const TestServices services;
     const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
     const std::string old = Content::Read("remote/events/event-bugs");
     WriteFile(cached, old);
     std::optional<BundleLoader> loader(std::in_place, Services::DataFolder() / "bundle-cache");
+    // Slow enough to be given up while its unpacking is still to be answered.
+    loader->SlowDown(0.3);
     const auto download = loader->Download(remoteLink, 0, BundleLoader::Source::Web);
-    for (int frame = 0; frame < 6000 && !loader->FindLoaded("planet-bugs"); ++frame) {
-        PlayFrames();
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
-    }
-    ASSERT_TRUE(loader->FindLoaded("planet-bugs"));
+    PlayFrames(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    PlayFrames(1);
     ASSERT_FALSE(download.IsDone());
     loader->GiveUp(remoteLink);
     EXPECT_FALSE(download.Result());
@@ -277,6 +278,7 @@ TEST(Bundles, ADownloadThatCannotBeCachedIsStillGivenWithAWarning) {
                 log += line + '\n';
         });
         EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+        PlayFrames(1);
     }
     Services::SetMode(Service::Disk, ServiceMode::Ok);
     EXPECT_NE(log.find("bundle-cache/planet-bugs"), log.npos) << log;
@@ -317,6 +319,8 @@ TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {
         // Only a sound download takes its place.
         Services::SetMode(Service::Web, ServiceMode::Ok);
         EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));
+        // It is cached beside the game, by the next frame.
+        PlayFrames(1);
         EXPECT_TRUE(ReadFile(cached) == sound);
     }
 }

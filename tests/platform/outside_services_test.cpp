@@ -33,11 +33,36 @@ TEST_F(OutsideServices, WorkBesideTheGameAnswersOnALaterFrameHoweverQuickItIs) {
     for (int attempt = 0; attempt < 20000; ++attempt) {
         const Request<int> request = lane.Answer(Application(), 0, [] { return 7; });
         ASSERT_FALSE(request.IsDone()) << "attempt " << attempt;
-        lane.Drain();
+        lane.Drain("the test's work");
         PlayFrames(1);
         ASSERT_TRUE(request.IsDone());
         EXPECT_EQ(request.Result(), 7);
     }
+}
+
+// The answers of two lanes come in the order their work was given, whichever thread ends first: here the first lane is
+// the slower one. Made for tests, each lane answers on the very next frame, and never an owner that has gone.
+TEST_F(OutsideServices, TwoLanesAnswerOnTheNextFrameInTheOrderGivenAndOnlyWhileTheirOwnersLive) {
+    Lane slow(LaneMode::ByNextFrame);
+    Lane quick(LaneMode::ByNextFrame);
+    slow.SlowDown(0.05);
+    std::string told;
+    const auto give = [&](Lane& lane, const Owner* owner, const std::string& name) {
+        lane.Answer(owner, 0, [] { return 0; }).Then(Application(), [&told, name](int) { told += name + " "; });
+    };
+    auto gone = std::make_unique<Scope>();
+    give(slow, Application(), "first");
+    give(quick, gone.get(), "gone");
+    give(quick, Application(), "second");
+    give(slow, Application(), "third");
+    give(quick, Application(), "fourth");
+    gone.reset();
+    EXPECT_EQ(told, "");
+    PlayFrames(1);
+    EXPECT_EQ(told, "first second third fourth ");
+    give(slow, Application(), "next");
+    PlayFrames(1);
+    EXPECT_EQ(told, "first second third fourth next ");
 }
 
 // A lane that goes just as its thread has looked for more work still ends, instead of leaving the game waiting for
@@ -149,31 +174,36 @@ TEST_F(OutsideServices, APendingPurchaseArrivesAtTheNextStartUnlessItIsRefunded)
 }
 
 TEST_F(OutsideServices, TheAccountKeepsTheBestScoreAndSavedGamesButOnlyWhileSignedIn) {
-    EXPECT_EQ(Await(Services::Games().FetchSavedGames()).status, GamesStatus::NotSignedIn);
-    Await(Services::Games().SignIn());
-    Await(Services::Games().ReportScore("board", 50));
-    Await(Services::Games().ReportScore("board", 20));
-    Await(Services::Games().CommitSavedGame({"old"}, "a"));
-    Await(Services::Games().CommitSavedGame({"new"}, std::string("b\0b", 3)));
+    EXPECT_EQ(Answered(Services::Games().FetchSavedGames()).status, GamesStatus::NotSignedIn);
+    Answered(Services::Games().SignIn());
+    Answered(Services::Games().ReportScore("board", 50));
+    Answered(Services::Games().ReportScore("board", 20));
+    Answered(Services::Games().CommitSavedGame({"old"}, "a"));
+    Answered(Services::Games().CommitSavedGame({"new"}, std::string("b\0b", 3)));
 
     services.Restart();
     GamesService& games = Services::Games();
-    Await(games.SignIn());
-    EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 50);
+    Answered(games.SignIn());
+    EXPECT_EQ(Answered(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 50);
     // A score is written beside the game, and what is read after it sees it, answered or not.
-    games.ReportScore("board", 70);
-    EXPECT_EQ(Await(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 70);
-    EXPECT_EQ(Await(games.ReadSavedGame({"new"})).value.size(), 3u);
+    const auto reported = games.ReportScore("board", 70);
+    EXPECT_EQ(Answered(games.LoadScores("board", LeaderboardStart::TopScores, 10)).value.playerRow->value, 70);
+    EXPECT_TRUE(reported.Result());
+    EXPECT_EQ(Answered(games.ReadSavedGame({"new"})).value.size(), 3u);
 
     const auto choice = games.ShowSavedGamePicker("Saves", 5, true);
     PlaySeconds(0.5);
     for (const char* button : {"Delete", "Sure", "Pick"})
         TapNode(button);
     EXPECT_EQ(choice.Result()->fileName, "old");
-    EXPECT_EQ(Await(games.FetchSavedGames()).value.size(), 1u);
+    EXPECT_EQ(Answered(games.FetchSavedGames()).value.size(), 1u);
 
     Services::SetMode(Service::Games, ServiceMode::Silent);
-    EXPECT_EQ(Await(games.FetchSavedGames()).status, GamesStatus::Timeout);
+    const auto silent = games.FetchSavedGames();
+    PlaySeconds(silenceSeconds - 1);
+    EXPECT_FALSE(silent.IsDone());
+    PlaySeconds(1.1);
+    EXPECT_EQ(silent.Result().status, GamesStatus::Timeout);
 }
 
 // The picker names a saved game by what the game said it holds. An account from before descriptions keeps its games,

@@ -71,19 +71,25 @@ TEST(Preferences, ASaveThatFailsHalfwayStoresNothingAndIsMadeUpFor) {
     PreferenceStore{file};
     Database(file).Run("CREATE TRIGGER full BEFORE INSERT ON preferences WHEN NEW.value = 2 "
                        "BEGIN SELECT RAISE(ABORT, 'full'); END");
-    PreferenceStore store(file);
+    PreferenceStore store(file, PreferenceStore::IfUnreadable::Throw, LaneMode::ByNextFrame);
+    const auto saved = [&store] {
+        std::optional<bool> told;
+        store.Save([&told](bool isOnDisk) { told = isOnDisk; });
+        PlayFrames(1);
+        return told.value();
+    };
     store.SetInt("a", 1);
     store.SetInt("b", 2);
-    EXPECT_THROW(store.Save(), StorageError);
+    EXPECT_FALSE(saved());
     EXPECT_EQ(storedA(), 0);
 
     store.SetInt("b", 3);
     Services::SetMode(Service::Disk, ServiceMode::Fail);
-    EXPECT_THROW(store.Save(), StorageError);
+    EXPECT_FALSE(saved());
     EXPECT_EQ(storedA(), 0);
 
     Services::SetMode(Service::Disk, ServiceMode::Ok);
-    store.Save();
+    EXPECT_TRUE(saved());
     EXPECT_EQ(storedA(), 1);
 }
 
@@ -125,12 +131,13 @@ TEST(Preferences, TheLastSaveOutlivesAKillAndAnOrderlyEndLeavesItInOneFile) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";
     const auto saveAndDie = [&] {
-        PreferenceStore store(file);
-        // Enough for the write-ahead log to start over a few times.
+        PreferenceStore store(file, PreferenceStore::IfUnreadable::Throw, LaneMode::ByNextFrame);
+        // Enough for the write-ahead log to start over a few times, each save landed.
         for (int save = 1; save <= 100; ++save) {
             store.SetString("document", std::string(100'000, static_cast<char>(save)));
             store.SetInt("saves", save);
             store.Save();
+            PlayFrames(1);
         }
         std::raise(SIGKILL);
     };
@@ -244,15 +251,64 @@ TEST(Preferences, AChangeOlderThanAWriteBesideTheGameNeverLandsOverIt) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";
     {
-        PreferenceStore store(file);
+        PreferenceStore store(file, PreferenceStore::IfUnreadable::Throw, LaneMode::ByNextFrame);
         store.SetString("k", "older");
         store.SaveBeside([] { return PreferenceStore::Rows{{"k", "newer"}}; }, [](bool) {});
         // By now the write beside the game is on the disk, though the game has not yet heard of it.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         store.Save();
+        PlayFrames(1);
         EXPECT_EQ(store.GetString("k"), "newer");
     }
     EXPECT_EQ(PreferenceStore(file).GetString("k"), "newer");
+}
+
+// A change of a key made after a write of it was given beside the game, on the frame before that write lands, wins:
+// in memory, in the next run, and in the file itself.
+TEST(Preferences, AChangeMadeAfterAWriteBesideTheGameWinsWhenThatWriteLands) {
+    struct Case {
+        const char* name;
+        std::function<void(PreferenceStore&)> change;
+        std::optional<std::string> wanted;
+    };
+    const Case cases[] = {
+        {"set", [](PreferenceStore& store) { store.SetString("k", "later"); }, "later"},
+        {"set and saved",
+         [](PreferenceStore& store) {
+             store.SetString("k", "later");
+             store.Save();
+         },
+         "later"},
+        {"set to what memory held", [](PreferenceStore& store) { store.SetString("k", "first"); }, "first"},
+        {"deleted", [](PreferenceStore& store) { store.DeleteKey("k"); }, std::nullopt},
+        {"all deleted", [](PreferenceStore& store) { store.DeleteAll(); }, std::nullopt},
+    };
+    const auto held = [](const PreferenceStore& store) {
+        return store.HasKey("k") ? std::optional(store.GetString("k")) : std::nullopt;
+    };
+    for (const Case& each : cases) {
+        const TemporaryFolder folder;
+        const auto file = folder.Path() / "preferences.db";
+        {
+            PreferenceStore store(file, PreferenceStore::IfUnreadable::Throw, LaneMode::ByNextFrame);
+            store.SetString("k", "first");
+            store.Save();
+            PlayFrames(1);
+            bool isOnDisk = false;
+            store.SaveBeside(
+                [] {
+                    return PreferenceStore::Rows{{"k", "beside"}};
+                },
+                [&isOnDisk](bool landed) { isOnDisk = landed; });
+            each.change(store);
+            PlayFrames(1);
+            ASSERT_TRUE(isOnDisk) << each.name;
+            EXPECT_EQ(held(store), each.wanted) << each.name;
+        }
+        EXPECT_EQ(held(PreferenceStore(file)), each.wanted) << each.name;
+        const auto rows = Database(file).Run("SELECT value FROM preferences WHERE name = 'k'");
+        EXPECT_EQ(rows.empty() ? std::nullopt : std::optional(rows.at(0).at(0).Text()), each.wanted) << each.name;
+    }
 }
 
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {

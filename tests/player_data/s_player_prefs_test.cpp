@@ -42,13 +42,36 @@ TEST_F(Prefs, ATransactionThatFailsLeavesNothingForALaterWrite) {
         SPlayerPrefs::SetInt("old", 3);
         SPlayerPrefs::SetInt("new", 3);
     };
+    std::optional<bool> isOnDisk;
     Services::SetMode(Service::Disk, ServiceMode::Fail);
-    EXPECT_FALSE(SPlayerPrefs::Transaction(sets));
+    EXPECT_TRUE(SPlayerPrefs::Transaction(sets, [&](bool landed) { isOnDisk = landed; }));
+    EXPECT_EQ(SPlayerPrefs::GetInt("old"), 3);
+    PlayFrames(1);
     Services::SetMode(Service::Disk, ServiceMode::Ok);
+    EXPECT_EQ(isOnDisk, false);
+    EXPECT_EQ(SPlayerPrefs::GetInt("old"), 1);
+    EXPECT_FALSE(SPlayerPrefs::HasKey("new"));
     EXPECT_ANY_THROW(SPlayerPrefs::Transaction([&] { sets(), throw std::runtime_error("half way"); }));
 
     EXPECT_TRUE(SPlayerPrefs::Save());
     services.Restart();
     EXPECT_EQ(SPlayerPrefs::GetInt("old"), 1);
     EXPECT_FALSE(SPlayerPrefs::HasKey("new"));
+}
+
+// A read never sees a value older than the last one written: neither before a write beside the game has landed, nor
+// after it lands over a change made since.
+TEST_F(Prefs, AReadSeesTheLastValueWrittenWhereverItWasWritten) {
+    SPlayerPrefs::SetString("key", "first");
+    bool isOnDisk = false;
+    SPlayerPrefs::TransactionBeside([] { SPlayerPrefs::SetString("key", "beside"); },
+                                    [&isOnDisk](bool landed) { isOnDisk = landed; });
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
+    SPlayerPrefs::SetString("key", "later");
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "later");
+    PlayFrames(1);
+    EXPECT_TRUE(isOnDisk);
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "later");
+    services.Restart();
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "later");
 }

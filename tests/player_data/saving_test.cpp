@@ -109,15 +109,19 @@ TEST_F(Saving, TheFrameMakesTheSaveAndHearsOfItOnlyOnceItIsOnTheDisk) {
 // while the later one is still being written.
 TEST_F(Saving, ASaveThatLandsTellsOnlyThoseWhoListenedWhenItWasMade) {
     using namespace std::chrono_literals;
+    // As in the game, a save lands on whichever frame finds it written.
+    services.AnswerWhenDone();
+    services.Restart();
     Start();
     PlayFrames(1);
-    // As in the game, a save lands on whichever frame finds it written.
     PreferenceStore& store = Services::Preferences();
-    store.savesLandByNextFrame = false;
     int saved = 0;
     PlayerData::SavedEvent.Add(TestOwner(), [&] { ++saved; });
     PlayerData::Save();
-    store.SettleSaves();
+    for (int frame = 0; frame < 10'000 && saved < 1; ++frame) {
+        PlayFrames(1);
+        std::this_thread::sleep_for(100us);
+    }
     int waited = 0;
     PlayerData::SavedEvent.Once(TestOwner(), [&] { ++waited; });
     std::promise<void> started;

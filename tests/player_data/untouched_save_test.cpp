@@ -47,6 +47,7 @@ protected:
         prepareStore = [&] {
             spoil(Services::Preferences());
             Services::Preferences().Save();
+            Services::Preferences().SettleSaves();
             before = FilesOfTheStore();
         };
         Launch("middle");

@@ -37,7 +37,7 @@ void GameFixture::Launch(const std::string& save, const std::function<void(SaveD
                                  .bootClock = [] { return Time::Real(); },
                                  .locale = "en_US",
                                  .headless = true,
-                                 .besideTheGameByNextFrame = true};
+                                 .besideTheGameByNextFrame = besideTheGameByNextFrame};
     game.emplace(options, [&] {
         if (!save.empty())
             PlainDocuments::Import("tests/saves/" + save);

@@ -37,6 +37,8 @@ protected:
     // To be changed before the start. `settings` is JSON to lay over the shipped settings.
     double date = TestServices::defaultDate;
     std::string settings = "{}";
+    // Off for work beside the game that is answered whenever it ends, as in the game, rather than on the next frame.
+    bool besideTheGameByNextFrame = true;
     // Runs once the documents are stored, before the first screen, to leave the store as a test needs it.
     std::function<void()> prepareStore;
 

@@ -33,7 +33,7 @@ void TestServices::Restart(const std::string& settings, const std::string& local
                                     .bootClock = [this] { return bootAtStart + Time::Real(); },
                                     .locale = locale,
                                     .headless = true,
-                                    .besideTheGameByNextFrame = true});
+                                    .besideTheGameByNextFrame = lanesByNextFrame});
 }
 
 void TestServices::SetDate(double date) {

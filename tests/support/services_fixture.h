@@ -35,6 +35,9 @@ public:
 
     // Takes the services down and up again on the same folder, as a new run of the game would.
     void Restart(const std::string& settings = "{}", const std::string& locale = "en_US");
+    // From the next Restart on, work beside the game is answered whenever it ends, as in the game, rather than on the
+    // next frame.
+    void AnswerWhenDone() { lanesByNextFrame = false; }
     // Sets the device's date, as a player or the server would; the machine's boot clock goes on as it was.
     void SetDate(double date);
     // So many seconds pass while the game is not running: on the date, and on the machine's boot clock.
@@ -43,9 +46,21 @@ public:
 private:
     TemporaryFolder folder;
     double dateAtStart = 0;
+    bool lanesByNextFrame = true;
     double bootAtStart = 0;
     std::optional<Services> services;
 };
+
+// Plays the one frame on which a local service answers, even when the work is done beside the game, and gives what
+// it answered.
+template <class T>
+T Answered(const Request<T>& request) {
+    EXPECT_FALSE(request.IsDone()) << "Services answer on a later frame.";
+    Engine::Step(1.0 / 60);
+    if (!request.IsDone())
+        throw std::runtime_error("A local service did not answer on the next frame");
+    return request.Result();
+}
 
 // Runs frames until the request has ended, and gives its result. Throws if that takes minutes of game time.
 template <class T>

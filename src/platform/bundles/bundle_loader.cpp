@@ -180,8 +180,7 @@ Routine BundleLoader::Fetch(std::string name, std::string link, double timeout, 
     Result bundle;
     if (download.Result().Succeeded()) {
         bundle = co_await OpenFetched(name, link, download, load);
-        // One that was given up meanwhile leaves the cached copy as it was, also when it was given up on the frame
-        // after it was mounted.
+        // One that was given up meanwhile leaves the cached copy as it was.
         if (load.IsDone())
             co_return;
     }

@@ -17,8 +17,10 @@ public:
     // How a bundle's file, shipped or cached, is read; none when it cannot be.
     using ReadBytes = std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
-    explicit BundleLoader(std::filesystem::path cacheFolder, ReadBytes readFile = ReadFile)
-        : cacheFolder(std::move(cacheFolder)), readFile(std::move(readFile)) {}
+    // Bundles are read and unpacked on a lane in that mode.
+    explicit BundleLoader(std::filesystem::path cacheFolder, ReadBytes readFile = ReadFile,
+                          LaneMode mode = LaneMode::WhenDone)
+        : cacheFolder(std::move(cacheFolder)), readFile(std::move(readFile)), reading(mode) {}
 
     // A bundle that ships with the game, such as "creatures-simple". Its file is read and unpacked beside the game,
     // so that no frame waits for the disk.
@@ -39,10 +41,8 @@ public:
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
-    // Loads end by the next frame, as a test or a script on a virtual clock expects, rather than in real time: the
-    // frame waits for what is done beside the game, so that each load takes the frames that it took when all was done
-    // on the frame.
-    bool loadsByNextFrame = false;
+    // For tests: each reading or unpacking takes at least this long.
+    void SlowDown(double secondsAPiece) { reading.SlowDown(secondsAPiece); }
 
 private:
     // What is made of a bundle's bytes beside the game.
@@ -68,24 +68,10 @@ private:
     // ended meanwhile.
     Request<Result> OpenFetched(const std::string& name, const std::string& link, const Transfer<WebResponse>& download,
                                 const Transfer<Result>& load);
-    // Work on the lane beside the game, which answers on a later frame; or, when loads end by the next frame, at once,
-    // as the work was done on the game's thread before. It is done on the lane all the same, so that tests run what
-    // the game runs.
+    // Work on the lane beside the game, answered on a later frame.
     template <class Work>
     auto Beside(Work work) {
-        using T = std::invoke_result_t<Work&>;
-        if (!loadsByNextFrame)
-            return reading.Answer(this, T{}, std::move(work));
-        const auto result = std::make_shared<T>();
-        // A failure of the work reaches the log as it would otherwise.
-        reading.Answer(this, false, [work = std::move(work), result]() mutable {
-            *result = work();
-            return true;
-        });
-        reading.Drain();
-        const Request<T> answer;
-        answer.Finish(std::move(*result));
-        return answer;
+        return reading.Answer(this, std::invoke_result_t<Work&>{}, std::move(work));
     }
     void Finish(const std::string& name, Result bundle, Transfer<Result> load);
 

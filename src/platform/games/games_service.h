@@ -93,4 +93,6 @@ public:
                                                        int rowCount) = 0;
 };
 
-std::unique_ptr<GamesService> MakeLocalGamesService();
+enum class LaneMode;
+// Its account's file is read and written on a lane of its own, in that mode.
+std::unique_ptr<GamesService> MakeLocalGamesService(LaneMode lanes);

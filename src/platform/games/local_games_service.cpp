@@ -11,6 +11,8 @@ const std::string localUserId = "local-player";
 // One player's account, in games.db. The boards hold that player's scores and nobody else's.
 class LocalGamesService final : public GamesService {
 public:
+    explicit LocalGamesService(LaneMode lanes) : lane(lanes) {}
+
     Request<bool> SignIn() override {
         return Answer(this, Service::Games, false, [this] {
             Database opened(Services::DataFolder() / "games.db");
@@ -37,7 +39,8 @@ public:
     }
 
     Request<std::vector<UserProfile>> LoadUsers(std::vector<std::string> ids) override {
-        return Ask(std::vector<UserProfile>(), [this, ids] {
+        // Nothing of the file: the profile's texts are the game's.
+        return Answer(this, Service::Games, std::vector<UserProfile>(), [this, ids] {
             return std::ranges::count(ids, localUserId) > 0 ? std::vector{LocalUser()} : std::vector<UserProfile>();
         });
     }
@@ -55,9 +58,9 @@ public:
     }
 
     Request<GamesStatus> CommitSavedGame(SavedGame game, std::string bytes) override {
-        return Ask(FailureStatus(), [this, game, bytes] {
+        return Ask(FailureStatus(), [this, game, bytes, now = Services::Clock().Now()] {
             account->Run("REPLACE INTO saved_games(name, modified, bytes, description) VALUES(?, ?, ?, ?)",
-                         {game.fileName, Services::Clock().Now(), Blob{bytes}, game.description});
+                         {game.fileName, now, Blob{bytes}, game.description});
             return GamesStatus::Success;
         });
     }
@@ -87,7 +90,7 @@ public:
     }
 
     Request<bool> ReportProgress(std::string achievementId, double percent) override {
-        return Write(false, [=, this] {
+        return Ask(false, [=, this] {
             account->Run("INSERT INTO achievements VALUES(?, ?) "
                          "ON CONFLICT DO UPDATE SET percent = max(percent, excluded.percent)",
                          {achievementId, percent});
@@ -96,13 +99,19 @@ public:
     }
 
     Request<std::vector<AchievementState>> LoadAchievements() override {
-        return Ask(std::vector<AchievementState>(), [this] {
-            const std::set<std::string> completed = Completed();
-            std::vector<AchievementState> states;
-            for (const AchievementDefinition& definition : definitions())
-                states.push_back({definition.id, completed.contains(definition.id)});
-            return states;
+        // The list of what there is to achieve is the game's, and is asked for on its thread.
+        const Request<std::vector<AchievementState>> states;
+        AskFor([this] {
+            return Completed();
+        }).Then(this, [this, states](const GamesAnswer<std::set<std::string>>& got) {
+            std::vector<AchievementState> list;
+            if (got.Succeeded()) {
+                for (const AchievementDefinition& definition : definitions())
+                    list.push_back({definition.id, got.value.contains(definition.id)});
+            }
+            states.Finish(std::move(list));
         });
+        return states;
     }
 
     void ShowAchievements() override {
@@ -115,7 +124,7 @@ public:
     }
 
     Request<bool> ReportScore(std::string leaderboardId, int64_t score) override {
-        return Write(false, [=, this] {
+        return Ask(false, [=, this] {
             account->Run("INSERT INTO scores VALUES(?, ?) ON CONFLICT DO UPDATE SET score = max(score, excluded.score)",
                          {leaderboardId, score});
             return true;
@@ -140,22 +149,14 @@ private:
         return silent ? GamesStatus::Timeout : GamesStatus::InternalError;
     }
 
-    // Reads answer on the next frame, after whatever was written before them.
+    // The account's file is read and written on its lane, in the order asked, so that a read sees every write before
+    // it, and SQLite's sync of the file on every change holds up no frame. Signed out, or while the service is set to
+    // fail, a call answers as any local service does.
     template <class T, class Work>
     Request<T> Ask(T failure, Work work) {
-        return Answer(this, Service::Games, failure, [=, this, signedIn = IsSignedIn()] {
-            lane.Drain();
-            const std::scoped_lock lock(accountUse);
-            return signedIn ? work() : failure;
-        });
-    }
-
-    // SQLite syncs its file on every change, which may take a good part of a frame, so progress and scores, which
-    // nobody waits for, are written beside the game, and answer once they are on the disk.
-    template <class T, class Work>
-    Request<T> Write(T failure, Work work) {
-        if (!IsSignedIn() || Services::Mode(Service::Games) != ServiceMode::Ok)
-            return Ask(failure, work);
+        if (!IsSignedIn() || Services::Mode(Service::Games) == ServiceMode::Fail ||
+            Services::Mode(Service::Games) == ServiceMode::Silent)
+            return Answer(this, Service::Games, failure, [failure] { return failure; });
         return lane.Answer(this, failure, [this, work] {
             const std::scoped_lock lock(accountUse);
             return work();
@@ -206,6 +207,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<GamesService> MakeLocalGamesService() {
-    return std::make_unique<LocalGamesService>();
+std::unique_ptr<GamesService> MakeLocalGamesService(LaneMode lanes) {
+    return std::make_unique<LocalGamesService>(lanes);
 }

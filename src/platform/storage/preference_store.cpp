@@ -17,7 +17,8 @@ std::string NewDeviceId() {
 
 } // namespace
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable, LaneMode writes)
+    : writer(writes) {
     std::error_code noFile;
     const bool isThere = std::filesystem::file_size(file, noFile) > 0 && !noFile;
     try {
@@ -64,14 +65,14 @@ void PreferenceStore::Open(const std::filesystem::path& file) {
         throw StorageError(fmt::format("{}: its device id cannot be read", file.string()));
 }
 
+// Quitting gives the writer what is left and waits for it, which alone may hold the game, and says so when that takes
+// long. The game is no longer there to be told how the writes went.
 PreferenceStore::~PreferenceStore() {
-    // Quitting waits for the writes beside the game, and the game is no longer there to be told how they went.
-    writer.Drain();
-    Adopt();
-    for (const Written& each : written)
-        if (!each.isOnDisk)
-            Log::Error("The last save could not be written. {}", each.failure->what());
     SaveWhatIsLeft();
+    writer.Drain("the writing of the last saves");
+    for (const auto& each : unlanded)
+        if (!each->isOnDisk)
+            Log::Error("The last save could not be written. {}", each->failure->what());
 }
 
 void PreferenceStore::SaveWhatIsLeft() {
@@ -119,7 +120,9 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
     Set(key, double{value});
 }
 
+// A change is numbered even when the value stays, as a write of that key given before it may still land.
 void PreferenceStore::Set(const std::string& key, SqlValue value) {
+    Changing(key);
     SqlValue& stored = values[key];
     if (stored != value) {
         stored = std::move(value);
@@ -128,130 +131,165 @@ void PreferenceStore::Set(const std::string& key, SqlValue value) {
 }
 
 void PreferenceStore::DeleteKey(const std::string& key) {
+    Changing(key);
     if (values.erase(key) > 0)
         changed.insert(key);
 }
 
 void PreferenceStore::DeleteAll() {
     const std::string id = DeviceId();
+    clearedAt = ++changes;
     for (const auto& [key, value] : std::exchange(values, {}))
         changed.insert(key);
     SetString(deviceIdKey, id);
 }
 
-void PreferenceStore::Save() {
-    // The writes beside the game that were given before land first, and a change that they have written over since is
-    // no longer this one's to write.
-    SettleSaves();
-    if (changed.empty() || writes != Writes::Open)
+uint64_t PreferenceStore::NumberOf(const std::string& key) const {
+    const auto found = lastChange.find(key);
+    return std::max(clearedAt, found == lastChange.end() ? 0 : found->second);
+}
+
+void PreferenceStore::Save(std::function<void(bool isOnDisk)> landed) {
+    // Held, or refused for good: the changes wait in memory, and nobody is told of a write that was not tried.
+    if (writes != Writes::Open)
+        return;
+    if (changed.empty() && !landed)
         return;
     if (!database)
         throw StorageError(fmt::format("{}, and is left as it is", damage));
-    const std::scoped_lock lock(databaseUse);
-    database->Transaction([this] {
-        for (const std::string& key : changed) {
-            if (HasKey(key))
-                database->Run("INSERT OR REPLACE INTO preferences(name, value) VALUES(?, ?)", {key, values.at(key)});
-            else
-                database->Run("DELETE FROM preferences WHERE name = ?", {key});
-        }
-    });
+    Part part{.landed = std::move(landed)};
+    for (const std::string& key : changed) {
+        const auto found = values.find(key);
+        part.own.emplace(key,
+                         Row{found == values.end() ? std::nullopt : std::optional(found->second), NumberOf(key), true});
+    }
     changed.clear();
+    Give(std::move(part));
 }
 
 void PreferenceStore::SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed) {
     if (writes != Writes::Open) {
+        // Held, or refused for good: the rows are the store's at once, in memory only, as any other change is then.
+        try {
+            for (auto& [name, value] : make())
+                Set(name, std::move(value));
+        } catch (const std::runtime_error& error) {
+            Log::Warning("Could not save: {}", error.what());
+        }
         Later(this, [landed = std::move(landed)] { landed(false); });
         return;
     }
+    Give({.make = std::move(make), .number = ++changes, .landed = std::move(landed)});
+}
+
+void PreferenceStore::Give(Part part) {
     bool isNew = false;
     {
         const std::scoped_lock lock(waitingUse);
         isNew = !waiting;
         if (isNew)
             waiting.emplace();
-        waiting->makes.push_back(std::move(make));
-        waiting->landed.push_back(std::move(landed));
+        waiting->push_back(std::move(part));
     }
-    if (isNew)
-        writer
-            .Answer(this, false,
-                    [this] {
-                        WriteWaiting();
-                        return true;
-                    })
-            .Then(this, [this](bool) { Land(); });
-    if (savesLandByNextFrame)
-        Later(this, [this] {
-            writer.Drain();
-            Land();
-        });
+    if (!isNew)
+        return;
+    const auto written = std::make_shared<Written>();
+    unlanded.push_back(written);
+    writer
+        .Answer(this, false,
+                [this, written] {
+                    WriteWaiting(*written);
+                    return true;
+                })
+        .Then(this, [this, written](bool) { Land(written); });
 }
 
-void PreferenceStore::WriteWaiting() {
-    Waiting batch;
+void PreferenceStore::WriteWaiting(Written& written) {
+    std::vector<Part> parts;
     {
         const std::scoped_lock lock(waitingUse);
-        batch = std::move(waiting.value());
+        parts = std::move(waiting.value());
         waiting.reset();
     }
-    Written result{.landed = std::move(batch.landed)};
-    for (const auto& make : batch.makes)
-        for (auto& [name, value] : make())
-            result.rows.insert_or_assign(name, std::move(value));
+    const auto take = [&](const std::string& name, Row row) {
+        const auto found = onDisk.find(name);
+        if (found != onDisk.end() && found->second > row.number)
+            return;
+        auto [entry, isNew] = written.rows.try_emplace(name, row);
+        if (!isNew && entry->second.number <= row.number)
+            entry->second = std::move(row);
+    };
     try {
+        for (Part& part : parts) {
+            written.landed.push_back(std::move(part.landed));
+            for (auto& [name, row] : part.own)
+                take(name, std::move(row));
+            if (part.make) {
+                for (auto& [name, value] : part.make())
+                    take(name, Row{SqlValue(std::move(value)), part.number, false});
+            }
+        }
         const std::scoped_lock lock(databaseUse);
         if (!database)
             throw StorageError(fmt::format("{}, and is left as it is", damage));
         database->Transaction([&] {
-            for (const auto& [name, value] : result.rows)
-                database->Run("INSERT OR REPLACE INTO preferences(name, value) VALUES(?, ?)", {name, value});
+            for (const auto& [name, row] : written.rows) {
+                if (row.value)
+                    database->Run("INSERT OR REPLACE INTO preferences(name, value) VALUES(?, ?)", {name, *row.value});
+                else
+                    database->Run("DELETE FROM preferences WHERE name = ?", {name});
+            }
         });
-        result.isOnDisk = true;
+        written.isOnDisk = true;
+        for (const auto& [name, row] : written.rows)
+            onDisk[name] = row.number;
     } catch (const StorageError& error) {
-        result.failure = error;
+        written.failure = error;
+    } catch (const std::runtime_error& error) {
+        // Rows that could not be made: the disk has no words of its own for it.
+        written.failure = StorageError(error.what());
     }
-    const std::scoped_lock lock(writtenUse);
-    written.push_back(std::move(result));
 }
 
 void PreferenceStore::SettleSaves() {
-    writer.Drain();
-    Adopt();
+    writer.Drain("the writing of saves");
+    for (const auto& each : unlanded)
+        TakeIn(*each);
 }
 
-void PreferenceStore::Adopt() {
-    const std::scoped_lock lock(writtenUse);
-    AdoptWritten();
-}
-
-void PreferenceStore::AdoptWritten() {
-    for (; adopted < written.size(); ++adopted) {
-        if (!written[adopted].isOnDisk)
+// Memory keeps the newer value of a key, and if the disk now holds an older one, the next Save writes the newer over
+// it. The store's own changes that the disk refused wait for the next Save; rows made beside the game are the store's
+// only once they are on the disk.
+void PreferenceStore::TakeIn(Written& written) {
+    if (std::exchange(written.isTakenIn, true))
+        return;
+    for (auto& [name, row] : written.rows) {
+        if (!written.isOnDisk) {
+            if (row.isOwn)
+                changed.insert(name);
             continue;
-        for (auto& [name, value] : written[adopted].rows) {
-            changed.erase(name);
-            values.insert_or_assign(name, SqlValue(std::move(value)));
         }
+        if (NumberOf(name) > row.number) {
+            changed.insert(name);
+            continue;
+        }
+        lastChange[name] = row.number;
+        if (row.value)
+            values.insert_or_assign(name, std::move(*row.value));
+        else
+            values.erase(name);
     }
 }
 
-void PreferenceStore::Land() {
-    std::vector<Written> told;
-    {
-        // In one hold of the lock, so that a write that ends meanwhile is either taken in and told, or left for later.
-        const std::scoped_lock lock(writtenUse);
-        AdoptWritten();
-        told = std::exchange(written, {});
-        adopted = 0;
-    }
-    for (Written& each : told) {
-        writeFailure = each.failure;
-        if (!each.isOnDisk)
-            Log::Warning("Could not save: {}", each.failure->what());
-        for (const auto& landed : each.landed)
-            Guarded([&] { landed(each.isOnDisk); });
-    }
+void PreferenceStore::Land(const std::shared_ptr<Written>& written) {
+    std::erase(unlanded, written);
+    TakeIn(*written);
+    writeFailure = written->failure;
+    if (!written->isOnDisk)
+        Log::Warning("Could not save: {}", written->failure->what());
+    for (const auto& landed : written->landed)
+        if (landed)
+            Guarded([&] { landed(written->isOnDisk); });
 }
 
 void PreferenceStore::SetWrites(Writes to) {

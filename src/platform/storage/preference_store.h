@@ -12,14 +12,18 @@
 #include <string>
 #include <vector>
 
-// Named values that are kept across runs. Changes are seen at once, and reach the disk together with the next Save.
-// The store also saves by itself when the game goes to the background, and when it is closed.
+// Named values that are kept across runs. Reads come from memory, which holds every change at once; changes reach the
+// disk together with the next Save. Every write is done by the store's writer, one after another on a lane beside the
+// game, so that no frame waits for the disk. The store also saves by itself when the game goes to the background, and
+// when it is closed, which alone waits for the writer.
 class PreferenceStore : public Owner {
 public:
     // A file that is there but cannot be read is never written to. Either the constructor throws StorageError, or
     // the store starts empty, holds its changes only in memory, fails every Save and names the fault in Damage().
     enum class IfUnreadable { Throw, Leave };
-    explicit PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable = IfUnreadable::Throw);
+    // Its writer is a lane in that mode.
+    explicit PreferenceStore(const std::filesystem::path& file, IfUnreadable ifUnreadable = IfUnreadable::Throw,
+                             LaneMode writes = LaneMode::WhenDone);
     ~PreferenceStore() override;
 
     // A key that is absent, or holds another kind of value, gives the fallback.
@@ -35,26 +39,32 @@ public:
     // Spares the device id.
     void DeleteAll();
 
-    // Writes all changes as one transaction, after the writes beside the game given before it. On StorageError the
-    // file is as it was, and the changes wait for the next.
-    void Save();
+    // Gives every change so far to the writer, which writes them as one transaction after the writes given before.
+    // `landed`, if given, is told on a later frame whether they are on the disk. A write that the disk refuses leaves
+    // the file as it was, and its changes wait for the next Save. While writes are held (SetWrites), the changes wait
+    // in memory and `landed` is never told. Throws StorageError, at once, only for a file that was left alone.
+    void Save(std::function<void(bool isOnDisk)> landed = nullptr);
 
     // Values to store under their names.
     using Rows = std::map<std::string, std::string>;
     // Writes what `make` gives in one transaction, beside the game, so that neither making the rows nor the disk holds
     // up a frame. Writes end in the order they were given; one that waits while another is written takes in any given
     // after it, and is then written as one. `landed` runs on a later frame, told whether the rows are on the disk, and
-    // the store holds them from then on. `make` runs on the writer's thread: it must use only what it was given.
+    // the store holds them from then on: all but those of a key changed after the write was given, whose change stays,
+    // in memory and, with the next Save, on the disk. `make` runs on the writer's thread: it must use only what it was
+    // given.
     void SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed);
-    // Waits for every write given so far, so that the store holds what reached the disk. Their `landed` still waits
-    // for the next frame.
+    // Waits for every write given so far, so that the store holds what reached the disk; their `landed` still waits
+    // for its frame. Only for reading a key that is being written beside the game, as loading does: play never waits.
     void SettleSaves();
-    // Where the next frame must not begin before the writes given so far have landed, as under a virtual clock.
-    bool savesLandByNextFrame = false;
+
+    // For tests: every write takes at least this long, as on a disk that has all but stopped.
+    void SlowDown(double secondsAWrite) { writer.SlowDown(secondsAWrite); }
 
     // Whether Save and SaveBeside reach the file. A game holds its changes in memory until its save has been read and
     // found sound; once a save could not be, nothing more is written in this run, so the file stays as the player left
-    // it. Never is for good. Held and Never keep every change in memory, and a write beside the game lands as failed.
+    // it. Never is for good. Held and Never keep every change in memory, a write beside the game too, which lands as
+    // failed.
     enum class Writes { Open, Held, Never };
     void SetWrites(Writes to);
 
@@ -72,34 +82,51 @@ private:
     void Set(const std::string& key, SqlValue value);
     void Open(const std::filesystem::path& file);
     void SaveWhatIsLeft();
+    // Changes, and writes beside the game, are numbered in the order made, so that of two values of a key the newer
+    // is always the one kept, in memory and on the disk, whichever lands last.
+    void Changing(const std::string& key) { lastChange[key] = ++changes; }
+    // That of the value in memory.
+    uint64_t NumberOf(const std::string& key) const;
+
+    struct Row {
+        std::optional<SqlValue> value; // None for a key deleted.
+        uint64_t number = 0;
+        bool isOwn = false; // A change of the store's own, rather than a row made beside the game.
+    };
+    // What a write was given: the store's own changes, or rows to make beside the game.
+    struct Part {
+        std::map<std::string, Row> own;
+        std::function<Rows()> make;
+        uint64_t number = 0; // Of the rows that `make` gives.
+        std::function<void(bool)> landed;
+    };
     struct Written {
-        Rows rows;
+        std::map<std::string, Row> rows;
         bool isOnDisk = false;
+        bool isTakenIn = false;
         std::optional<StorageError> failure;
         std::vector<std::function<void(bool)>> landed;
     };
+    void Give(Part part);
     // On the writer's thread.
-    void WriteWaiting();
-    // On the game's thread: the store takes what was written, and then tells those that wait.
-    void Adopt();
-    void AdoptWritten(); // With writtenUse held.
-    void Land();
+    void WriteWaiting(Written& written);
+    // On the game's thread: the store takes in what was written, once, and then tells those that wait.
+    void TakeIn(Written& written);
+    void Land(const std::shared_ptr<Written>& written);
 
-    std::optional<Database> database;
+    std::optional<Database> database;       // Used only by the writer once it is open.
+    std::map<std::string, uint64_t> onDisk; // The writer's: the number of each value that it has written.
     std::mutex databaseUse;
-    struct Waiting {
-        std::vector<std::function<Rows()>> makes;
-        std::vector<std::function<void(bool)>> landed;
-    };
-    std::optional<Waiting> waiting;
+    std::optional<std::vector<Part>> waiting;
     std::mutex waitingUse;
-    std::vector<Written> written; // Not yet told, in the order written.
-    size_t adopted = 0;           // Of `written`.
-    std::mutex writtenUse;
+    std::vector<std::shared_ptr<Written>> unlanded; // In the order given.
     std::string damage;
     std::optional<StorageError> writeFailure;
     Writes writes = Writes::Open;
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
-    Lane writer; // Last, so that what it was given is written while the database is still there.
+    std::map<std::string, uint64_t> lastChange;
+    uint64_t changes = 0;
+    uint64_t clearedAt = 0; // The change that deleted all, which numbers every key that it deleted.
+    Lane writer;            // Last, so that what it was given is written while the database is still there.
 };

@@ -99,18 +99,27 @@ bool MakesSense(const AndroidCloudSaveModel& model, const std::string& fileName)
     }
 }
 
-// Makes a cloud copy the stored game, and its slot the one to upload to: all of that, or nothing.
-bool Adopt(AndroidCloudSaveModel model, const std::string& fileName) {
-    if (!MakesSense(model, fileName))
-        return false;
+// Makes a cloud copy the stored game, and its slot the one to upload to: all of that, or nothing, as the disk says.
+Request<bool> Adopt(AndroidCloudSaveModel model, const std::string& fileName) {
+    const Request<bool> adopted;
+    if (!MakesSense(model, fileName)) {
+        adopted.Finish(false);
+        return adopted;
+    }
     model.PlayerSave.ResourcesData.SpendedResourcesForUpgrades.IsGivenBack = false;
-    return SaveController::Transaction([&] {
-        SaveController::SavePrefData(Constants::PrefsSaveKey, model.PlayerSave);
-        SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, model.HistorySaveData);
-        SaveController::SavePrefData(Constants::PrefsGameEventSystemDataSaveKey, model.EventData);
-        SaveController::SavePrefData(Constants::PrefsExperimentDataSaveKey, model.ExperimentData);
-        SaveController::SetString(slotKey, fileName);
-    });
+    const auto written = [adopted](bool isOnDisk) { adopted.Finish(isOnDisk); };
+    const bool isGiven = SaveController::Transaction(
+        [&] {
+            SaveController::SavePrefData(Constants::PrefsSaveKey, model.PlayerSave);
+            SaveController::SavePrefData(Constants::PrefsPlayersHistorySaveKey, model.HistorySaveData);
+            SaveController::SavePrefData(Constants::PrefsGameEventSystemDataSaveKey, model.EventData);
+            SaveController::SavePrefData(Constants::PrefsExperimentDataSaveKey, model.ExperimentData);
+            SaveController::SetString(slotKey, fileName);
+        },
+        written);
+    if (!isGiven)
+        adopted.Finish(false);
+    return adopted;
 }
 
 void FailLoading() {
@@ -128,7 +137,10 @@ Routine Restore(std::string fileName) {
     const auto reading = Services::Games().ReadSavedGame(opened.value);
     const GamesAnswer<std::string> bytes = co_await reading;
     Log::Info("OnFinishedReadingHandler {}", EnumName(bytes.status));
-    if (!bytes.Succeeded() || !Adopt(AndroidCloudSaveModel::FromBytes(bytes.value), fileName))
+    if (!bytes.Succeeded())
+        co_return FailLoading();
+    const Request<bool> adopted = Adopt(AndroidCloudSaveModel::FromBytes(bytes.value), fileName);
+    if (!co_await adopted)
         co_return FailLoading();
 
     // Saving stays off, and no upload goes on: the game in memory is no longer the player's.

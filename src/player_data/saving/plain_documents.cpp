@@ -1,6 +1,8 @@
 #include "player_data/saving/plain_documents.h"
 
 #include "engine/assets/content.h"
+#include "platform/services.h"
+#include "platform/storage/preference_store.h"
 #include "player_data/saving/save_controller.h"
 
 void PlainDocuments::Import(const std::filesystem::path& folder) {
@@ -16,6 +18,8 @@ void PlainDocuments::Import(const std::filesystem::path& folder) {
     }
     if (imported == 0)
         throw std::runtime_error("No save documents in " + folder.string());
+    // On the disk before the game goes on, as whoever imports expects: a disk that fails from now on keeps them.
+    Services::Preferences().SettleSaves();
 }
 
 std::optional<std::string> PlainDocuments::Line(std::string_view key) {

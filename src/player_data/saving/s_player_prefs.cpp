@@ -13,8 +13,9 @@
 
 namespace {
 
-// The changes of one transaction. Unless they were written, they are taken back when it ends: left in the store,
-// they would reach the disk with somebody else's write.
+// The changes of one transaction. Unless they were given to the writer, they are taken back when it ends: left in the
+// store, they would reach the disk with somebody else's write. Those that the disk refuses are taken back as they land,
+// but for a key changed again since.
 class Changes {
 public:
     // Beside the game, the texts are only collected, to be enciphered and written on the writer's thread.
@@ -34,12 +35,25 @@ public:
         }
         auto [name, value] = SPlayerPrefs::GetEncryptSave(key, text);
         before.try_emplace(name, store.HasKey(name) ? std::optional(store.GetString(name)) : std::nullopt);
+        set.insert_or_assign(name, value);
         store.SetString(name, std::move(value));
     }
 
-    bool Write() {
-        if (!SPlayerPrefs::Save())
+    bool Write(std::function<void(bool isOnDisk)> landed) {
+        try {
+            store.Save([before = before, set = std::move(set), landed = std::move(landed)](bool isOnDisk) {
+                PreferenceStore& store = Services::Preferences();
+                for (const auto& [name, value] : isOnDisk ? decltype(before)() : before) {
+                    if (store.GetString(name) == set.at(name))
+                        value ? store.SetString(name, *value) : store.DeleteKey(name);
+                }
+                if (landed)
+                    landed(isOnDisk);
+            });
+        } catch (const StorageError& error) {
+            Log::Warning("Could not save: {}", error.what());
             return false;
+        }
         before.clear();
         return true;
     }
@@ -54,12 +68,24 @@ private:
     std::map<std::string, std::string> texts;
     PreferenceStore& store = Services::Preferences();
     std::map<std::string, std::optional<std::string>> before;
+    std::map<std::string, std::string> set;
 };
+
+// The keys of writes beside the game that have not yet landed, with how many there are of each. The store holds
+// their texts only once they are on the disk, so a read of such a key waits for them; no other read waits.
+std::map<std::string, int, std::less<>> writtenBeside;
+
+PreferenceStore& Settled(std::string_view key) {
+    PreferenceStore& store = Services::Preferences();
+    if (writtenBeside.contains(key))
+        store.SettleSaves();
+    return store;
+}
 
 } // namespace
 
 std::string SPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    return Decrypt(Services::Preferences().GetString(GetEncryptKey(key))).value_or(std::string(defaultValue));
+    return Decrypt(Settled(key).GetString(GetEncryptKey(key))).value_or(std::string(defaultValue));
 }
 
 int SPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -77,7 +103,7 @@ bool SPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
 }
 
 bool SPlayerPrefs::HasKey(std::string_view key) {
-    return Services::Preferences().HasKey(GetEncryptKey(key));
+    return Settled(key).HasKey(GetEncryptKey(key));
 }
 
 bool SPlayerPrefs::SetString(std::string_view key, std::string_view value) {
@@ -96,15 +122,16 @@ bool SPlayerPrefs::SetBool(std::string_view key, bool value) {
     return SetString(key, value ? "True" : "False");
 }
 
-bool SPlayerPrefs::Transaction(const std::function<void()>& sets) {
+bool SPlayerPrefs::Transaction(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed) {
     if (Changes::open) {
+        if (landed)
+            throw std::logic_error("Only the outermost transaction is told how its write went.");
         sets();
         return true;
     }
-    Services::Preferences().SettleSaves();
     Changes changes;
     sets();
-    return changes.Write();
+    return changes.Write(std::move(landed));
 }
 
 void SPlayerPrefs::TransactionBeside(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed) {
@@ -112,23 +139,33 @@ void SPlayerPrefs::TransactionBeside(const std::function<void()>& sets, std::fun
         throw std::logic_error("A write beside the game cannot be part of another transaction.");
     Changes changes(true);
     sets();
+    std::map<std::string, std::string> texts = changes.TakeTexts();
+    std::vector<std::string> keys;
+    for (const auto& [key, text] : texts) {
+        keys.push_back(key);
+        ++writtenBeside[key];
+    }
     Services::Preferences().SaveBeside(
-        [texts = changes.TakeTexts(), encipherer = Encipherer::OfThisDevice()] {
+        [texts = std::move(texts), encipherer = Encipherer::OfThisDevice()] {
             PreferenceStore::Rows rows;
             for (const auto& [key, text] : texts)
                 rows.emplace(encipherer.Name(key), encipherer.Value(text));
             return rows;
         },
-        std::move(landed));
+        [keys = std::move(keys), landed = std::move(landed)](bool isOnDisk) {
+            for (const std::string& key : keys) {
+                if (const auto found = writtenBeside.find(key); found != writtenBeside.end() && --found->second == 0)
+                    writtenBeside.erase(found);
+            }
+            landed(isOnDisk);
+        });
 }
 
 void SPlayerPrefs::DeleteKey(std::string_view key) {
-    Services::Preferences().SettleSaves();
     Services::Preferences().DeleteKey(GetEncryptKey(key));
 }
 
 void SPlayerPrefs::DeleteAll() {
-    Services::Preferences().SettleSaves();
     Services::Preferences().DeleteAll();
 }
 

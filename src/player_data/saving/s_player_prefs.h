@@ -3,6 +3,7 @@
 #include "platform/storage/cipher.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,7 +25,8 @@ struct Encipherer {
 };
 
 // The preference store, with nothing kept in the clear: a name is a digest of its key, bound to this device, and a
-// value is enciphered. Each read deciphers and each write goes to disk, so callers keep what they have read.
+// value is enciphered. Each read deciphers, so callers keep what they have read; each write is given to the store's
+// writer, which writes beside the game, so that no frame waits for the disk.
 class SPlayerPrefs {
 public:
     // An entry that is absent or unreadable gives the default.
@@ -34,17 +36,20 @@ public:
     static bool GetBool(std::string_view key, bool defaultValue = false);
     static bool HasKey(std::string_view key);
 
-    // Each of these writes to disk. False when the disk refuses; the entry then stays as it was.
+    // Each of these is one write, as a Transaction. False when the store was left alone; the entry then stays as it
+    // was.
     static bool SetString(std::string_view key, std::string_view value);
     static bool SetInt(std::string_view key, int value);
     static bool SetFloat(std::string_view key, float value);
     static bool SetBool(std::string_view key, bool value);
 
-    // Makes one write of all that `sets` sets: afterwards the store holds all of it, or on false none of it. It
-    // waits for the writes beside the game before it, so that it never lands before them.
-    static bool Transaction(const std::function<void()>& sets);
-    // The same, but only the texts are taken on this frame: enciphering and writing them happen beside the game, and
-    // the store holds them once `landed` says that they are on the disk. Writes land in the order given.
+    // Makes one write of all that `sets` sets, which lands after the writes given before it: the store holds all of
+    // it at once, or on false none of it. One that the disk refuses is taken back as it lands, all but a key changed
+    // again meanwhile, and `landed`, if given, is told on a later frame whether it is on the disk.
+    static bool Transaction(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed = nullptr);
+    // The same, but only the texts are taken on this frame: enciphering them happens beside the game too, and the
+    // store holds them once `landed` says that they are on the disk. Until then a read of such a key waits for them,
+    // and a change of it made meanwhile wins. Writes land in the order given.
     static void TransactionBeside(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed);
 
     // Deleting reaches the disk with the next write. DeleteAll also removes what others keep in the clear.

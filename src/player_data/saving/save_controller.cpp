@@ -22,8 +22,7 @@ bool SaveController::SaveJson(std::string_view prefKey, std::string_view json) {
 }
 
 std::optional<std::string> SaveController::LoadJson(std::string_view prefKey) {
-    // What is read sees every save before it, even one still being written.
-    Services::Preferences().SettleSaves();
+    // What is read sees every save before it, even one still being written (SPlayerPrefs::GetString).
     // An entry that does not decipher reads as the empty text, which no reader takes for a document.
     return HasKey(prefKey) ? std::optional(GetString(prefKey)) : std::nullopt;
 }
@@ -34,7 +33,6 @@ void SaveController::DeleteSaveGame() {
 
 std::string SaveController::GetSaveBytes() {
     using namespace Constants;
-    Services::Preferences().SettleSaves();
     return fmt::format("{}\n\n{}\n\n{}\n\n{}", GetString(PrefsSaveKey), GetString(PrefsPlayersHistorySaveKey),
                        GetString(PrefsExperimentDataSaveKey), GetString(PrefsGameEventSystemDataSaveKey));
 }
