@@ -5,6 +5,7 @@
 #include "engine/text/format.h"
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
+#include "store/purchasing/store.h"
 #include "support/test_owner.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,15 @@ class FailOnFault : public testing::EmptyTestEventListener {
 
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
 // routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English
-// way, only the content that was mounted before it, no table read from its content, and no SDK plugin or privacy
-// answers. The video device stays open once a test has opened it, as a process opens it once.
+// way, only the content that was mounted before it, no table read from its content, no SDK plugin or privacy
+// answers, and no shop. The video device stays open once a test has opened it, as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
         EndTestOwner();
         Engine::Reset();
         KorrimatLocator::Reset();
+        Store::Reset();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
         NumberStyle::Current() = {};
