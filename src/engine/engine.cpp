@@ -5,8 +5,10 @@
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/screens.h"
+#include "engine/text/font.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -98,6 +100,9 @@ void Engine::Reset() {
     Time::delta = Time::realDelta = 0;
     Time::scale = 1;
     Time::fixedSteps = Time::frame = 0;
+    Display::FitInto(Display::referenceSize);
+    Camera::position = Vec2(0);
+    Font::ForgetDrawnLetters();
 }
 
 void Engine::Shutdown() {

@@ -5,10 +5,15 @@
 #include "korrimat/consent/user_privacy.h"
 #include "korrimat/dummy_plugin.h"
 
-IKorrimat& KorrimatLocator::getPlugin() {
-    static Ref<IKorrimat> plugin;
-    static std::optional<DummyPlugin> dummy;
+namespace {
 
+Ref<IKorrimat> plugin;
+std::optional<DummyPlugin> dummy;
+std::optional<UserPrivacy> privacy;
+
+} // namespace
+
+IKorrimat& KorrimatLocator::getPlugin() {
     if (!plugin && !dummy)
         plugin = Scene::Find<IKorrimat>();
     if (plugin)
@@ -21,6 +26,13 @@ IKorrimat& KorrimatLocator::getPlugin() {
 }
 
 UserPrivacy& KorrimatLocator::UserPrivacyData() {
-    static UserPrivacy privacy;
-    return privacy;
+    if (!privacy)
+        privacy.emplace();
+    return *privacy;
+}
+
+void KorrimatLocator::Reset() {
+    plugin = {};
+    dummy.reset();
+    privacy.reset();
 }

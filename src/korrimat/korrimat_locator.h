@@ -11,4 +11,7 @@ public:
     // run.
     static IKorrimat& getPlugin();
     static UserPrivacy& UserPrivacyData();
+    // Forgets the plugin and the player's privacy choices, as a new run of the program has neither. For tests, which
+    // play many runs in one process.
+    static void Reset();
 };

@@ -14,6 +14,7 @@
 #include "store/purchasing/store_logic.h"
 #include "store/purchasing/store_messages.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
 #include "support/touch.h"
 #include "ui/popups/popup_system.h"
 
@@ -93,7 +94,7 @@ protected:
     void StartShopping(const std::string& save = "middle") {
         Start(save);
         Play(1);
-        StoreController::Instance().BuyProcedureEndEvent.Add(Application(), [this] { ++attemptsEnded; });
+        StoreController::Instance().BuyProcedureEndEvent.Add(TestOwner(), [this] { ++attemptsEnded; });
         Services::Purchases().Purchased.Add(Application(), [this](const Product& product) { delivered = product; });
     }
 
@@ -217,7 +218,7 @@ TEST_F(Purchases, RestoringWhatIsThereAlreadySaysSo) {
 
 TEST_F(Purchases, AListenerThatThrowsDoesNotBringTheGoodsAgain) {
     StartShopping();
-    StoreController::Instance().BuyCompliteEvent.Add(Application(), [] { throw std::runtime_error("A slip"); });
+    StoreController::Instance().BuyCompliteEvent.Add(TestOwner(), [] { throw std::runtime_error("A slip"); });
     CheckOut(IdOf("diamonds.1"), "Buy");
     EXPECT_EQ(Log::TakeFaultCount(), 1);
     EXPECT_EQ(attemptsEnded, 1);

@@ -3,7 +3,10 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/text/format.h"
+#include "game_data/economy/balance.h"
+#include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
+#include "store/purchasing/store.h"
 #include "support/test_owner.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +23,19 @@ class FailOnFault : public testing::EmptyTestEventListener {
 
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
 // routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English
-// way, only the content that was mounted before it, and no table read from its content. The video device stays open
-// once a test has opened it, as a process opens it once.
+// way, only the content that was mounted before it, no table read from its content nor anything worked out from one, no
+// SDK plugin or privacy answers, and no shop. The video device stays open once a test has opened it, as a process opens
+// it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
         EndTestOwner();
         Engine::Reset();
+        KorrimatLocator::Reset();
+        Store::Reset();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
+        Balance::Reset();
         NumberStyle::Current() = {};
         for (const Service service :
              {Service::Web, Service::Games, Service::Ads, Service::Purchases, Service::Share, Service::Disk})

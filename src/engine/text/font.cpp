@@ -234,6 +234,11 @@ private:
     double drawingThisFrame = 0; // Seconds.
 };
 
+GlyphSheet& Sheet() {
+    static GlyphSheet sheet;
+    return sheet;
+}
+
 } // namespace
 
 bool Font::HasGlyph(char32_t letter) {
@@ -269,7 +274,10 @@ int Font::RasterSizeFor(float pixelsPerEm) {
 }
 
 const Font::Glyph* Font::GlyphOf(char32_t letter, int rasterSize, float growth, bool mayWait) {
-    static GlyphSheet sheet;
     const int growthSteps = RoundToInt(Clamp01(growth) * static_cast<float>(rasterSize) / growthStep);
-    return sheet.Get(letter, rasterSize, growthSteps, mayWait);
+    return Sheet().Get(letter, rasterSize, growthSteps, mayWait);
+}
+
+void Font::ForgetDrawnLetters() {
+    Sheet() = {};
 }

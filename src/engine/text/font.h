@@ -25,4 +25,6 @@ public:
     // that, one that may wait comes back null, and is drawn in a later frame.
     static constexpr double mostDrawingAFrame = 0.001;
     static const Glyph* GlyphOf(char32_t letter, int rasterSize, float growth, bool mayWait = false);
+    // Lets go of every letter drawn, as a new run has none. Only while no text is on show.
+    static void ForgetDrawnLetters();
 };

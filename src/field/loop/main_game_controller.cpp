@@ -56,8 +56,10 @@ void MainGameController::OnCreate() {
         RemoteUpgradeBalanceHelper::CheckNewDelayFreeChest();
 }
 
-// What the game says as it ends, such as a last save that failed, is for the terminal too.
+// What the game says as it ends, such as a last save that failed, is for the terminal too. Play is over with its
+// screen.
 void MainGameController::OnDestroy() {
+    isGameActive = false;
     Log::SetTerminalQuiet(false);
 }
 

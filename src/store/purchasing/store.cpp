@@ -85,6 +85,13 @@ void Store::Init() {
     Routines::Start(Application(), Connect());
 }
 
+void Store::Reset() {
+    onItsWay.clear();
+    isStarted = isReady = false;
+    SoundFine.clear();
+    SoundFatal.clear();
+}
+
 Routine Store::Connect() {
     while (true) {
         const Request<bool> attempt = Services::Purchases().Initialize(PaidProducts());

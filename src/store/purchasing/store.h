@@ -29,6 +29,9 @@ public:
     static void BuyGoods(const std::string& key);
     static void BuyComplite(const std::string& key);
     static void RestorePurchases();
+    // Forgets the service and what waits, as a new run of the program knows neither. For tests, which play many runs
+    // in one process.
+    static void Reset();
 
     static inline Event<> InitedEvent;
     static inline Event<int, TypeMoney, const std::string&> BuyCompliteEvent;
