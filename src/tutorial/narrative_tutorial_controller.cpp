@@ -34,7 +34,14 @@ void NarrativeTutorialController::Fields(Binder& b) {
     b("character", character)("calm", calm)("happy", happy)("surprised", surprised);
     b("bubbleTransform", bubbleTransform)("messageText", messageText);
     b("tapPrompt", tapPrompt)("tutorialFinger", tutorialFinger);
+    b("backdrop", backdrop)("stage", stage)("asideShade", asideShade)("asideDrop", asideDrop);
+    b("asidePromptAt", asidePromptAt);
     b.Action("OnClick", this, &NarrativeTutorialController::OnClick);
+}
+
+void NarrativeTutorialController::OnBound() {
+    stageHome = stage->AnchoredPosition();
+    promptHome = tapPrompt->AnchoredPosition();
 }
 
 void NarrativeTutorialController::ShowStep(NarrativeStep step, Callback<> callback, Callback<> finishCallback,
@@ -67,8 +74,11 @@ void NarrativeTutorialController::ShowRouletteMessage(NarrativeStep step, Callba
 }
 
 void NarrativeTutorialController::OnClick() {
-    if (!shown)
-        return;
+    if (shown)
+        Leave();
+}
+
+void NarrativeTutorialController::Leave() {
     message.End();
     isActive = false;
     tutorialContainer->SetActive(false);
@@ -92,6 +102,7 @@ void NarrativeTutorialController::Speak(NarrativeStep step, std::string textKey,
     character->SetSprite(FaceFor(step));
     tutorialFinger->SetActive(false);
     tapPrompt->SetActive(false);
+    Place(step);
     Enter();
 
     Tween::Call(&message, delay, [this] {
@@ -109,6 +120,27 @@ void NarrativeTutorialController::Enter() {
     Tween::Sequence(&message)
         .Append(Tween::MoveAnchoredY(character->node, 0, riseTime).Eased(Ease::OutExpo))
         .Append(Tween::Scale(bubbleTransform, 1, bubbleTime).Eased(Ease::OutBounce));
+}
+
+void NarrativeTutorialController::Place(NarrativeStep step) {
+    // "Pop the bubbles": they rise all over the field while he speaks, and must be free to tap.
+    const bool aside = step == NarrativeStep::FirstMerge;
+    backdrop->SetActive(!aside);
+    asideShade->SetActive(aside);
+    // He waits below the screen's edge; his words are enough.
+    character->node->SetActive(!aside);
+    stage->SetAnchoredPosition(aside ? stageHome - Vec2(0, asideDrop) : stageHome);
+    tapPrompt->SetAnchoredPosition(aside ? asidePromptAt : promptHome);
+    if (!aside)
+        return;
+    // Aside he stops nothing, so the game goes on around him: what comes next sends him away, read or not.
+    PopupController& popups = PopupSystem::Instance();
+    popups.OnAmountActivePopupsChangingEvent.Add(&message, [this, &popups, before = popups.GetAmountActivePopups()] {
+        if (popups.GetAmountActivePopups() > before)
+            Leave();
+    });
+    GuiController::Instance()->EndChangeRegionEvent.Add(&message, [this] { Leave(); });
+    GuiController::Instance()->OnOpenSpaceScreenEvent.Add(&message, [this] { Leave(); });
 }
 
 const Sprite& NarrativeTutorialController::FaceFor(NarrativeStep step) const {

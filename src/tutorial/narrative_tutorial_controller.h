@@ -29,6 +29,7 @@ public:
     static constexpr float readingTime = 1.8f;
 
     void Fields(Binder& b) override;
+    void OnBound() override;
 
     // Null before the tutorial controller's Init, and once the main screen is gone.
     static Ref<NarrativeTutorialController> Instance() { return instance; }
@@ -50,6 +51,10 @@ private:
     static bool IsDue(NarrativeStep step);
     void Speak(NarrativeStep step, std::string textKey, Callback<> finishCallback, float delay);
     void Enter();
+    // Where he stands: over the middle of the screen, which a tap anywhere dismisses, or aside, low over the menu with
+    // the field free, when his words send the player there.
+    void Place(NarrativeStep step);
+    void Leave();
     const Sprite& FaceFor(NarrativeStep step) const;
     void SetWheelInSpotlight(bool value);
     void WatchForEndOfWheelIntroduction();
@@ -64,6 +69,13 @@ private:
     Ref<Node> tapPrompt;
     Ref<Node> tutorialFinger; // The hand keeps out of sight while he speaks.
     Ref<Image> fadeImage;
+    Ref<Node> backdrop;   // Catches a tap anywhere, and shades the screen's lower part.
+    Ref<Node> stage;      // He and his words.
+    Ref<Node> asideShade; // Shades the menu alone.
+    float asideDrop = 0;  // How far the stage sinks aside.
+    Vec2 asidePromptAt{}; // Where the prompt shows aside, on the stage.
+    Vec2 stageHome{};
+    Vec2 promptHome{};
     Sprite calm;
     Sprite happy;
     Sprite surprised;

@@ -203,14 +203,16 @@ TEST_F(Tutorial, TheNarratorSaysEachThingOnceAndIsHeardOutBeforeHeLeaves) {
             step == NarrativeStep::RouletteInGame ? Narrator().ShowRouletteMessage(step, nullptr, count)
                                                   : Narrator().ShowStep(step, nullptr, count);
         };
+        // Where he stands aside, the field is free, and his words are what lets him go.
+        const char* const dismiss = step == NarrativeStep::FirstMerge ? "Words" : "Narrator";
         show();
         PlayFrames(1);
         EXPECT_TRUE(FindActiveNode("Narrator")) << "The delay only keeps it from being dismissed.";
         Play(1.5);
-        TapNode("Narrator");
+        TapNode(dismiss);
         EXPECT_TRUE(Narrator().IsActive());
         Play(0.5);
-        TapNode("Narrator");
+        TapNode(dismiss);
         show();
         EXPECT_FALSE(Narrator().IsActive());
         Play(2);

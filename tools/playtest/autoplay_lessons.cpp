@@ -5,6 +5,7 @@
 #include "field/creatures/cat.h"
 #include "playtest/autoplay.h"
 #include "playtest/player.h"
+#include "playtest/view.h"
 #include "tutorial/comics/comics_controller.h"
 #include "tutorial/narrative_tutorial_controller.h"
 #include "tutorial/tutorial_controller.h"
@@ -18,13 +19,26 @@ namespace {
 constexpr float restingPixels = 12;
 constexpr double glanceSeconds = 0.1;
 
+// Aside he shades the menu alone, and the field stays free while he speaks.
+bool IsAside() {
+    return View::FindActive("Narrator/AsideShade") != nullptr;
+}
+
 bool ReadOn() {
     const auto comics = ComicsController::Instance();
     const auto narrator = NarrativeTutorialController::Instance();
     if (!(comics && comics->IsShowing()) && !(narrator && narrator->IsActive()))
         return false;
-    Player::Tap(Display::Size() / 2.0f);
+    // A tap anywhere lets him go; aside, where a tap in the middle lands on the field, one on the shaded menu does.
+    if (!(narrator && narrator->IsActive() && IsAside() && Tap("Narrator/AsideShade")))
+        Player::Tap(Display::Size() / 2.0f);
     return true;
+}
+
+// Aside, the player still hears him out before touching the field, as when he stands in the middle and covers it.
+bool HearOut() {
+    const auto narrator = NarrativeTutorialController::Instance();
+    return narrator && narrator->IsActive() && IsAside() && !TopPopup();
 }
 
 // Where it points at creatures, the habits of the field know better whether to tap or to drag.
@@ -47,5 +61,6 @@ bool FollowTheHand() {
 
 const Habit readOn(Urge::Lesson, 0.5, ReadOn);
 const Habit followTheHand(Urge::Lesson, 0, FollowTheHand);
+const Habit hearOut(Urge::Lesson, 0, HearOut);
 
 } // namespace
