@@ -215,12 +215,12 @@ TEST_F(OutsideServices, SavedGamesKeepTheirDescriptionsAndOldAccountsTheirGames)
         old.Run("INSERT INTO saved_games VALUES('GPG_Data_1', 5, 'a')");
     }
     GamesService& games = Services::Games();
-    Await(games.SignIn());
-    EXPECT_EQ(Await(games.ReadSavedGame({"GPG_Data_1"})).value, "a");
-    SavedGame described = Await(games.OpenSavedGame("GPG_Data", SaveConflict::UseOriginal)).value;
+    Answered(games.SignIn());
+    EXPECT_EQ(Answered(games.ReadSavedGame({"GPG_Data_1"})).value, "a");
+    SavedGame described = Answered(games.OpenSavedGame("GPG_Data", SaveConflict::UseOriginal)).value;
     described.description = "Glimmerfen, level 6";
-    Await(games.CommitSavedGame(described, "b"));
-    EXPECT_EQ(Await(games.OpenSavedGame("GPG_Data", SaveConflict::UseOriginal)).value.description,
+    Answered(games.CommitSavedGame(described, "b"));
+    EXPECT_EQ(Answered(games.OpenSavedGame("GPG_Data", SaveConflict::UseOriginal)).value.description,
               "Glimmerfen, level 6");
 
     games.ShowSavedGamePicker("Saves", 5, false);

@@ -311,6 +311,46 @@ TEST(Preferences, AChangeMadeAfterAWriteBesideTheGameWinsWhenThatWriteLands) {
     }
 }
 
+// Held writes wait in memory, a write beside the game's too, and reach the disk once writes are open again. Refused for
+// good, the store writes nothing more, not even what it was given just before and has yet to write.
+TEST(Preferences, HeldWritesWaitInMemoryAndRefusedOnesNeverReachTheDisk) {
+    using Rows = PreferenceStore::Rows;
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "preferences.db";
+    const auto stored = [&file](const char* key) { return PreferenceStore(file).GetString(key, "none"); };
+    std::vector<bool> told;
+    const auto tell = [&told](bool isOnDisk) { told.push_back(isOnDisk); };
+    {
+        PreferenceStore store(file, PreferenceStore::IfUnreadable::Throw, LaneMode::ByNextFrame);
+        store.SetWrites(PreferenceStore::Writes::Held);
+        store.SetString("held", "1");
+        store.Save();
+        store.SaveBeside([] { return Rows{{"beside", "2"}}; }, tell);
+        PlayFrames(1);
+        EXPECT_EQ(told, std::vector{false});
+        EXPECT_EQ(store.GetString("held") + store.GetString("beside"), "12");
+        store.SetWrites(PreferenceStore::Writes::Open);
+        store.Save();
+        PlayFrames(1);
+    }
+    EXPECT_EQ(stored("held") + stored("beside"), "12");
+    {
+        PreferenceStore store(file, PreferenceStore::IfUnreadable::Throw, LaneMode::ByNextFrame);
+        store.SlowDown(0.2);
+        store.SetString("held", "late");
+        store.Save();
+        store.SaveBeside([] { return Rows{{"beside", "late"}}; }, tell);
+        // Given while writes were open, and not yet written when they are refused.
+        store.SetWrites(PreferenceStore::Writes::Never);
+        store.SetString("held", "later");
+        store.Save();
+        PlayFrames(1);
+        EXPECT_EQ(told, (std::vector{false, false}));
+        EXPECT_EQ(store.GetString("held") + store.GetString("beside"), "laterlate");
+    }
+    EXPECT_EQ(stored("held") + stored("beside"), "12");
+}
+
 TEST(Preferences, AnUnreadableFileIsReportedAndLeftAlone) {
     const TemporaryFolder folder;
     const auto file = folder.Path() / "preferences.db";

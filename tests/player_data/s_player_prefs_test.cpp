@@ -3,6 +3,9 @@
 #include "player_data/saving/utf16.h"
 #include "support/player_fixture.h"
 
+#include <chrono>
+#include <future>
+
 using Prefs = PlayerFixture;
 
 TEST_F(Prefs, ValuesOutliveTheRunAndAreNotStoredInTheClear) {
@@ -74,4 +77,25 @@ TEST_F(Prefs, AReadSeesTheLastValueWrittenWhereverItWasWritten) {
     EXPECT_EQ(SPlayerPrefs::GetString("key"), "later");
     services.Restart();
     EXPECT_EQ(SPlayerPrefs::GetString("key"), "later");
+}
+
+// A write beside the game whose store goes before it lands, as at a restart, leaves no trace for the next store: a
+// read there does not wait for that store's writer, which is busy here with a write of its own.
+TEST_F(Prefs, AStoreThatWentLeavesItsUnlandedWritesBehind) {
+    using namespace std::chrono_literals;
+    SPlayerPrefs::TransactionBeside([] { SPlayerPrefs::SetString("key", "beside"); }, [](bool) {});
+    services.Restart();
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
+
+    std::promise<void> release;
+    Services::Preferences().SaveBeside(
+        [released = release.get_future().share()] {
+            released.wait_for(2s);
+            return PreferenceStore::Rows();
+        },
+        [](bool) {});
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s) << "The read waited for the writer.";
+    release.set_value();
 }

@@ -232,6 +232,10 @@ void PreferenceStore::WriteWaiting(Written& written) {
         const std::scoped_lock lock(databaseUse);
         if (!database)
             throw StorageError(fmt::format("{}, and is left as it is", damage));
+        if (writes == Writes::Never) {
+            written.isRefused = true;
+            throw StorageError("The saved game could not be played, so the stored one is left as it is");
+        }
         database->Transaction([&] {
             for (const auto& [name, row] : written.rows) {
                 if (row.value)
@@ -259,12 +263,15 @@ void PreferenceStore::SettleSaves() {
 
 // Memory keeps the newer value of a key, and if the disk now holds an older one, the next Save writes the newer over
 // it. The store's own changes that the disk refused wait for the next Save; rows made beside the game are the store's
-// only once they are on the disk.
+// only once they are on the disk, or once writes are refused for good.
 void PreferenceStore::TakeIn(Written& written) {
     if (std::exchange(written.isTakenIn, true))
         return;
     for (auto& [name, row] : written.rows) {
-        if (!written.isOnDisk) {
+        // Rows made beside the game for a write that was refused for good are the store's in memory, as any change
+        // is from then on.
+        const bool isKept = written.isOnDisk || (written.isRefused && !row.isOwn);
+        if (!isKept) {
             if (row.isOwn)
                 changed.insert(name);
             continue;

@@ -4,6 +4,7 @@
 #include "platform/answer.h"
 #include "platform/storage/database.h"
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -63,8 +64,8 @@ public:
 
     // Whether Save and SaveBeside reach the file. A game holds its changes in memory until its save has been read and
     // found sound; once a save could not be, nothing more is written in this run, so the file stays as the player left
-    // it. Never is for good. Held and Never keep every change in memory, a write beside the game too, which lands as
-    // failed.
+    // it. Never is for good, and refuses the writes given before it that the writer has yet to do. Held and Never keep
+    // every change in memory, a write beside the game too, which lands as failed.
     enum class Writes { Open, Held, Never };
     void SetWrites(Writes to);
 
@@ -104,6 +105,7 @@ private:
         std::map<std::string, Row> rows;
         bool isOnDisk = false;
         bool isTakenIn = false;
+        bool isRefused = false; // Not tried, as writes were refused for good by then.
         std::optional<StorageError> failure;
         std::vector<std::function<void(bool)>> landed;
     };
@@ -122,7 +124,7 @@ private:
     std::vector<std::shared_ptr<Written>> unlanded; // In the order given.
     std::string damage;
     std::optional<StorageError> writeFailure;
-    Writes writes = Writes::Open;
+    std::atomic<Writes> writes = Writes::Open; // Also read by the writer, which writes nothing once it is Never.
     std::map<std::string, SqlValue> values;
     std::set<std::string> changed;
     std::map<std::string, uint64_t> lastChange;

@@ -72,12 +72,21 @@ private:
 };
 
 // The keys of writes beside the game that have not yet landed, with how many there are of each. The store holds
-// their texts only once they are on the disk, so a read of such a key waits for them; no other read waits.
-std::map<std::string, int, std::less<>> writtenBeside;
+// their texts only once they are on the disk, so a read of such a key waits for them; no other read waits. They are
+// the store's that was given them: one that goes, as at a restart, takes the writes that never landed with it.
+std::map<std::string, int, std::less<>>& WrittenBeside(const PreferenceStore& store) {
+    static Life givenTo;
+    static std::map<std::string, int, std::less<>> keys;
+    if (!givenTo.Is(&store)) {
+        givenTo = Life(&store);
+        keys.clear();
+    }
+    return keys;
+}
 
 PreferenceStore& Settled(std::string_view key) {
     PreferenceStore& store = Services::Preferences();
-    if (writtenBeside.contains(key))
+    if (WrittenBeside(store).contains(key))
         store.SettleSaves();
     return store;
 }
@@ -143,7 +152,7 @@ void SPlayerPrefs::TransactionBeside(const std::function<void()>& sets, std::fun
     std::vector<std::string> keys;
     for (const auto& [key, text] : texts) {
         keys.push_back(key);
-        ++writtenBeside[key];
+        ++WrittenBeside(Services::Preferences())[key];
     }
     Services::Preferences().SaveBeside(
         [texts = std::move(texts), encipherer = Encipherer::OfThisDevice()] {
@@ -154,6 +163,7 @@ void SPlayerPrefs::TransactionBeside(const std::function<void()>& sets, std::fun
         },
         [keys = std::move(keys), landed = std::move(landed)](bool isOnDisk) {
             for (const std::string& key : keys) {
+                auto& writtenBeside = WrittenBeside(Services::Preferences());
                 if (const auto found = writtenBeside.find(key); found != writtenBeside.end() && --found->second == 0)
                     writtenBeside.erase(found);
             }
