@@ -6,6 +6,7 @@
 #include "events/quests/quests_helper.h"
 #include "experiments/new_year/quests/new_year_quests.h"
 #include "field/currency_change_controller.h"
+#include "field/income/absence.h"
 #include "game_data/economy/balance.h"
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
@@ -32,7 +33,7 @@ class FailOnFault : public testing::EmptyTestEventListener {
 // routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English
 // way, only the content that was mounted before it, no table read from its content nor anything worked out from one, no
 // SDK plugin or privacy answers, no shop, no cloud slot, no sound or music playing, no quests drawn, the first currency
-// on show and the creature store as never opened. The video device stays open once a test has opened it, as a process
+// on show, no absence measured and the creature store as never opened. The video device stays open once a test has opened it, as a process
 // opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
@@ -47,6 +48,7 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         QuestsHelper::ForgetRun();
         NewYearQuests::ForgetRun();
         CurrencyChangeController::Reset();
+        Absence::Forget();
         CreatureStorePopup::ForgetRun();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
