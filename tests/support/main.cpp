@@ -11,6 +11,7 @@
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
 #include "player_data/cloud/social_services_initializer.h"
+#include "player_data/saving/s_player_prefs.h"
 #include "store/creature_store/creature_store_popup.h"
 #include "store/purchasing/store.h"
 #include "support/test_owner.h"
@@ -33,8 +34,8 @@ class FailOnFault : public testing::EmptyTestEventListener {
 // routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English
 // way, only the content that was mounted before it, no table read from its content nor anything worked out from one, no
 // SDK plugin or privacy answers, no shop, no cloud slot, no sound or music playing, no quests drawn, the first currency
-// on show, no time away measured and the creature store as never opened. The video device stays open once a test has
-// opened it, as a process opens it once.
+// on show, no time away measured, no write awaited and the creature store as never opened. The video device stays open
+// once a test has opened it, as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -49,6 +50,7 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         NewYearQuests::ForgetRun();
         CurrencyChangeController::Reset();
         Absence::Forget();
+        SPlayerPrefs::Reset();
         CreatureStorePopup::ForgetRun();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
