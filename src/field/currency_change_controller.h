@@ -12,6 +12,8 @@ public:
 
     static void HandleOpenedPlanet();
     static void HandleClosedPlanet();
+    // Back to the first currency, as a new process would start.
+    static void Reset() { currency = TypeCoins::Default; }
 
 private:
     static inline TypeCoins currency = TypeCoins::Default;

@@ -151,3 +151,7 @@ bool QuestsHelper::CanGetFreeLootbox() {
 void QuestsHelper::SetCanGetFreeLootbox(bool value) {
     model.Set(&QuestsModel::CanGetFreeLootbox, value);
 }
+
+void QuestsHelper::ForgetRun() {
+    run = {};
+}

@@ -32,6 +32,9 @@ public:
     // The event whose quests these are: that of the planet the player is on, else the running one.
     static Ref<EventDataWrapper> GetEventData();
 
+    // Forgets the quests drawn in this run, as a new process would.
+    static void ForgetRun();
+
 private:
     static void ResetQuests();
     static void GenerateNextQuest(EventDataWrapper& event);

@@ -62,3 +62,8 @@ std::optional<Absence> Absence::Take() {
     Measure();
     return std::exchange(unsettled, std::nullopt);
 }
+
+void Absence::Forget() {
+    unsettled.reset();
+    secondsBeforeLastSync = 0;
+}

@@ -16,6 +16,8 @@ struct Absence {
     static double SecondsBeforeLastSync();
     // Hands over all that is unsettled, up to now. A player who has never saved has not been away.
     static std::optional<Absence> Take();
+    // Drops what is unsettled, as a new process would start with nothing measured.
+    static void Forget();
 
     double seconds = 0;
     // How long each doubling had still to run when the player left; never below 0.

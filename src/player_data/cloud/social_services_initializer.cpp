@@ -195,3 +195,10 @@ void SocialServicesInitializer::CancelLoading() {
     std::exchange(restore, {}).Stop();
     PlayerData::CanSaving = true;
 }
+
+void SocialServicesInitializer::Reset() {
+    std::exchange(slotChoice, {}).Stop();
+    std::exchange(restore, {}).Stop();
+    slotId.clear();
+    saveData.clear();
+}

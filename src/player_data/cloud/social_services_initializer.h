@@ -25,4 +25,7 @@ public:
     static void CancelLoading();
     // A restore came to nothing, and the game goes on as it was.
     static inline Event<> LoadFailedEvent;
+
+    // Forgets the slot and the last copy, as a new process would.
+    static void Reset();
 };

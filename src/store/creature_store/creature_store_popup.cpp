@@ -131,6 +131,12 @@ void Deliver(int idCreature, bool premium) {
 
 } // namespace
 
+void CreatureStorePopup::ForgetRun() {
+    lastYPositionOfScrollPanel.reset();
+    Kept().Clear();
+    Kept().store = {};
+}
+
 void CreatureStorePopup::Fields(Binder& b) {
     BasePopup::Fields(b);
     b("storeElementPrefab", storeElementPrefab)("regionContainerPrefab", regionContainerPrefab);

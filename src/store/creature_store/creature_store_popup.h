@@ -30,6 +30,8 @@ public:
     // Makes the current planet's rows a few a frame while the store is closed, so that opening it only fills them in.
     // It runs as long as its owner, and makes the rows of creatures unlocked later as well.
     static Routine PrepareRows();
+    // Forgets where the list was left and the rows kept for the next opening, as a new process would.
+    static void ForgetRun();
 
 private:
     void Initializing() override;

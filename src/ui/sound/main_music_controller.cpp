@@ -6,6 +6,8 @@
 #include "player_data/constants.h"
 #include "ui/sound/music_and_sound_settings.h"
 
+#include <optional>
+
 namespace {
 
 constexpr std::string_view mainTheme = "main_theme";
@@ -13,9 +15,16 @@ constexpr std::string_view newYearTheme = "new_year_theme";
 
 bool isInitialized = false;
 
-Voice& Source() {
-    static Voice source;
+std::optional<Voice>& Made() {
+    static std::optional<Voice> source;
     return source;
+}
+
+Voice& Source() {
+    std::optional<Voice>& source = Made();
+    if (!source)
+        source.emplace();
+    return *source;
 }
 
 void Play(std::string_view track) {
@@ -57,4 +66,11 @@ void MainMusicController::SetVolume(float volume) {
 
 void MainMusicController::SetSpeed(float speed) {
     Source().SetPitch(speed);
+}
+
+void MainMusicController::Reset() {
+    if (Made())
+        Made()->Stop();
+    Made().reset();
+    isInitialized = false;
 }

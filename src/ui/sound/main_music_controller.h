@@ -15,4 +15,7 @@ void Replay();
 void SetVolume(float volume);
 void SetSpeed(float speed);
 
+// Stops the music and lets Init start it again, as a new process would.
+void Reset();
+
 } // namespace MainMusicController

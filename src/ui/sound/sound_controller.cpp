@@ -6,6 +6,7 @@
 #include "ui/sound/sounds_list.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -37,9 +38,17 @@ struct Sources {
     std::array<Sound3DItem, sourcesOfEachKind> sources3D;
 };
 
-Sources& Current() {
-    static Sources sources;
+// Made when first played, so that they start at the volume stored by then.
+std::optional<Sources>& Made() {
+    static std::optional<Sources> sources;
     return sources;
+}
+
+Sources& Current() {
+    std::optional<Sources>& sources = Made();
+    if (!sources)
+        sources.emplace();
+    return *sources;
 }
 
 } // namespace
@@ -82,4 +91,10 @@ void SoundController::SetVolume(float volume) {
 
 float SoundController::Volume() {
     return Current().sources2D.front().Volume();
+}
+
+void SoundController::Reset() {
+    if (Made())
+        Stop();
+    Made().reset();
 }

@@ -19,4 +19,7 @@ void Stop();
 void SetVolume(float volume);
 float Volume();
 
+// Silences every source and forgets them, as a new process would: the next sound starts at the stored volume.
+void Reset();
+
 } // namespace SoundController

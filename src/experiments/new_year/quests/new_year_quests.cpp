@@ -152,3 +152,7 @@ bool NewYearQuests::CanGetFreeLootbox() {
 void NewYearQuests::SetCanGetFreeLootbox(bool value) {
     model.Set(&Model::CanGetFreeLootbox, value);
 }
+
+void NewYearQuests::ForgetRun() {
+    run = {};
+}

@@ -39,4 +39,7 @@ public:
     static void SetSeenQuests();
     static bool CanGetFreeLootbox();
     static void SetCanGetFreeLootbox(bool value);
+
+    // Forgets the quests drawn in this run, as a new process would.
+    static void ForgetRun();
 };
