@@ -8,10 +8,10 @@
 #include "field/currency_change_controller.h"
 #include "field/income/absence.h"
 #include "game_data/economy/balance.h"
+#include "korrimat/analytics/currency_converter.h"
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
 #include "player_data/cloud/social_services_initializer.h"
-#include "player_data/saving/s_player_prefs.h"
 #include "store/creature_store/creature_store_popup.h"
 #include "store/purchasing/store.h"
 #include "support/test_owner.h"
@@ -31,17 +31,18 @@ class FailOnFault : public testing::EmptyTestEventListener {
 };
 
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
-// routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English
-// way, only the content that was mounted before it, no table read from its content nor anything worked out from one, no
-// SDK plugin or privacy answers, no shop, no cloud slot, no sound or music playing, no quests drawn, the first currency
-// on show, no time away measured, no write awaited and the creature store as never opened. The video device stays open
-// once a test has opened it, as a process opens it once.
+// routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English way,
+// only the content that was mounted before it, no table read from its content nor anything worked out from one, no SDK
+// plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing, no quests drawn, the
+// first currency on show, no time away measured, no write awaited and the creature store as never opened. The video
+// device stays open once a test has opened it, as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
         EndTestOwner();
         Engine::Reset();
         KorrimatLocator::Reset();
+        CurrencyConverter::Reset();
         Store::Reset();
         SocialServicesInitializer::Reset();
         SoundController::Reset();
@@ -50,7 +51,6 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         NewYearQuests::ForgetRun();
         CurrencyChangeController::Reset();
         Absence::Forget();
-        SPlayerPrefs::Reset();
         CreatureStorePopup::ForgetRun();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();

@@ -61,3 +61,8 @@ double CurrencyConverter::ConvertToUSD(std::string_view currencyCode, double pri
     // The result goes into saved sums, which one infinity would spoil for good.
     return std::isfinite(dollars) ? dollars : 0;
 }
+
+void CurrencyConverter::Reset() {
+    currencyValues = {};
+    ratesPath = "/currency/";
+}

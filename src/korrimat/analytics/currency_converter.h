@@ -13,4 +13,7 @@ public:
 
     // 0 until the rates have come, and for a currency that has none.
     static double ConvertToUSD(std::string_view currencyCode, double price);
+
+    // Forgets the rates, as a new run of the game starts without them.
+    static void Reset();
 };

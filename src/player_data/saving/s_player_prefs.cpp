@@ -224,7 +224,3 @@ std::optional<std::string> SPlayerPrefs::Decrypt(std::string_view stored) {
 StoredEntry SPlayerPrefs::GetEncryptSave(std::string_view prefKey, std::string_view prefStr) {
     return {GetEncryptKey(prefKey), Encrypt(prefStr)};
 }
-
-void SPlayerPrefs::Reset() {
-    writtenBeside.clear();
-}

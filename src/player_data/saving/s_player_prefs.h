@@ -56,9 +56,6 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
     static bool Save();
-    // Forgets the writes beside the game that have yet to land, as when the store they were given to has gone: reads
-    // of their keys no longer wait.
-    static void Reset();
 
     // The stored form. Decrypt gives nothing for a text that Encrypt did not make.
     static std::string GetEncryptKey(std::string_view key);
