@@ -6,6 +6,7 @@
 #include "experiments/experiments_system.h"
 #include "korrimat/analytics/currency_converter.h"
 #include "korrimat/device/report_controller.h"
+#include "korrimat/localization/localizator.h"
 #include "platform/share/share_notice.h"
 #include "platform/share/share_service.h"
 #include "platform/storage/preference_store.h"
@@ -25,6 +26,7 @@ void DefineScreens() {
 }
 
 void StartBeforeFirstScreen() {
+    Localizator::WriteNumbersInTheLanguage();
     TimeController::Init();
     CurrencyConverter::Init();
     RemoteSettingsInitializer::Initialize();

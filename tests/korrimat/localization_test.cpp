@@ -1,6 +1,9 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
+#include "engine/text/format.h"
 #include "engine/ui/text.h"
+#include "game_data/game_helper.h"
+#include "game_data/tables/creatures_db.h"
 #include "korrimat/localization/localize_text.h"
 #include "support/services_fixture.h"
 
@@ -37,6 +40,26 @@ TEST(LocalizatorTest, FollowsTheDeviceUntilThePlayerChooses) {
     EXPECT_EQ(text->GetText(), "РАЗРЕШИТЬ!");
     services.Restart("{}", "de_AT");
     EXPECT_EQ(Localizator::Translate("Consent.Ok", CaseType::Capitalize), "Ок");
+    Engine::Shutdown();
+}
+
+TEST(LocalizatorTest, NumbersAreWrittenAsThePlayersLanguageWritesThem) {
+    TestServices services;
+    services.Restart("{}", "de_AT");
+    // As the game does when it starts.
+    Localizator::WriteNumbersInTheLanguage();
+    EXPECT_EQ(GameHelper::FormatPrice(2654321, true) + " " + Format("{0:#,##0}", 12480), "2,65M 12.480");
+
+    const std::pair<SystemLanguage, std::string_view> chosen[] = {
+        {English, "2.65M 12,480"}, {Russian, "2,65M 12\u00a0480"}, {German, "2,65M 12.480"}};
+    for (const auto& [language, text] : chosen) {
+        Localizator::ChangeLanguage(language);
+        EXPECT_EQ(GameHelper::FormatPrice(2654321, true) + " " + Format("{0:#,##0}", 12480), text);
+    }
+    // The creature table writes sizes with a point.
+    RaceItemOfCreature creature;
+    creature.Meters = "0.15 m";
+    EXPECT_EQ(creature.MetersText(), "0,15 m");
     Engine::Shutdown();
 }
 

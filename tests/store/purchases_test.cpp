@@ -1,5 +1,6 @@
 #include "engine/assets/table.h"
 #include "engine/core/log.h"
+#include "engine/text/format.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
@@ -282,7 +283,7 @@ TEST_F(Purchases, ANewPlayerGetsTheStarterOfferBackAtOnceAndOnce) {
 
 TEST(StarterOffer, TheOldPriceIsWrittenAsTheShopWritesPrices) {
     EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(0.99, "$0.99 USD", "USD"), "$1.41");
-    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(1.99, "1,99€ EUR", "EUR"), "2.84€");
+    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(1.99, "1,99€ EUR", "EUR"), "2,84€");
     EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(0, "", ""), "");
 }
 
@@ -299,12 +300,20 @@ TEST(StarterOffer, TheOldPriceKeepsTheCurrencyWhereverAndHoweverItIsWritten) {
         {149, "RUB 149.00 RUB", "RUB", "RUB 212.86"},
         {4.99, "R$ 4.99", "BRL", "R$ 7.13"},
         {4.99, "R$ 4.99 BRL", "BRL", "R$ 7.13"},
-        {149, "149,00\u00a0\u20bd RUB", "RUB", "212.86\u00a0\u20bd"}, // a space that does not break stays
+        {149, "149,00\u00a0\u20bd RUB", "RUB", "212,86\u00a0\u20bd"}, // a space that does not break stays
         {1.99, "1.99", "", "2.84"},
         {1.99, "free", "USD", ""},
     };
     for (const auto& [price, priceText, code, oldPrice] : cases)
         EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(price, priceText, code), oldPrice) << priceText;
+}
+
+TEST(StarterOffer, TheOldPriceKeepsTheShopsDecimalMarkInAnyLanguage) {
+    // A German game writes "2,65M", but the shop beside it still writes dollars its own way.
+    NumberStyle::Current() = {",", "."};
+    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(2.99, "$2.99", "USD"), "$4.27");
+    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(1299, "$1,299.00", "USD"), "$1855.71");
+    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(2.99, "2,99 €", "EUR"), "4,27 €");
 }
 
 } // namespace

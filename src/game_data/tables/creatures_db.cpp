@@ -1,6 +1,8 @@
 #include "game_data/tables/creatures_db.h"
 
 #include "engine/assets/table.h"
+#include "engine/core/strings.h"
+#include "engine/text/format.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -36,6 +38,10 @@ std::string KeySuffix(const CreatureDBItem& creature, TypeRace race) {
 void RaceItemOfCreature::Fields(Archive& a) {
     RaceItem::Fields(a);
     a("Meters", Meters)("Skins", Skins);
+}
+
+std::string RaceItemOfCreature::MetersText() const {
+    return ReplaceAll(Meters, ".", NumberStyle::Current().decimalSeparator);
 }
 
 void CreatureDBItem::Fields(Archive& a) {

@@ -10,6 +10,8 @@ struct RaceItemOfCreature : RaceItem {
     std::vector<::Sprite> Skins; // A Simple creature's looks on the main planets after the first.
 
     void Fields(Archive& a);
+    // The size in the player's way of writing numbers: the table writes "0.15 m", a German reads "0,15 m".
+    std::string MetersText() const;
 };
 
 // One step of the merge chain.

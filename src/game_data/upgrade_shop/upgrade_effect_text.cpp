@@ -1,12 +1,9 @@
 #include "game_data/upgrade_shop/upgrade_effect_text.h"
 
 #include "engine/core/math.h"
-#include "engine/core/strings.h"
 #include "engine/text/format.h"
 #include "game_data/tables/planets_db.h"
 #include "korrimat/localization/localizator.h"
-#include "korrimat/localization/system_language.h"
-#include "platform/device/locale.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
@@ -48,12 +45,6 @@ std::string NumbersText(TypeImprovement type, float value) {
     }
 }
 
-// In the decimal mark of the game's language, which the player may have chosen apart from the device's.
-std::string ValueText(TypeImprovement type, float value) {
-    const std::string mark = Locale::Named(LanguageCode(Localizator::GetLanguage())).decimalSeparator;
-    return ReplaceAll(NumbersText(type, value), ".", mark);
-}
-
 } // namespace
 
 std::string UpgradeEffectText(TypeImprovement type, float value, std::optional<float> next) {
@@ -62,9 +53,9 @@ std::string UpgradeEffectText(TypeImprovement type, float value, std::optional<f
     if (!next && type == TypeImprovement::MergeScale)
         return Format(Localizator::Translate("MergeScale_InfoText"), value);
     if (!next)
-        return ValueText(type, value);
+        return NumbersText(type, value);
 
     // The money box's times are long words, and need the room that the blanks would take.
     const std::string_view blank = type == TypeImprovement::AutoCollectCoins ? "" : " ";
-    return Format("<color=#E1890480>{0}{1}→</color>{1}{2}", ValueText(type, value), blank, ValueText(type, *next));
+    return Format("<color=#E1890480>{0}{1}→</color>{1}{2}", NumbersText(type, value), blank, NumbersText(type, *next));
 }

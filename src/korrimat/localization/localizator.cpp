@@ -3,7 +3,9 @@
 #include "engine/assets/content.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
+#include "engine/text/format.h"
 #include "engine/text/unicode.h"
+#include "platform/device/locale.h"
 #include "platform/services.h"
 #include "platform/storage/preference_store.h"
 
@@ -64,6 +66,7 @@ SystemLanguage Localizator::GetLanguage() {
 
 void Localizator::ChangeLanguage(SystemLanguage language) {
     Services::Preferences().SetInt(forcedLanguageKey, static_cast<int>(language));
+    WriteNumbersInTheLanguage();
     OnLanguageChanged.Raise();
 }
 
@@ -72,6 +75,12 @@ void Localizator::ChangeLanguage() {
     const size_t shown = std::max(GetLangIndex(GetLanguage()), 0);
     if (!Languages().empty())
         ChangeLanguage(Languages()[(shown + 1) % Languages().size()]);
+}
+
+void Localizator::WriteNumbersInTheLanguage() {
+    // The game's language, not the device's: a player who chose German reads German numbers on any device.
+    const Locale locale = Locale::Named(LanguageCode(GetLanguage()));
+    NumberStyle::Current() = {locale.decimalSeparator, locale.groupSeparator};
 }
 
 const std::vector<SystemLanguage>& Localizator::Languages() {

@@ -20,6 +20,9 @@ public:
     static void ChangeLanguage(SystemLanguage language);
     // Goes on to the table's next language.
     static void ChangeLanguage();
+    // Numbers are written as the player's language writes them ("13,5" in German), from the start of the game and
+    // at every change of language.
+    static void WriteNumbersInTheLanguage();
     static inline Event<>& OnLanguageChanged = TextSource::ChangedEvent;
 
     // The table.

@@ -1,5 +1,4 @@
 #include "engine/assets/table.h"
-#include "engine/text/format.h"
 #include "engine/text/text_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -8,6 +7,7 @@
 #include "platform/service_screen.h"
 #include "platform/storage/database.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -94,7 +94,8 @@ public:
             product.title = Translated(listing->second.title);
             product.description = Translated(listing->second.description);
             product.price = listing->second.price;
-            product.priceText = Format("${0:0.00}", product.price);
+            // Written as the shop writes dollars, whatever the game's language.
+            product.priceText = fmt::format("${:.2f}", product.price);
         }
         return product;
     }

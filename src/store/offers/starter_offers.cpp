@@ -1,6 +1,6 @@
 #include "store/offers/starter_offers.h"
 
-#include "engine/text/format.h"
+#include "engine/core/strings.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game_data/game_helper.h"
@@ -12,6 +12,8 @@
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 #include "ui/popups/popup_system.h"
+
+#include <fmt/format.h>
 
 REGISTER_POPUP(FirstOfferPurchasePopup, "store/starter_offer");
 REGISTER_POPUP(SecondOfferPurchasePopup, "store/second_offer");
@@ -55,12 +57,14 @@ void FirstOfferPurchasePopup::RefreshOldPrice() {
 
 std::string FirstOfferPurchasePopup::OldPrice(double price, std::string_view priceText, std::string_view currencyCode) {
     constexpr std::string_view digits = "0123456789";
+    constexpr size_t centDigits = 2;
     const size_t first = priceText.find_first_of(digits);
     if (price <= 0 || first == std::string_view::npos)
         return {};
     // The number goes where the shop wrote its own, between the same words and spaces.
+    const size_t last = priceText.find_last_of(digits);
     const std::string_view before = priceText.substr(0, first);
-    std::string_view after = priceText.substr(priceText.find_last_of(digits) + 1);
+    std::string_view after = priceText.substr(last + 1);
     // The store follows the shop's writing with the currency's code, which is left out where that writing names the
     // currency already.
     if (!currencyCode.empty() && after.ends_with(currencyCode)) {
@@ -70,7 +74,11 @@ std::string FirstOfferPurchasePopup::OldPrice(double price, std::string_view pri
         if (!IsBlank(before) || !IsBlank(named))
             after = named;
     }
-    return std::string(before) + Format("{0:0.00}", price / shareOfOldPrice) + std::string(after);
+    // And in the shop's decimal mark, which need not be the game's: "149,00 ₽" in an English game.
+    const std::string_view number = priceText.substr(first, last + 1 - first);
+    const bool comma = number.size() > centDigits && number[number.size() - centDigits - 1] == ',';
+    const std::string oldPrice = fmt::format("{:.{}f}", price / shareOfOldPrice, centDigits);
+    return std::string(before) + (comma ? ReplaceAll(oldPrice, ".", ",") : oldPrice) + std::string(after);
 }
 
 std::shared_ptr<TimerObject> FirstOfferPurchasePopup::GetTimer() const {

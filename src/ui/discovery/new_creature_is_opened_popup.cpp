@@ -85,7 +85,7 @@ void NewCreatureIsOpenedPopup::ShowCreature(const PlanetData& planet) {
     nameCreature->SetText(name);
 
     creatureDescriptionText->SetText(
-        Localizator::Translate("wiki_labels_size") + " " + CreaturesDB::GetRaceInfoOfCreature(info, race).Meters +
+        Localizator::Translate("wiki_labels_size") + " " + CreaturesDB::GetRaceInfoOfCreature(info, race).MetersText() +
         "\n" + Localizator::Translate(CreaturesDB::GetTranslationKeyOfDescruptionCreature(info, race)));
 }
 

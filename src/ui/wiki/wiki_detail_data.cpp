@@ -23,7 +23,7 @@ MainGameWikiDetailData::MainGameWikiDetailData(int idCreature, TypeRace typeRace
     const CreatureDBItem& info = CreaturesDB::GetCreatureInfo(idCreature);
     SetSprite(CreaturesDB::GetSpriteOfCreature(idCreature, typeRace));
     SetName(Localizator::Translate(CreaturesDB::GetTranslationKeyOfNameCreature(info, typeRace)));
-    SetMeters(CreaturesDB::GetRaceInfoOfCreature(info, typeRace).Meters);
+    SetMeters(CreaturesDB::GetRaceInfoOfCreature(info, typeRace).MetersText());
     SetDescription(Localizator::Translate(CreaturesDB::GetTranslationKeyOfDescruptionCreature(info, typeRace)));
     if (entry->HasReward)
         SetRewardData(WikiRewardData{TypeMoney::Diamond, diamondsForDiscovery, entry});
