@@ -16,6 +16,7 @@
 #include "store/purchasing/store.h"
 #include "support/test_owner.h"
 #include "ui/sound/main_music_controller.h"
+#include "ui/sound/music_and_sound_settings.h"
 #include "ui/sound/sound_controller.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,9 @@ class FailOnFault : public testing::EmptyTestEventListener {
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
 // routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English way,
 // only the content that was mounted before it, no table read from its content nor anything worked out from one, no SDK
-// plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing, no quests drawn, the
-// first currency on show, no time away measured, no write awaited and the creature store as never opened. The video
-// device stays open once a test has opened it, as a process opens it once.
+// plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing nor volume read, no
+// quests drawn, the first currency on show, no time away measured, no write awaited and the creature store as never
+// opened. The video device stays open once a test has opened it, as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -47,6 +48,7 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         SocialServicesInitializer::Reset();
         SoundController::Reset();
         MainMusicController::Reset();
+        MusicAndSoundSettings::Forget();
         QuestsHelper::ForgetRun();
         NewYearQuests::ForgetRun();
         CurrencyChangeController::Reset();
