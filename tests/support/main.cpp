@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/text/format.h"
+#include "events/game_event_system.h"
 #include "events/quests/quests_helper.h"
 #include "experiments/new_year/quests/new_year_quests.h"
 #include "field/currency_change_controller.h"
@@ -18,6 +19,7 @@
 #include "ui/sound/main_music_controller.h"
 #include "ui/sound/music_and_sound_settings.h"
 #include "ui/sound/sound_controller.h"
+#include "ui/sound/tap_source_singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -35,8 +37,9 @@ class FailOnFault : public testing::EmptyTestEventListener {
 // routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English way,
 // only the content that was mounted before it, no table read from its content nor anything worked out from one, no SDK
 // plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing nor volume read, no
-// quests drawn, the first currency on show, no time away measured, no write awaited and the creature store as never
-// opened. The video device stays open once a test has opened it, as a process opens it once.
+// button clicking, no quests drawn nor leaderboards kept, the first currency on show, no time away measured, no write
+// awaited and the creature store as never opened. The video device stays open once a test has opened it, as a process
+// opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -49,7 +52,9 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         SoundController::Reset();
         MainMusicController::Reset();
         MusicAndSoundSettings::Forget();
+        TapSourceSingleton::Reset();
         QuestsHelper::ForgetRun();
+        GameEventSystem::ForgetLeaderboards();
         NewYearQuests::ForgetRun();
         CurrencyChangeController::Reset();
         Absence::Forget();
