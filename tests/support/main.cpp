@@ -13,6 +13,7 @@
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
 #include "player_data/cloud/social_services_initializer.h"
+#include "store/boosters/offer_x2_booster.h"
 #include "store/creature_store/creature_store_popup.h"
 #include "store/purchasing/store.h"
 #include "support/test_owner.h"
@@ -38,8 +39,8 @@ class FailOnFault : public testing::EmptyTestEventListener {
 // only the content that was mounted before it, no table read from its content nor anything worked out from one, no SDK
 // plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing nor volume read, no
 // button clicking, no quests drawn nor leaderboards kept, the first currency on show, no time away measured, no write
-// awaited and the creature store as never opened. The video device stays open once a test has opened it, as a process
-// opens it once.
+// awaited, and the creature store and the double-coins offer as never opened. The video device stays open once a test
+// has opened it, as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -59,6 +60,7 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         CurrencyChangeController::Reset();
         Absence::Forget();
         CreatureStorePopup::ForgetRun();
+        OfferX2BoosterManager::Reset();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
         Balance::Reset();
