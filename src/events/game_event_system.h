@@ -62,6 +62,8 @@ public:
     static std::shared_ptr<LeaderboardData> GetEventData();
     static std::shared_ptr<LeaderboardData> GetGlobalData();
     static const std::string& GetKeyOfGlobalLeaderboard();
+    // Lets both be asked for afresh, as in a new run.
+    static void ForgetLeaderboards();
     // Does nothing without a season's leaderboard, a signed-in player and the true time.
     static void OpenGlobalLeaderboard(bool global);
 

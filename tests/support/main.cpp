@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/text/format.h"
+#include "events/game_event_system.h"
 #include "events/quests/quests_helper.h"
 #include "experiments/new_year/quests/new_year_quests.h"
 #include "field/currency_change_controller.h"
@@ -12,11 +13,14 @@
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
 #include "player_data/cloud/social_services_initializer.h"
+#include "store/boosters/offer_x2_booster.h"
 #include "store/creature_store/creature_store_popup.h"
 #include "store/purchasing/store.h"
 #include "support/test_owner.h"
 #include "ui/sound/main_music_controller.h"
+#include "ui/sound/music_and_sound_settings.h"
 #include "ui/sound/sound_controller.h"
+#include "ui/sound/tap_source_singleton.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +37,10 @@ class FailOnFault : public testing::EmptyTestEventListener {
 // All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
 // routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English way,
 // only the content that was mounted before it, no table read from its content nor anything worked out from one, no SDK
-// plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing, no quests drawn, the
-// first currency on show, no time away measured, no write awaited and the creature store as never opened. The video
-// device stays open once a test has opened it, as a process opens it once.
+// plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing nor volume read, no
+// button clicking, no quests drawn nor leaderboards kept, the first currency on show, no time away measured, no write
+// awaited, and the creature store and the double-coins offer as never opened. The video device stays open once a test
+// has opened it, as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -47,11 +52,15 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         SocialServicesInitializer::Reset();
         SoundController::Reset();
         MainMusicController::Reset();
+        MusicAndSoundSettings::Forget();
+        TapSourceSingleton::Reset();
         QuestsHelper::ForgetRun();
+        GameEventSystem::ForgetLeaderboards();
         NewYearQuests::ForgetRun();
         CurrencyChangeController::Reset();
         Absence::Forget();
         CreatureStorePopup::ForgetRun();
+        OfferX2BoosterManager::Reset();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
         Balance::Reset();

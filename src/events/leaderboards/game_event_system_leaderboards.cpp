@@ -63,6 +63,11 @@ std::shared_ptr<LeaderboardData> GameEventSystem::GetEventData() {
     return eventData = StartLoading(season->Id + 1, season->LeaderboardKey, ScoreInSeason(eventOfData, season->Id));
 }
 
+void GameEventSystem::ForgetLeaderboards() {
+    globalData.reset();
+    eventData.reset();
+}
+
 std::shared_ptr<LeaderboardData> GameEventSystem::GetGlobalData() {
     if (IsWorthKeeping(globalData)) {
         globalData->SetLocalScore(GetGlobalScore());

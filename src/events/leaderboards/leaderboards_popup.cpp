@@ -18,16 +18,17 @@ REGISTER_POPUP(LeaderboardsPopup, "leaderboards/leaderboards");
 namespace {
 
 constexpr float loadingFadeSeconds = 0.5f;
-// A page decodes in a few frames; one that takes longer shows late rather than keep the rows from showing.
+// A page decodes and uploads in a few frames; one that takes longer shows late rather than keep the rows from showing.
 constexpr int framesForAvatars = 30;
 
-// Starts decoding the pages of the players' pictures: whether they are all decoded, which a frame then uploads before
-// it draws them.
+// Starts decoding the pages of the players' pictures, which the frames then upload ahead of drawing them: whether they
+// are all on the device. Decoded is not enough, as a frame uploads only its share of pixels ahead, and the pictures'
+// pages may decode together with others that take it first.
 bool AreAvatarsReady(const std::vector<LeaderboardData::Row>& rows) {
     bool isReady = true;
     for (const LeaderboardData::Row& row : rows) {
         if (const SpriteFrame* frame = row ? row->Avatar.Frame() : nullptr)
-            isReady = frame->texture->PrepareAhead() != Texture::Readiness::Decoding && isReady;
+            isReady = frame->texture->PrepareAhead() == Texture::Readiness::Uploaded && isReady;
     }
     return isReady;
 }
@@ -110,7 +111,7 @@ Routine LeaderboardsPopup::WaitForBoard() {
         co_return;
     }
     Log::Info("Leaderboard: Players loaded");
-    // The rows show once their players' pictures are decoded, while the loading sign goes on turning.
+    // The rows show once their players' pictures are on the device, while the loading sign goes on turning.
     std::vector<LeaderboardData::Row> shown = board->GetStandings(leaderboardItems.size());
     shown.push_back(board->GetCurrentPlayerScores());
     for (int frame = 0; frame < framesForAvatars && !AreAvatarsReady(shown); ++frame)

@@ -73,6 +73,12 @@ void OfferX2BoosterManager::StartManaging() {
         Application(), CanStartOffer, OfferPopupOpeningHandler, offerDelay);
 }
 
+void OfferX2BoosterManager::Reset() {
+    BoostersController::OnBoosterFinished.Remove(Application(), &CheckCompliting);
+    isStarted = false;
+    numberOffers = 0;
+}
+
 bool OfferX2BoosterManager::CanStartOffer() {
     return !TutorialController::IsTutorialActive() &&
            TutorialController::IsTutorialStepPass(TypeTutorialScenario::TapTeaching) &&

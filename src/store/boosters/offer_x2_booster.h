@@ -36,6 +36,8 @@ class OfferX2BoosterManager {
 public:
     static void StartManaging();
     static bool CanStartOffer();
+    // Makes the offer again in the next run, as in a new process.
+    static void Reset();
 
 private:
     static void OfferPopupOpeningHandler(OfferX2CoinsBoosterPopup& popup);

@@ -22,6 +22,7 @@ public:
         SPlayerPrefs::SetFloat(key, volume);
     }
     void Toggle() { Set(Get() > 0 ? 0 : full); }
+    void Forget() { cached.reset(); }
 
 private:
     const char* key;
@@ -58,4 +59,9 @@ void MusicAndSoundSettings::ToggleMusic() {
 void MusicAndSoundSettings::ToggleSound() {
     soundVolume.Toggle();
     SoundController::SetVolume(SoundVolume());
+}
+
+void MusicAndSoundSettings::Forget() {
+    musicVolume.Forget();
+    soundVolume.Forget();
 }

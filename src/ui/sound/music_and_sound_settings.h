@@ -13,4 +13,7 @@ void SetSoundVolume(float volume);
 void ToggleMusic();
 void ToggleSound();
 
+// Reads both from the store again when next asked, as a new process would.
+void Forget();
+
 } // namespace MusicAndSoundSettings

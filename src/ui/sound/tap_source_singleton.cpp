@@ -17,3 +17,7 @@ void TapSourceSingleton::PlayTap() {
     source.SetVolume(MusicAndSoundSettings::SoundVolume());
     source.Play(AudioClip("tap"));
 }
+
+void TapSourceSingleton::Reset() {
+    Button::PressedEvent.Remove(Application(), &PlayTap);
+}

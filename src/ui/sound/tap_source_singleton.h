@@ -7,5 +7,7 @@ namespace TapSourceSingleton {
 void Init();
 // Clicks at most once a frame, however many components answer one press.
 void PlayTap();
+// Buttons are silent again until the next Init, as in a new process.
+void Reset();
 
 } // namespace TapSourceSingleton
