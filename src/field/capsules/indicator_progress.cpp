@@ -9,6 +9,7 @@
 #include "field/capsules/capsule_spawn_controller.h"
 #include "field/capsules/fading_tooltip.h"
 #include "game_data/tables/planets_db.h"
+#include "korrimat/localization/local_numbers.h"
 #include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -28,7 +29,8 @@ constexpr float readingSeconds = 1.05f;
 constexpr float smallText = 0.1f;
 
 std::string CapsuleTimeText(int level) {
-    return Format(Localizator::Translate("CapsuleTimer.Seconds"), CapsuleSpawnController::CapsuleTime(level));
+    return WithDecimalMark(
+        Format(Localizator::Translate("CapsuleTimer.Seconds"), CapsuleSpawnController::CapsuleTime(level)));
 }
 
 } // namespace

@@ -1,12 +1,10 @@
 #include "game_data/upgrade_shop/upgrade_effect_text.h"
 
 #include "engine/core/math.h"
-#include "engine/core/strings.h"
 #include "engine/text/format.h"
 #include "game_data/tables/planets_db.h"
+#include "korrimat/localization/local_numbers.h"
 #include "korrimat/localization/localizator.h"
-#include "korrimat/localization/system_language.h"
-#include "platform/device/locale.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
@@ -48,10 +46,8 @@ std::string NumbersText(TypeImprovement type, float value) {
     }
 }
 
-// In the decimal mark of the game's language, which the player may have chosen apart from the device's.
 std::string ValueText(TypeImprovement type, float value) {
-    const std::string mark = Locale::Named(LanguageCode(Localizator::GetLanguage())).decimalSeparator;
-    return ReplaceAll(NumbersText(type, value), ".", mark);
+    return WithDecimalMark(NumbersText(type, value));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/planets_db.h"
 #include "korrimat/keys/token_information.h"
+#include "korrimat/localization/local_numbers.h"
 #include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
@@ -85,8 +86,9 @@ void NewCreatureIsOpenedPopup::ShowCreature(const PlanetData& planet) {
     nameCreature->SetText(name);
 
     creatureDescriptionText->SetText(
-        Localizator::Translate("wiki_labels_size") + " " + CreaturesDB::GetRaceInfoOfCreature(info, race).Meters +
-        "\n" + Localizator::Translate(CreaturesDB::GetTranslationKeyOfDescruptionCreature(info, race)));
+        Localizator::Translate("wiki_labels_size") + " " +
+        SizeText(CreaturesDB::GetRaceInfoOfCreature(info, race).Meters) + "\n" +
+        Localizator::Translate(CreaturesDB::GetTranslationKeyOfDescruptionCreature(info, race)));
 }
 
 void NewCreatureIsOpenedPopup::ShowProgress(const PlanetData& planet) {

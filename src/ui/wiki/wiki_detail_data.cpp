@@ -1,6 +1,7 @@
 #include "ui/wiki/wiki_detail_data.h"
 
 #include "game_data/tables/creatures_db.h"
+#include "korrimat/localization/local_numbers.h"
 #include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
@@ -23,7 +24,7 @@ MainGameWikiDetailData::MainGameWikiDetailData(int idCreature, TypeRace typeRace
     const CreatureDBItem& info = CreaturesDB::GetCreatureInfo(idCreature);
     SetSprite(CreaturesDB::GetSpriteOfCreature(idCreature, typeRace));
     SetName(Localizator::Translate(CreaturesDB::GetTranslationKeyOfNameCreature(info, typeRace)));
-    SetMeters(CreaturesDB::GetRaceInfoOfCreature(info, typeRace).Meters);
+    SetMeters(SizeText(CreaturesDB::GetRaceInfoOfCreature(info, typeRace).Meters));
     SetDescription(Localizator::Translate(CreaturesDB::GetTranslationKeyOfDescruptionCreature(info, typeRace)));
     if (entry->HasReward)
         SetRewardData(WikiRewardData{TypeMoney::Diamond, diamondsForDiscovery, entry});
