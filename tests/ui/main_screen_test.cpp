@@ -6,6 +6,9 @@
 #include "engine/ui/text.h"
 #include "game_data/economy/balance.h"
 #include "game_data/tables/creatures_db.h"
+#include "game_data/upgrade_shop/upgrade_shop_element.h"
+#include "game_data/upgrade_shop/upgrade_shop_popup.h"
+#include "korrimat/localization/localizator.h"
 #include "player_data/player_data.h"
 #include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
@@ -297,3 +300,19 @@ TEST_F(MainScreen, QuickBuyIsOutOfReachWithoutCoins) {
 }
 
 } // namespace
+
+// Closing the shop on quicker capsules shows the new time over the capsule timer; a long unit keeps it over the dial.
+TEST_F(MainScreen, TheCapsuleTimersNewTimeStaysOverItsDial) {
+    Start("penniless");
+    Localizator::ChangeLanguage(SystemLanguage::Russian);
+    PlayerData::DataResources().AddMoney(1000, TypeMoney::Coin);
+    const auto shop = PopupSystem::Instance().OpenPopup<UpgradeShopPopup>();
+    Play(1);
+    shop->node->Find("AllRows")->Find("CreatingCapsuleTime")->Get<UpgradeShopElement>()->Buy();
+    shop->Close();
+    Play(2.5); // The old time has grown in and given way to the new.
+    const Ref<Node> newTime = FindActiveNode("NewTime");
+    ASSERT_TRUE(newTime);
+    EXPECT_EQ(newTime->Get<Text>()->GetText(), "13,5 с");
+    EXPECT_LE(newTime->ScreenRect().Size().x, newTime->Parent()->ScreenRect().Size().x);
+}

@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/creatures_db.h"
+#include "korrimat/localization/local_numbers.h"
 #include "korrimat/localization/localizator.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
@@ -101,6 +102,24 @@ TEST_F(Wiki, TellsNothingOfAnUndiscoveredCreature) {
     EXPECT_EQ(unknown.GetName() + unknown.GetMeters(), "????");
     EXPECT_FALSE(unknown.GetSprite());
     EXPECT_EQ(MainGameWikiDetailData(13, TypeRace::Hybrids).GetMeters(), "2.4 m");
+}
+
+// A size reads in the player's language, with its decimal mark and unit, whether a table wrote it or an event's scale.
+TEST_F(Wiki, WritesASizeInThePlayersLanguage) {
+    Start("penniless");
+    const std::tuple<SystemLanguage, std::string_view, std::string_view> cases[] = {
+        {SystemLanguage::Russian, "0.6 m", "0,6 м"},
+        {SystemLanguage::Russian, "12 km", "12 км"},
+        {SystemLanguage::German, "2.45 m", "2,45 m"},
+        {SystemLanguage::English, "0.04 m", "0.04 m"},
+        {SystemLanguage::Russian, "about a yard", "about a yard"}};
+    for (const auto& [language, written, shown] : cases) {
+        Localizator::ChangeLanguage(language);
+        EXPECT_EQ(SizeText(written), shown) << written;
+    }
+    Localizator::ChangeLanguage(SystemLanguage::Russian);
+    EXPECT_EQ(SizeText(2.8), "2,8 м");
+    EXPECT_EQ(MainGameWikiDetailData(13, TypeRace::Hybrids).GetMeters(), "2,4 м");
 }
 
 TEST_F(Discovery, ANewCreatureShowsItsPlaceInTheRegionAndWhatLiesAhead) {

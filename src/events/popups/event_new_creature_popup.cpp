@@ -7,6 +7,7 @@
 #include "events/core/event_assets_db.h"
 #include "events/popups/event_facts.h"
 #include "game_data/game_helper.h"
+#include "korrimat/localization/local_numbers.h"
 #include "korrimat/localization/localizator.h"
 #include "ui/discovery/discovery_strips.h"
 #include "ui/sound/sound_controller.h"
@@ -43,8 +44,8 @@ void EventNewCreaturePopup::SetCreature(TypeGameEvent type, int id, double amber
     const EventCreatureDBItem& creature = assets->Creatures[id];
     newCreatureImage->SetSprite(creature.Skin);
     newCreatureText->SetText(event.Translate("Creature.Name." + std::to_string(id)));
-    creatureDescriptionText->SetText(Format("{0} {1:0.##}m\n{2}", Localizator::Translate("wiki_labels_size"),
-                                            creature.Scale * metersPerScale,
+    creatureDescriptionText->SetText(Format("{0} {1}\n{2}", Localizator::Translate("wiki_labels_size"),
+                                            SizeText(creature.Scale * metersPerScale),
                                             event.Translate("Creature.Description." + std::to_string(id))));
     amberImage->SetSprite(assets->Coins->Amber);
     amberRewardText->SetText("+" + GameHelper::FormatPrice(amberCount));

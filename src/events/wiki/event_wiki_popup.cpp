@@ -7,6 +7,7 @@
 #include "events/core/event_assets_db.h"
 #include "events/core/game_event_db.h"
 #include "events/saves/event_data_wrapper.h"
+#include "korrimat/localization/local_numbers.h"
 #include "korrimat/localization/localizator.h"
 #include "ui/main_screen/interstitial_break.h"
 #include "ui/popups/popup_system.h"
@@ -33,7 +34,7 @@ EventWikiDetailData::EventWikiDetailData(int id, const EventCreatureDBItem& crea
     SetName(Localizator::Translate(Format("{0}.Creature.Name.{1}", prefix, id)));
     SetDescription(Localizator::Translate(Format("{0}.Creature.Description.{1}", prefix, id)));
     SetSprite(creature.Skin);
-    SetMeters(Format("{0:0.##}m", creature.Scale * metersPerScale));
+    SetMeters(SizeText(creature.Scale * metersPerScale));
 }
 
 void EventWikiCreature::Fields(Binder& b) {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/table.h"
 #include "engine/core/strings.h"
-#include "engine/text/format.h"
 #include "game_data/tables/planets_db.h"
+#include "korrimat/localization/local_numbers.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
@@ -41,7 +41,7 @@ void RaceItemOfCreature::Fields(Archive& a) {
 }
 
 std::string RaceItemOfCreature::MetersText() const {
-    return ReplaceAll(Meters, ".", NumberStyle::Current().decimalSeparator);
+    return SizeText(Meters);
 }
 
 void CreatureDBItem::Fields(Archive& a) {

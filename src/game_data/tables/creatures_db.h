@@ -10,7 +10,7 @@ struct RaceItemOfCreature : RaceItem {
     std::vector<::Sprite> Skins; // A Simple creature's looks on the main planets after the first.
 
     void Fields(Archive& a);
-    // The size in the player's way of writing numbers: the table writes "0.15 m", a German reads "0,15 m".
+    // The size as the player's language writes it: the table says "0.15 m", a German reads "0,15 m", a Russian "0,15 м".
     std::string MetersText() const;
 };
 

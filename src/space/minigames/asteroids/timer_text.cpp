@@ -1,10 +1,10 @@
 #include "space/minigames/asteroids/timer_text.h"
 
 #include "engine/scene/binder.h"
+#include "engine/text/format.h"
 #include "engine/ui/text.h"
+#include "korrimat/localization/localizator.h"
 #include "space/missions/missions.h"
-
-#include <fmt/core.h>
 
 REGISTER_COMPONENT(TimerText);
 
@@ -23,7 +23,7 @@ void TimerText::Fields(Binder& b) {
 void TimerText::AddClick() {
     if (hidden)
         Show();
-    timerText->SetText(fmt::format("-{}s", ++counter));
+    timerText->SetText(Format(Localizator::Translate("MissionPopup.SecondsWon"), ++counter));
     Tween::CompleteAll(timerText->node);
     Tween::PunchScale(timerText->node, Vec2(0.25f), 0.25f);
     delayedHide.Kill();
