@@ -10,7 +10,7 @@ struct RaceItemOfCreature : RaceItem {
     std::vector<::Sprite> Skins; // A Simple creature's looks on the main planets after the first.
 
     void Fields(Archive& a);
-    // The size as the player's language writes it: the table says "0.15 m", a German reads "0,15 m", a Russian "0,15 м".
+    // The size as the player's language writes it: "0.15 m" in the table, "0,15 m" in German, "0,15 м" in Russian.
     std::string MetersText() const;
 };
 
