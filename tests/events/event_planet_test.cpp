@@ -11,8 +11,12 @@
 #include "events/field/x4_click_bonus.h"
 #include "events/game_event_system.h"
 #include "events/hud/buy_egg_button.h"
+#include "events/hud/x4_click_popup.h"
+#include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
+#include "events/popups/event_new_creature_popup.h"
 #include "events/popups/event_notices.h"
+#include "events/popups/event_start_collected_popup.h"
 #include "events/rewards/end_season_popup.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_manager.h"
@@ -28,6 +32,7 @@
 #include "ui/dialogs/quit_popup.h"
 #include "ui/popups/popup_system.h"
 
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -186,6 +191,63 @@ TEST_F(OnEventPlanet, ANewCreatureBringsAGiftAndTheLastEndsTheRun) {
     EXPECT_FALSE(planet->IsPlanetShown());
     EXPECT_TRUE(planet->node->Find("BuyEgg")->IsActive());
     EXPECT_TRUE(data->GetCreatures().empty());
+}
+
+// The avians' amber is a feather: no picture of the planet or of its popups may fall back on the plain drop, nor show
+// another event's money.
+TEST_F(OnEventPlanet, ThePlanetAndItsPopupsShowTheSeasonsOwnAmber) {
+    Open();
+    PopupController& popups = PopupSystem::Instance();
+    const std::pair<const char*, std::function<Ref<Node>()>> screens[] = {
+        {"hud", [] { return FindActiveNode("EventHud"); }},
+        {"start again",
+         [&] {
+             const auto popup = popups.OpenPopup<EventResetPlanetPopup>();
+             popup->SetData(TypeGameEvent::Avian);
+             return popup->node;
+         }},
+        {"amber while away",
+         [&] {
+             const auto popup = popups.OpenPopup<EventStartCollectedPopup>();
+             popup->SetData(data);
+             return popup->node;
+         }},
+        {"video chest",
+         [&] {
+             const auto popup = popups.OpenPopup<VAChestEventPopup>();
+             popup->SetData(TypeGameEvent::Avian);
+             return popup->node;
+         }},
+        {"x4 taps", [&] { return popups.OpenPopup<X4ClickPopup>()->node; }},
+        {"new creature",
+         [&] {
+             planet->CreateCreature(4);
+             const auto popup = popups.GetActivePopup<EventNewCreaturePopup>();
+             return popup ? Ref<Node>(popup->node) : Ref<Node>();
+         }},
+        {"store",
+         [&] {
+             planet->OpenAmberStore();
+             PlayUntil([] { return FindActiveNode("EventStore"); }, 3);
+             return FindActiveNode("EventStore");
+         }},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        const Ref<Node> shown = open();
+        Play(1);
+        ASSERT_TRUE(shown);
+        int pictures = 0;
+        for (const Ref<Image>& image : shown->GetAllInChildren<Image>()) {
+            const std::string& sprite = image->GetSprite().Name();
+            if (!image->node->IsActiveInTree() || !sprite.starts_with("events/"))
+                continue;
+            ++pictures;
+            EXPECT_TRUE(sprite.starts_with("events/avians/")) << image->node->Name() << " shows " << sprite;
+        }
+        EXPECT_GT(pictures, 0);
+        ClosePopups();
+    }
 }
 
 TEST_F(OnEventPlanet, TheAmberBoxWaitsForPopupsAndPaysOnceEvenDuringAVideo) {
