@@ -150,7 +150,6 @@ void Player::ThrowIfFaulted() {
 
 bool Player::ScrollTo(Ref<Node> node) {
     constexpr int mostTurns = 200;
-    constexpr double mostSecondsToRest = 3;
     const Ref<ScrollView> list = node ? node->GetInParents<ScrollView>() : nullptr;
     if (!list)
         return false;
@@ -158,13 +157,6 @@ bool Player::ScrollTo(Ref<Node> node) {
         const Rect view = list->node->ScreenRect();
         const Rect item = node->ScreenRect();
         if (view.Intersection(item).Size() == glm::min(view.Size(), item.Size())) {
-            // A list that rests on its cards may still be coming to rest on one.
-            for (double waited = 0; waited < mostSecondsToRest; waited += 1.0 / framesPerSecond) {
-                const Vec2 before = list->Content()->AnchoredPosition();
-                PlayFrame();
-                if (list->Content()->AnchoredPosition() == before)
-                    break;
-            }
             Wait(0.3);
             return true;
         }
