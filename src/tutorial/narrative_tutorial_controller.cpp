@@ -2,6 +2,7 @@
 
 #include "engine/core/names.h"
 #include "engine/scene/binder.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -10,6 +11,7 @@
 #include "experiments/roulette/transfer_roulette_helper.h"
 #include "player_data/player_data.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
+#include "space/map/space_map.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/users_path_main_menu_buttons.h"
 #include "ui/popups/popup_system.h"
@@ -131,6 +133,8 @@ void NarrativeTutorialController::Place(NarrativeStep step) {
     character->node->SetActive(!aside);
     stage->SetAnchoredPosition(aside ? stageHome - Vec2(0, asideDrop) : stageHome);
     tapPrompt->SetAnchoredPosition(aside ? asidePromptAt : promptHome);
+    if (step == NarrativeStep::SpaceOpened)
+        KeepClearOfHomeName();
     if (!aside)
         return;
     // Aside he stops nothing, so the game goes on around him: what comes next sends him away, read or not.
@@ -141,6 +145,33 @@ void NarrativeTutorialController::Place(NarrativeStep step) {
     });
     GuiController::Instance()->EndChangeRegionEvent.Add(&message, [this] { Leave(); });
     GuiController::Instance()->OnOpenSpaceScreenEvent.Add(&message, [this] { Leave(); });
+}
+
+// On the space map his words lie over the home planet. They may hide its name whole, but never leave a part of it
+// peeking out beside his own: then he and his words sink until they clear it.
+void NarrativeTutorialController::KeepClearOfHomeName() {
+    constexpr float clearance = 12;
+    const Ref<SpaceMap> map = Scene::Find<SpaceMap>();
+    const Ref<Node> home = map ? map->node->Find("Planet0") : nullptr;
+    const Ref<Node> plate = home ? home->Find("Plate") : nullptr;
+    if (!plate || !plate->IsActiveInTree())
+        return;
+    bubbleTransform->SetScale(1);
+    Scene::Arrange();
+    Rect words = bubbleTransform->ScreenRect();
+    for (const Ref<Node>& part : bubbleTransform->Children()) {
+        if (part->IsActive())
+            words = {glm::min(words.min, part->ScreenRect().min), glm::max(words.max, part->ScreenRect().max)};
+    }
+    const Rect name = plate->ScreenRect();
+    const Rect covered = words.Intersection(name);
+    if (covered.IsEmpty() || glm::all(glm::greaterThan(covered.Size() + 1.0f, name.Size())))
+        return;
+    const float pixelsPerUnit = bubbleTransform->ScreenRect().Size().y / bubbleTransform->Size().y;
+    const float drop = (words.max.y - name.min.y) / pixelsPerUnit + clearance;
+    stage->SetAnchoredPosition(stageHome - Vec2(0, drop));
+    // The prompt stays where it was, clear of the buttons below.
+    tapPrompt->SetAnchoredPosition(promptHome + Vec2(0, drop));
 }
 
 const Sprite& NarrativeTutorialController::FaceFor(NarrativeStep step) const {

@@ -54,6 +54,7 @@ private:
     // Where he stands: over the middle of the screen, which a tap anywhere dismisses, or aside, low over the menu with
     // the field free, when his words send the player there.
     void Place(NarrativeStep step);
+    void KeepClearOfHomeName();
     void Leave();
     const Sprite& FaceFor(NarrativeStep step) const;
     void SetWheelInSpotlight(bool value);

@@ -2,7 +2,9 @@
 
 #include "engine/scene/layout.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/stack.h"
 #include "engine/ui/text.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
@@ -30,6 +32,27 @@ constexpr float top = 1;
 constexpr float bottom = 0;
 constexpr float nearBottom = 0.01f;
 
+// The height of the canvas that the window leaves free around itself, so that its title plate stays clear of the
+// counters at the top of the screen.
+constexpr float roomAroundWindow = 264;
+
+// A ribbon that marks a card as new, popular or the best value, or the burst of a deal's gain, sticks out above the
+// card.
+bool IsBadge(const Node& node) {
+    return node.Name() == "Attention" || node.Name() == "Tag" || node.Name() == "Burst";
+}
+
+// The cards of a column of the page and of the columns within it. A section's heading counts as a card, and so does a
+// row of tiles.
+void CollectCards(const Node& column, std::vector<Ref<Node>>& cards) {
+    for (const Ref<Node>& child : column.Children()) {
+        if (child->Get<Column>())
+            CollectCards(*child, cards);
+        else
+            cards.push_back(child);
+    }
+}
+
 } // namespace
 
 void StoreDiamondPopup::Fields(Binder& b) {
@@ -43,6 +66,7 @@ void StoreDiamondPopup::Fields(Binder& b) {
 }
 
 void StoreDiamondPopup::Initializing() {
+    pageHeight = scroller->node->Parent()->Size().y;
     ArrangeSections();
     if (GuiController::Instance())
         GuiController::Instance()->GetTopPanel().SetAsMain(true, false);
@@ -110,8 +134,56 @@ void StoreDiamondPopup::OpenToEventInapps() {
 
 void StoreDiamondPopup::Show() {
     BasePopup::Show();
-    Scene::Arrange();
+    const std::vector<Ref<Node>> places = RestingPlaces();
+    scroller->RestOn(places);
+    FitPage(places);
     scroller->SetVerticalPosition(OpeningPosition());
+}
+
+// The page comes to rest with the top of a card at the window's top edge, or with that of a badge that sticks out
+// above it, so that nothing at the top is cut through. Cards that show later rest it too.
+std::vector<Ref<Node>> StoreDiamondPopup::RestingPlaces() const {
+    Scene::Arrange();
+    std::vector<Ref<Node>> places;
+    CollectCards(*scroller->Content(), places);
+    for (Ref<Node>& place : places) {
+        for (const Ref<Image>& image : place->GetAllInChildren<Image>()) {
+            const Node& badge = *image->node;
+            if (IsBadge(badge) && badge.IsActiveInTree() && badge.WorldRect().max.y > place->WorldRect().max.y)
+                place = image->node;
+        }
+    }
+    return places;
+}
+
+// The page opens at either end. At its top the first card shows whole; at its end the window's top edge must fall on
+// a place of rest too, never through a card: the page grows by the part of the card that it would hide where the
+// screen has the room, and otherwise leaves out the sliver that it would show.
+void StoreDiamondPopup::FitPage(const std::vector<Ref<Node>>& places) {
+    Node& body = *scroller->node->Parent();
+    body.SetHeight(pageHeight);
+    Scene::Arrange();
+    const Node& page = *scroller->Content();
+    // In the page's own space, where the window's top edge lies with the page at its end.
+    const float edge = page.LocalRect().min.y + scroller->node->Size().y;
+    float hidden = 0;
+    float shown = 0;
+    for (const Ref<Node>& place : places) {
+        if (!place->IsActiveInTree())
+            continue;
+        const float top = page.WorldToLocal(place->WorldRect().max).y - edge;
+        if (std::abs(top) < 0.5f)
+            return;
+        if (top > 0 && (hidden == 0 || top < hidden))
+            hidden = top;
+        if (top < 0 && (shown == 0 || -top < shown))
+            shown = -top;
+    }
+    if (hidden == 0 || shown == 0)
+        return;
+    const float room = node->Size().y - window->Size().y - roomAroundWindow;
+    body.SetHeight(body.Size().y + (hidden <= room ? hidden : -shown));
+    Scene::Arrange();
 }
 
 // Under the remote balance the coin boosts lead the page. Otherwise the diamonds do, and boosters and coins end it.

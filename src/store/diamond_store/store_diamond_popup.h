@@ -3,6 +3,8 @@
 #include "ui/popups/base_popup.h"
 #include "ui/sound/sound_name.h"
 
+#include <vector>
+
 class BoostersInappContainer;
 class CoinsShopContainer;
 class SafeInappContainer;
@@ -34,6 +36,8 @@ private:
     void ArrangeSections();
     void InitCards();
     void AddEventSection();
+    std::vector<Ref<Node>> RestingPlaces() const;
+    void FitPage(const std::vector<Ref<Node>>& places);
     float OpeningPosition() const;
 
     SoundName fineBuySound;
@@ -55,4 +59,6 @@ private:
     Ref<Node> diamondRegion;
     Ref<Node> eventInappsContainer;
     Opening opening = Opening::End;
+    // The page's height as the layout gives it, before it is fitted to the cards.
+    float pageHeight = 0;
 };
