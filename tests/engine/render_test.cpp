@@ -1,4 +1,6 @@
+#include "engine/assets/content.h"
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "engine/render/device.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/fatal_message.h"
@@ -8,6 +10,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "support/services_fixture.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <fstream>
 #include <future>
 #include <ranges>
 #include <thread>
@@ -282,6 +286,31 @@ TEST(Texture, APageLetGoOrDestroyedWhileItDecodesWaitsForThatDecoding) {
     page.reset();
     EXPECT_TRUE(hasFinished);
     EXPECT_EQ(reads, 2);
+}
+
+// A shipped page is decoded beside the game from the file that lay on top when the atlas was made, however the mounted
+// folders change meanwhile, as they do at each test's end and, after that, as the process ends.
+TEST(Texture, AShippedPageDecodesFromItsOwnFileWhileFoldersComeAndGo) {
+    const std::string index = Content::Read("sprites.txt");
+    const std::vector<std::string_view> first = Split(Split(index, '\n').front(), '\t');
+    const std::shared_ptr<Texture> page = Sprite(first.at(0)).Frame()->texture;
+    const size_t mounted = Content::Mounted().size();
+    TemporaryFolder over;
+    std::filesystem::create_directories((over.Path() / first.at(1)).parent_path());
+    std::ofstream(over.Path() / first.at(1)) << "no picture";
+
+    Content::Mount(over.Path());
+    Texture::LetGoOfPagesIdleFor(0);
+    page->Prepare();
+    for (int round = 0; round < 200; ++round) {
+        for (int folder = 0; folder < 20; ++folder)
+            Content::Mount(over.Path());
+        Content::UnmountAllBut(mounted + 1);
+    }
+    Content::UnmountAllBut(mounted);
+    for (int wait = 0; wait < 1000 && page->Prepare() == Texture::Readiness::Decoding; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(page->Handle());
 }
 
 // A sheet that grows while the frame draws, into the window or into a picture of its own, leaves the renderer drawing

@@ -35,12 +35,24 @@ const std::shared_ptr<SpriteSlot>& AddSlot(std::string_view name) {
     return slot;
 }
 
+// A shipped page is read from the file that lay on top when the atlas was made, as its index was.
+Atlas::PageReader ShippedPage(const std::string& page) {
+    const auto file = Content::Find(page);
+    if (!file)
+        throw std::runtime_error(fmt::format("The content has no file \"{}\"", page));
+    return [file = *file] {
+        if (auto bytes = ReadFile(file))
+            return std::move(*bytes);
+        throw std::runtime_error(fmt::format("Cannot read {}", file.string()));
+    };
+}
+
 // The shipped atlas is mounted like any other, and before any other.
 void MountShipped() {
     static bool mounted = false;
     if (std::exchange(mounted, true))
         return;
-    static const Atlas shipped(Content::Read("sprites.txt"), Content::Read);
+    static const Atlas shipped(Content::Read("sprites.txt"), ShippedPage);
     const std::string bundled = Content::Read("bundled_sprites.txt");
     for (const std::string_view name : Words(bundled))
         AddSlot(name);
@@ -131,7 +143,12 @@ void Parse(std::string_view text, Sprite& sprite) {
     sprite = Sprite(text);
 }
 
-Atlas::Atlas(std::string_view index, const std::function<std::string(const std::string&)>& readPage) {
+Atlas::Atlas(std::string_view index, const std::function<std::string(const std::string&)>& readPage)
+    : Atlas(index, [&readPage](const std::string& page) -> PageReader {
+          return [readPage, page] { return readPage(page); };
+      }) {}
+
+Atlas::Atlas(std::string_view index, const std::function<PageReader(const std::string&)>& openPage) {
     MountShipped();
     std::map<std::string, std::shared_ptr<Texture>> pages;
     std::vector<IndexLine> lines;
@@ -141,7 +158,7 @@ Atlas::Atlas(std::string_view index, const std::function<std::string(const std::
         IndexLine& line = lines.emplace_back(ReadLine(text));
         std::shared_ptr<Texture>& page = pages[line.page];
         if (!page)
-            page = std::make_shared<Texture>([readPage, name = line.page] { return readPage(name); });
+            page = std::make_shared<Texture>(openPage(line.page));
         line.frame.texture = page;
     }
 

@@ -58,8 +58,15 @@ void Parse(std::string_view text, Sprite& sprite);
 // A set of baked pictures, whose sprites can be drawn for as long as it is kept. The shipped one mounts itself.
 class Atlas {
 public:
-    // `index` is the text of a sprites.txt, and `readPage` gives the bytes of a page it names: now, and whenever the
-    // page is to be drawn again after it was let go, for as long as the atlas is drawn from. Throws on a bad index.
+    // What gives the bytes of one page: now, and whenever the page is to be drawn again after it was let go, for as
+    // long as the atlas is drawn from. It is called beside the game, as the page is decoded, so it uses only what it
+    // holds, never anything the game's thread may change meanwhile, such as the mounted folders.
+    using PageReader = std::function<std::string()>;
+
+    // `index` is the text of a sprites.txt, and `openPage` gives the reader of a page it names; it is called here, on
+    // the game's thread, once for each page. Throws on a bad index.
+    Atlas(std::string_view index, const std::function<PageReader(const std::string&)>& openPage);
+    // The same with one reader for all pages, given the page's name.
     Atlas(std::string_view index, const std::function<std::string(const std::string&)>& readPage);
     Atlas(const Atlas&) = delete;
     Atlas& operator=(const Atlas&) = delete;
