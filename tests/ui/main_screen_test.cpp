@@ -301,18 +301,24 @@ TEST_F(MainScreen, QuickBuyIsOutOfReachWithoutCoins) {
 
 } // namespace
 
-// Closing the shop on quicker capsules shows the new time over the capsule timer; a long unit keeps it over the dial.
+// Closing the shop on quicker capsules shows the new time over the capsule timer, written as the shop wrote it; a long
+// unit keeps it over the dial.
 TEST_F(MainScreen, TheCapsuleTimersNewTimeStaysOverItsDial) {
     Start("penniless");
-    Localizator::ChangeLanguage(SystemLanguage::Russian);
-    PlayerData::DataResources().AddMoney(1000, TypeMoney::Coin);
-    const auto shop = PopupSystem::Instance().OpenPopup<UpgradeShopPopup>();
-    Play(1);
-    shop->node->Find("AllRows")->Find("CreatingCapsuleTime")->Get<UpgradeShopElement>()->Buy();
-    shop->Close();
-    Play(2.5); // The old time has grown in and given way to the new.
-    const Ref<Node> newTime = FindActiveNode("NewTime");
-    ASSERT_TRUE(newTime);
-    EXPECT_EQ(newTime->Get<Text>()->GetText(), "13,5 с");
-    EXPECT_LE(newTime->ScreenRect().Size().x, newTime->Parent()->ScreenRect().Size().x);
+    PlayerData::DataResources().AddMoney(100000, TypeMoney::Coin);
+    const std::pair<SystemLanguage, std::string_view> levels[] = {{SystemLanguage::Russian, "13,5 с"},
+                                                                  {SystemLanguage::German, "12 s"}};
+    for (const auto& [language, shown] : levels) {
+        Localizator::ChangeLanguage(language);
+        const auto shop = PopupSystem::Instance().OpenPopup<UpgradeShopPopup>();
+        Play(1);
+        shop->node->Find("AllRows")->Find("CreatingCapsuleTime")->Get<UpgradeShopElement>()->Buy();
+        shop->Close();
+        Play(2.5); // The old time has grown in and given way to the new.
+        const Ref<Node> newTime = FindActiveNode("NewTime");
+        ASSERT_TRUE(newTime);
+        EXPECT_EQ(newTime->Get<Text>()->GetText(), shown);
+        EXPECT_LE(newTime->ScreenRect().Size().x, newTime->Parent()->ScreenRect().Size().x);
+        Play(3);
+    }
 }
