@@ -12,8 +12,8 @@
 #include "korrimat/analytics/currency_converter.h"
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
-#include "player_data/player_data.h"
 #include "player_data/cloud/social_services_initializer.h"
+#include "player_data/player_data.h"
 #include "store/boosters/offer_x2_booster.h"
 #include "store/creature_store/creature_store_popup.h"
 #include "store/purchasing/store.h"
@@ -38,11 +38,11 @@ class FailOnFault : public testing::EmptyTestEventListener {
 // All the tests run in one process as well as each in its own, and in any order, so each leaves the engine as it
 // found it: no node, routine, tween or handler of its own left, no finger down, the clocks at 0, every service
 // answering, numbers written the English way, only the content that was mounted before it, no table read from its
-// content nor anything worked out from one, no SDK plugin, privacy answers or currency rates, no shop, no cloud slot, no
-// sound or music playing nor volume read, no button clicking, no quests drawn nor leaderboards kept, the first currency
-// on show, no time away measured, no write awaited, no video showing, bought creatures coming in boxes, and the creature
-// store and the double-coins offer as never opened. The video device stays open once a test has opened it, as a
-// process opens it once.
+// content nor anything worked out from one, no SDK plugin, privacy answers or currency rates, no shop, no cloud slot,
+// no sound or music playing nor volume read, no button clicking, no quests drawn nor leaderboards kept, the first
+// currency on show, no time away measured, no write awaited, no video showing, bought creatures coming in boxes, and
+// the creature store and the double-coins offer as never opened. The video device stays open once a test has opened it,
+// as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
