@@ -103,6 +103,7 @@ void Engine::Reset() {
     Display::FitInto(Display::referenceSize);
     Camera::position = Vec2(0);
     Font::ForgetDrawnLetters();
+    Input::Forget();
 }
 
 void Engine::Shutdown() {

@@ -25,7 +25,7 @@ public:
     // Ends the run: focus is lost, the game is paused and told that it quits, and every node is destroyed.
     static void Shutdown();
     // Shuts down, and leaves the engine as a new run of the program finds it: no screen, in the foreground, its clocks
-    // at 0, the display as large as layouts are made for, no letter drawn. For tests, which play many runs in one
-    // process.
+    // at 0, the display as large as layouts are made for, no letter drawn, no finger down. For tests, which play many
+    // runs in one process.
     static void Reset();
 };

@@ -4,11 +4,14 @@
 
 #include <fmt/core.h>
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 
-// A number held as its difference from a random offset, so that a balance cannot be found by searching memory for
-// it. Never saved: its owner copies the plain value into a record first.
+// A number held as its bits crossed with a random key, so that a balance cannot be found by searching memory for it.
+// Every value reads back exactly, a wallet at the top of what a double holds whole too. Never saved: its owner copies
+// the plain value into a record first.
 template <class T>
 class MaskedNumber {
 public:
@@ -16,10 +19,10 @@ public:
     MaskedNumber(T value) { SetValue(value); }
     operator T() const { return Value(); }
 
-    T Value() const { return static_cast<T>(difference + static_cast<Stored>(offset)); }
+    T Value() const { return std::bit_cast<T>(static_cast<Bits>(masked ^ Mask())); }
     void SetValue(T value) {
-        offset = Random().Int(-offsetLimit, offsetLimit);
-        difference = static_cast<Stored>(value) - static_cast<Stored>(offset);
+        key = Random().Int(-keyLimit, keyLimit);
+        masked = static_cast<Bits>(std::bit_cast<Bits>(value) ^ Mask());
     }
 
     MaskedNumber& operator+=(T amount) { return *this = Value() + amount; }
@@ -28,13 +31,17 @@ public:
     std::string ToString() const { return fmt::format("{}", Value()); }
 
 private:
-    // Unsigned arithmetic wraps around, which keeps an integer exact at both ends of its range.
-    using Stored = std::conditional_t<std::is_integral_v<T>, unsigned, T>;
+    using Bits = std::conditional_t<sizeof(T) == sizeof(uint64_t), uint64_t, uint32_t>;
+    static_assert(sizeof(T) == sizeof(Bits) && std::is_arithmetic_v<T>);
 
-    static constexpr int offsetLimit = 123456;
+    static constexpr int keyLimit = 123456;
 
-    Stored difference = 0;
-    int offset = 0;
+    // The key spread over every bit, so that the high ones are hidden as well as the low.
+    Bits Mask() const { return static_cast<Bits>(static_cast<uint64_t>(key) * 0x9e3779b97f4a7c15u); }
+
+    // All bits zero reads back as zero.
+    Bits masked = 0;
+    int key = 0;
 };
 
 using SDouble = MaskedNumber<double>;

@@ -237,6 +237,12 @@ void PlayerData::Destroy() {
     wasInitTried = isSaveFailing = false;
 }
 
+void PlayerData::ForgetRun() {
+    CanSaving = true;
+    IsRewardShowing = false;
+    IsStoreBoxAvailable = true;
+}
+
 void PlayerData::DestroyWrappers() {
     isInited = false;
     statistic.reset();

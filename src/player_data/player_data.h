@@ -85,6 +85,8 @@ public:
     static void DestroyWrappers();
     static void ClearSaves();
     static void ClearAllSaves();
+    // The flags above as a new run of the game finds them.
+    static void ForgetRun();
     // Like Save, but hands the documents to the export tool and stores nothing.
     static void SafeWithSaveLoaderPlugin();
 };

@@ -149,11 +149,14 @@ TEST_F(Drawing, APageLetGoAndDrawnAgainShowsTheSamePicture) {
     const Atlas ramp("ramp\tramp.png\t0\t0\t8\t8\t8\t8\t0.5\t0.5\t0\t0\t0\t0\n",
                      [png = page.ToPng()](const std::string&) { return png; });
     const Ref<Node> shown = AddImage(canvas, "ramp")->node;
+    // Only the ramp's page is on the device, whatever pages earlier tests in this process left there.
+    Texture::LetGoOfPagesIdleFor(0);
     const Pixels before = Picture(*shown);
     const int uploaded = Texture::PagesUploaded();
+    ASSERT_EQ(uploaded, 1);
 
     Texture::LetGoOfPagesIdleFor(0);
-    EXPECT_EQ(Texture::PagesUploaded(), uploaded - 1);
+    EXPECT_EQ(Texture::PagesUploaded(), 0);
     Painter painter;
     Renderer::Record(painter);
     for (int frame = 0; frame < 1000 && Texture::PagesUploaded() < uploaded; ++frame) {

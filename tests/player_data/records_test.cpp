@@ -76,11 +76,20 @@ TEST(Records, AVectorHasATextForm) {
     EXPECT_FALSE(MyVector3::TryParse("1,two,3"));
 }
 
+// Whatever key each value is drawn, as a wallet at the top of what it holds whole, or a fraction of a coin.
 TEST(MaskedNumber, ReadsBackWhatWasSet) {
-    for (int round = 0; round < 20; ++round) {
+    const double mostWhole = 9007199254740992.0; // 2^53
+    for (int round = 0; round < 50; ++round) {
         EXPECT_EQ(SInt(INT32_MAX).Value(), INT32_MAX);
         EXPECT_EQ(SInt(INT32_MIN).Value(), INT32_MIN);
-        EXPECT_EQ(SDouble(1.5).Value(), 1.5);
         EXPECT_EQ(SFloat(-200).Value(), -200);
+        EXPECT_EQ(SFloat(16777216).Value(), 16777216);
+        EXPECT_EQ(SFloat(0.1f).Value(), 0.1f);
+        for (const double value : {1.5, 0.1, 1e-300, mostWhole, mostWhole - 1, -mostWhole, 1e308})
+            EXPECT_EQ(SDouble(value).Value(), value);
+        SDouble spent(mostWhole - 2);
+        spent += 1;
+        EXPECT_EQ(spent.Value(), mostWhole - 1);
     }
+    EXPECT_EQ(SDouble().Value(), 0);
 }

@@ -13,6 +13,7 @@
 #include "korrimat/korrimat_locator.h"
 #include "platform/services.h"
 #include "player_data/cloud/social_services_initializer.h"
+#include "player_data/player_data.h"
 #include "store/boosters/offer_x2_booster.h"
 #include "store/creature_store/creature_store_popup.h"
 #include "store/purchasing/store.h"
@@ -34,13 +35,14 @@ class FailOnFault : public testing::EmptyTestEventListener {
     }
 };
 
-// All the tests run in one process as well as each in its own, so each leaves the engine as it found it: no node,
-// routine, tween or handler of its own left, the clocks at 0, every service answering, numbers written the English way,
-// only the content that was mounted before it, no table read from its content nor anything worked out from one, no SDK
-// plugin, privacy answers or currency rates, no shop, no cloud slot, no sound or music playing nor volume read, no
-// button clicking, no quests drawn nor leaderboards kept, the first currency on show, no time away measured, no write
-// awaited, and the creature store and the double-coins offer as never opened. The video device stays open once a test
-// has opened it, as a process opens it once.
+// All the tests run in one process as well as each in its own, and in any order, so each leaves the engine as it
+// found it: no node, routine, tween or handler of its own left, no finger down, the clocks at 0, every service
+// answering, numbers written the English way, only the content that was mounted before it, no table read from its
+// content nor anything worked out from one, no SDK plugin, privacy answers or currency rates, no shop, no cloud slot,
+// no sound or music playing nor volume read, no button clicking, no quests drawn nor leaderboards kept, the first
+// currency on show, no time away measured, no write awaited, no video showing, bought creatures coming in boxes, and
+// the creature store and the double-coins offer as never opened. The video device stays open once a test has opened it,
+// as a process opens it once.
 class LeaveNothingBehind : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override { mounted = Content::Mounted().size(); }
     void OnTestEnd(const testing::TestInfo&) override {
@@ -61,6 +63,7 @@ class LeaveNothingBehind : public testing::EmptyTestEventListener {
         Absence::Forget();
         CreatureStorePopup::ForgetRun();
         OfferX2BoosterManager::Reset();
+        PlayerData::ForgetRun();
         Content::UnmountAllBut(mounted);
         Table::ForgetKept();
         Balance::Reset();

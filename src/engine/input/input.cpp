@@ -160,3 +160,10 @@ void Input::ReleaseAll() {
     for (auto& [id, pointer] : std::exchange(pointers, {}))
         pointer.Cancel();
 }
+
+void Input::Forget() {
+    ReleaseAll();
+    touches.clear();
+    captures.clear();
+    wheel = 0;
+}

@@ -51,4 +51,6 @@ private:
 
     static void Dispatch();
     static void ReleaseAll();
+    // As before the first frame: no finger down nor still shown, nothing waiting, nothing holding the keys.
+    static void Forget();
 };
