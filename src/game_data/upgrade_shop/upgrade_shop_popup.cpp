@@ -109,6 +109,7 @@ void UpgradeShopPopup::OnStart() {
     FitToRows();
     if (ImprovementsController::HasNewImprovements())
         ShowNewRows();
+    RestOnRows();
     bottomFade->SetActive(shownList->HasMoreBelow());
 }
 
@@ -119,6 +120,18 @@ void UpgradeShopPopup::FitToRows() {
     if (spare > 0 && !tabs->IsActive()) {
         counter->SetHeight(counter->Size().y - spare);
         Scene::Arrange();
+    }
+}
+
+// Where a drag is let go or the wheel stops, a list comes to rest with a whole row at its top.
+void UpgradeShopPopup::RestOnRows() {
+    for (const Ref<ScrollView>& list : {oldScrollRect, softScrollRect, hardScrollRect}) {
+        if (!list)
+            continue;
+        std::vector<Ref<Node>> rows;
+        for (const Ref<UpgradeShopElement>& row : list->node->GetAllInChildren<UpgradeShopElement>())
+            rows.push_back(row->node);
+        list->RestOn(std::move(rows));
     }
 }
 
