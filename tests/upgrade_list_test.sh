@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Where a drag is let go or the wheel stops, the upgrade shop's list comes to rest with a whole row at its top, at every
-# shape of window; and the shop's title plate stays clear of the counters above it. Each row is seen at full height
-# somewhere on the way (on opening, or at the list's top), and the top row after the drag and after the wheel must
-# show that much of itself.
+# The upgrade shop's list opens, and comes to rest where a drag is let go or the wheel stops, with a whole row at its
+# top, at every shape of window; and the shop's title plate stays clear of the counters above it. Each row is seen at
+# full height somewhere on the way (a short drag back from where the list opens shows the row at its top whole), and at
+# each moment the top row must show that much of itself.
 set -u
 bin=$1
 status=0
+moments=("on opening" "after a short drag back" "at the list's top" "after a drag" "after the wheel")
 for save in middle late new_year; do
     for size in 720x1280 720x1680 768x1024 900x1000; do
         width=${size%x*}
@@ -15,6 +16,8 @@ for save in middle late new_year; do
         [[ $save == new_year ]] && script+=$'until StartCollectPopup\nwait 1\nback\nwait 1\n'
         script+=$'until UpgradesButton\nwait 1\ntap UpgradesButton\nuntil UpgradeShopPopup\nwait 1.5\ntree\n'
         script+=$'apart UpgradeShopPopup/Window/TitlePlate TopBar/Coins TopBar/Diamonds\n'
+        script+="drag $((width / 2)),$((height * 42 / 100)) $((width / 2)),$((height * 50 / 100))"
+        script+=$'\nwait 3\ntree\n'
         script+=$'scroll CreatingCapsuleTime\nwait 3\ntree\n'
         script+="drag $((width / 2)),$((height * 55 / 100)) $((width / 2)),$((height * 42 / 100))"
         script+=$'\nwait 3\ntree\nscroll XClickPower\nwait 3\ntree\n'
@@ -35,13 +38,13 @@ for save in middle late new_year; do
         while read -r _ _ shown name; do
             ((shown > ${full[$name]:-0})) && full[$name]=$shown
         done <<< "$rows"
-        for view in 3 4; do
-            read -r _ _ shown name < <(grep "^$view " <<< "$rows" | sort -k2 -n | head -1)
+        for view in "${!moments[@]}"; do
+            read -r _ _ shown name < <(grep "^$((view + 1)) " <<< "$rows" | sort -k2 -n | head -1)
             if [[ -z ${name:-} ]]; then
-                echo "$save at $size, view $view: no row in view"
+                echo "$save at $size, ${moments[view]}: no row in view"
                 status=1
             elif ((full[$name] - shown > 1)); then
-                echo "$save at $size, after the $( ((view == 3)) && echo drag || echo wheel): the top row, $name, is cut to $shown of ${full[$name]}"
+                echo "$save at $size, ${moments[view]}: the top row, $name, is cut to $shown of ${full[$name]}"
                 status=1
             fi
             name=""
