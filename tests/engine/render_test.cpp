@@ -104,6 +104,43 @@ TEST_F(Drawing, FillsCoverTheRightQuarters) {
     }
 }
 
+// Turned over by a negative scale, its own or its parent's, a picture shows as in a mirror: a fill from the bottom
+// lies at the top, a clockwise slice turns anticlockwise.
+TEST_F(Drawing, APictureTurnedOverShowsMirrored) {
+    struct Case {
+        Vec2 own;
+        Vec2 parents;
+        Image::Fill fill;
+        float amount;
+        std::string_view quarters; // As they are read: the top two, then the bottom two.
+    };
+    using enum Image::Fill;
+    const Ref<Node> frame = Node::Create("Frame", canvas);
+    frame->SetSize(Vec2(40));
+    const Ref<Node> holder = Node::Create("Holder", frame);
+    holder->SetSize(Vec2(40));
+    const Ref<Image> image = AddImage(holder);
+    for (const Case& each : {Case{{1, 1}, {1, 1}, Bottom, 0.5f, "..##"},
+                             {{1, -1}, {1, 1}, Bottom, 0.5f, "##.."},
+                             {{-1, 1}, {1, 1}, Left, 0.5f, ".#.#"},
+                             {{1, 1}, {1, -1}, Bottom, 0.5f, "##.."},
+                             {{1, -1}, {1, -1}, Bottom, 0.5f, "..##"},
+                             {{-1, -1}, {1, 1}, Clockwise, 0.25f, "..#."},
+                             {{1, -1}, {1, 1}, Left, 1, "####"}}) {
+        image->node->SetScale(each.own);
+        holder->SetScale(each.parents);
+        image->fill = each.fill;
+        image->SetFillAmount(each.amount);
+        const Pixels picture = Picture(*frame);
+        std::string seen;
+        for (const int y : {2, 37}) {
+            for (const int x : {2, 37})
+                seen += picture.At(x, y) == red ? '#' : '.';
+        }
+        EXPECT_EQ(seen, each.quarters) << each.own.x << " " << each.own.y << " in " << each.parents.y;
+    }
+}
+
 TEST_F(Drawing, EffectsChangeTheColours) {
     const Ref<Image> ground = AddImage(canvas);
     ground->effect = SpriteEffect::Grey;

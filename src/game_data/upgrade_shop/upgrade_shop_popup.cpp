@@ -35,6 +35,9 @@ const bool listsArePreloaded = PrefabsOfPopupsManager::AddPart(allRows) && Prefa
                                PrefabsOfPopupsManager::AddPart(diamondRows);
 
 constexpr double doubleCoinsSeconds = 1200;
+// The height of the canvas that the window leaves free around itself, so that its title plate stays clear of the
+// counters at the top of the screen.
+constexpr float roomAroundWindow = 264;
 // Income changes what the player can afford, so the rows follow the wallet during one second in so many.
 constexpr int refreshPeriod = 3;
 
@@ -107,18 +110,59 @@ void UpgradeShopPopup::SortingElemets() {
 void UpgradeShopPopup::OnStart() {
     RefreshAllElements();
     FitToRows();
+    RestOnRows();
     if (ImprovementsController::HasNewImprovements())
         ShowNewRows();
     bottomFade->SetActive(shownList->HasMoreBelow());
 }
 
-// A young planet has an upgrade or two, and its shop is only as tall as they are.
+// A young planet has an upgrade or two, and its shop is only as tall as they are. A longer list may open at its end,
+// to show the newest rows, so the window's top edge there must fall on the top of a row, never through one: the sheet
+// grows by the part that it would hide where the screen has the room, and otherwise leaves out the sliver that it
+// would show.
 void UpgradeShopPopup::FitToRows() {
     Scene::Arrange();
-    const float spare = shownList->node->Size().y - shownList->Content()->Size().y;
-    if (spare > 0 && !tabs->IsActive()) {
-        counter->SetHeight(counter->Size().y - spare);
-        Scene::Arrange();
+    const Node& view = *shownList->node;
+    const Node& list = *shownList->Content();
+    const float spare = view.Size().y - list.Size().y;
+    if (spare >= 0) {
+        if (spare > 0 && !tabs->IsActive()) {
+            counter->SetHeight(counter->Size().y - spare);
+            Scene::Arrange();
+        }
+        return;
+    }
+    // In the list's own space, where the window's top edge lies with the list at its end.
+    const float edge = list.LocalRect().min.y + view.Size().y;
+    float hidden = 0;
+    float shown = 0;
+    for (const Ref<UpgradeShopElement>& row : list.GetAllInChildren<UpgradeShopElement>()) {
+        if (!row->node->IsActiveInTree())
+            continue;
+        const float top = list.WorldToLocal(row->node->WorldRect().max).y - edge;
+        if (std::abs(top) < 0.5f)
+            return;
+        if (top > 0 && (hidden == 0 || top < hidden))
+            hidden = top;
+        if (top < 0 && (shown == 0 || -top < shown))
+            shown = -top;
+    }
+    if (hidden == 0 || shown == 0)
+        return;
+    const float room = node->Size().y - node->Find("Window")->Size().y - roomAroundWindow;
+    counter->SetHeight(counter->Size().y + (hidden <= room ? hidden : -shown));
+    Scene::Arrange();
+}
+
+// A list opens, and comes to rest where a drag is let go or the wheel stops, with a whole row at its top.
+void UpgradeShopPopup::RestOnRows() {
+    for (const Ref<ScrollView>& list : {oldScrollRect, softScrollRect, hardScrollRect}) {
+        if (!list)
+            continue;
+        std::vector<Ref<Node>> rows;
+        for (const Ref<UpgradeShopElement>& row : list->node->GetAllInChildren<UpgradeShopElement>())
+            rows.push_back(row->node);
+        list->RestOn(std::move(rows));
     }
 }
 

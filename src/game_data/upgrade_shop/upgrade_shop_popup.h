@@ -41,6 +41,7 @@ private:
     Ref<ScrollView> MakeList(const Layout& layout);
     void SortingElemets();
     void FitToRows();
+    void RestOnRows();
     void ShowNewRows();
     void HandleScroll();
 
