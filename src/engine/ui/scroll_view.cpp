@@ -66,6 +66,27 @@ void ScrollView::RestOn(std::vector<Ref<Node>> items) {
     settling = false;
 }
 
+float ScrollView::GrowthToEndOnAnItem(const std::vector<Ref<Node>>& items, float room) const {
+    // In the content's own space, where the window's top edge lies with the content at its end.
+    const float edge = content->LocalRect().min.y + node->Size().y;
+    float hidden = 0;
+    float shown = 0;
+    for (const Ref<Node>& item : items) {
+        if (!item->IsActiveInTree())
+            continue;
+        const float top = content->WorldToLocal(item->WorldRect().max).y - edge;
+        if (std::abs(top) < 0.5f)
+            return 0;
+        if (top > 0 && (hidden == 0 || top < hidden))
+            hidden = top;
+        if (top < 0 && (shown == 0 || -top < shown))
+            shown = -top;
+    }
+    if (hidden == 0 || shown == 0)
+        return 0;
+    return hidden <= room ? hidden : -shown;
+}
+
 std::vector<float> ScrollView::ItemRests() const {
     const float top = node->LocalRect().max.y;
     std::vector<float> rests;

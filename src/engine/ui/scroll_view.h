@@ -32,6 +32,12 @@ public:
     // count no more.
     void RestOn(std::vector<Ref<Node>> items);
 
+    // How much taller the window must grow for its top edge, with the content at its far end, to fall on the top of
+    // one of these items rather than through one: the part of the item that it would hide, where that is within
+    // `room`, or otherwise less by the sliver that it would show. Zero where the edge falls on an item already, or no
+    // item lies across it. Measured as the layout stands, so arrange the scene first.
+    float GrowthToEndOnAnItem(const std::vector<Ref<Node>>& items, float room) const;
+
     // Whether some of the content lies below the window.
     bool HasMoreBelow() const;
 

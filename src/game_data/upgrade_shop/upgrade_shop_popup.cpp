@@ -35,9 +35,6 @@ const bool listsArePreloaded = PrefabsOfPopupsManager::AddPart(allRows) && Prefa
                                PrefabsOfPopupsManager::AddPart(diamondRows);
 
 constexpr double doubleCoinsSeconds = 1200;
-// The height of the canvas that the window leaves free around itself, so that its title plate stays clear of the
-// counters at the top of the screen.
-constexpr float roomAroundWindow = 264;
 // Income changes what the player can afford, so the rows follow the wallet during one second in so many.
 constexpr int refreshPeriod = 3;
 
@@ -132,25 +129,10 @@ void UpgradeShopPopup::FitToRows() {
         }
         return;
     }
-    // In the list's own space, where the window's top edge lies with the list at its end.
-    const float edge = list.LocalRect().min.y + view.Size().y;
-    float hidden = 0;
-    float shown = 0;
-    for (const Ref<UpgradeShopElement>& row : list.GetAllInChildren<UpgradeShopElement>()) {
-        if (!row->node->IsActiveInTree())
-            continue;
-        const float top = list.WorldToLocal(row->node->WorldRect().max).y - edge;
-        if (std::abs(top) < 0.5f)
-            return;
-        if (top > 0 && (hidden == 0 || top < hidden))
-            hidden = top;
-        if (top < 0 && (shown == 0 || -top < shown))
-            shown = -top;
-    }
-    if (hidden == 0 || shown == 0)
-        return;
-    const float room = node->Size().y - node->Find("Window")->Size().y - roomAroundWindow;
-    counter->SetHeight(counter->Size().y + (hidden <= room ? hidden : -shown));
+    std::vector<Ref<Node>> rows;
+    for (const Ref<UpgradeShopElement>& row : list.GetAllInChildren<UpgradeShopElement>())
+        rows.push_back(row->node);
+    counter->SetHeight(counter->Size().y + shownList->GrowthToEndOnAnItem(rows, RoomToGrow()));
     Scene::Arrange();
 }
 

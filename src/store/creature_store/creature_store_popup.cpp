@@ -40,10 +40,6 @@ namespace {
 
 constexpr int bubblesInPool = 5;
 
-// The height of the canvas that the window leaves free around itself, so that its title plate stays clear of the
-// counters at the top of the screen.
-constexpr float roomAroundWindow = 264;
-
 PlanetItemWrapper& Planet() {
     return *PlayerData::DataPlanets().GetCurrentPlanet();
 }
@@ -315,25 +311,7 @@ void CreatureStorePopup::FitList() {
     const Node& list = *scrollRect->Content();
     view.SetHeight(std::min(view.Size().y - chestHeight, list.Size().y));
     Scene::Arrange();
-    // In the list's own space, where the window's top edge lies with the list at its end.
-    const float edge = list.LocalRect().min.y + view.Size().y;
-    float hidden = 0;
-    float shown = 0;
-    for (const Ref<Node>& item : Cards()) {
-        if (!item->IsActiveInTree())
-            continue;
-        const float top = list.WorldToLocal(item->WorldRect().max).y - edge;
-        if (std::abs(top) < 0.5f)
-            return;
-        if (top > 0 && (hidden == 0 || top < hidden))
-            hidden = top;
-        if (top < 0 && (shown == 0 || -top < shown))
-            shown = -top;
-    }
-    if (hidden == 0 || shown == 0)
-        return;
-    const float room = node->Size().y - node->Find("Window")->Size().y - roomAroundWindow;
-    view.SetHeight(view.Size().y + (hidden <= room ? hidden : -shown));
+    view.SetHeight(view.Size().y + scrollRect->GrowthToEndOnAnItem(Cards(), RoomToGrow()));
     Scene::Arrange();
 }
 

@@ -32,10 +32,6 @@ constexpr float top = 1;
 constexpr float bottom = 0;
 constexpr float nearBottom = 0.01f;
 
-// The height of the canvas that the window leaves free around itself, so that its title plate stays clear of the
-// counters at the top of the screen.
-constexpr float roomAroundWindow = 264;
-
 // A ribbon that marks a card as new, popular or the best value, or the burst of a deal's gain, sticks out above the
 // card.
 bool IsBadge(const Node& node) {
@@ -163,26 +159,7 @@ void StoreDiamondPopup::FitPage(const std::vector<Ref<Node>>& places) {
     Node& body = *scroller->node->Parent();
     body.SetHeight(pageHeight);
     Scene::Arrange();
-    const Node& page = *scroller->Content();
-    // In the page's own space, where the window's top edge lies with the page at its end.
-    const float edge = page.LocalRect().min.y + scroller->node->Size().y;
-    float hidden = 0;
-    float shown = 0;
-    for (const Ref<Node>& place : places) {
-        if (!place->IsActiveInTree())
-            continue;
-        const float top = page.WorldToLocal(place->WorldRect().max).y - edge;
-        if (std::abs(top) < 0.5f)
-            return;
-        if (top > 0 && (hidden == 0 || top < hidden))
-            hidden = top;
-        if (top < 0 && (shown == 0 || -top < shown))
-            shown = -top;
-    }
-    if (hidden == 0 || shown == 0)
-        return;
-    const float room = node->Size().y - window->Size().y - roomAroundWindow;
-    body.SetHeight(body.Size().y + (hidden <= room ? hidden : -shown));
+    body.SetHeight(body.Size().y + scroller->GrowthToEndOnAnItem(places, RoomToGrow()));
     Scene::Arrange();
 }
 

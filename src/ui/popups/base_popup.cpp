@@ -8,12 +8,20 @@ namespace {
 
 constexpr float coverSeconds = 0.15f;
 
+// The height of the canvas that a window leaves free around itself, so that its title plate stays clear of the
+// counters at the top of the screen.
+constexpr float roomAroundWindow = 264;
+
 } // namespace
 
 void BasePopup::Fields(Binder& b) {
     b.Optional("window", window);
     b.Action("PressYes", this, &BasePopup::PressYes).Action("PressNo", this, &BasePopup::PressNo);
     b.Action("Close", this, &BasePopup::Close);
+}
+
+float BasePopup::RoomToGrow() const {
+    return node->Size().y - window->Size().y - roomAroundWindow;
 }
 
 void BasePopup::PressYes() {

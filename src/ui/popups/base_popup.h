@@ -53,6 +53,9 @@ protected:
     virtual void OnCloseWindowComplete();
     void OnDestroy() override { Dispose(); }
 
+    // How much taller the window may grow on this screen while its title plate stays clear of the counters at the top.
+    float RoomToGrow() const;
+
     // What the animations move.
     Ref<Node> window;
     // True from the end of the opening; a popup that refuses the back key clears it after that.
