@@ -68,14 +68,18 @@ TEST_F(OutsideServices, TwoLanesAnswerOnTheNextFrameInTheOrderGivenAndOnlyWhileT
 // A lane that goes just as its thread has looked for more work still ends, instead of leaving the game waiting for
 // that thread for ever, as a quit would. The moment is narrow, so the test meets it at many points.
 TEST_F(OutsideServices, ALaneEndsHoweverCloseItsEndComesToItsLastWork) {
+    // A lane that never ends stops the attempts; a busy machine only slows them, so the watchdog looks for progress.
     std::promise<void> ended;
-    const std::jthread watchdog([hasEnded = ended.get_future()] {
-        if (hasEnded.wait_for(std::chrono::seconds(60)) == std::future_status::ready)
-            return;
+    std::atomic<int> attempts = 0;
+    const std::jthread watchdog([hasEnded = ended.get_future(), &attempts] {
+        for (int seen = -1; seen != attempts; seen = attempts) {
+            if (hasEnded.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
+                return;
+        }
         std::fputs("A lane never ended\n", stderr);
         std::_Exit(1);
     });
-    for (int attempt = 0; attempt < 20000; ++attempt) {
+    for (int attempt = 0; attempt < 20000; attempts = ++attempt) {
         std::atomic<bool> isDone = false;
         const Scope owner;
         Lane lane;
