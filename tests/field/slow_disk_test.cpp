@@ -17,8 +17,13 @@ namespace {
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-// Far below the second that each write takes here, and above what a machine shared by many builds takes for a frame.
+// Far below the second that each write takes here, and above what a machine shared by many builds takes for a frame,
+// also under the sanitizers, which run the game several times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr double longestFrame = 150;
+#else
 constexpr double longestFrame = 50;
+#endif
 
 class SlowDisk : public GameFixture {
 protected:
