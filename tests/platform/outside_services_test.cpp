@@ -72,12 +72,14 @@ TEST_F(OutsideServices, ALaneEndsHoweverCloseItsEndComesToItsLastWork) {
     std::promise<void> ended;
     std::atomic<int> attempts = 0;
     const std::jthread watchdog([hasEnded = ended.get_future(), &attempts] {
-        for (int seen = -1; seen != attempts; seen = attempts) {
-            if (hasEnded.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
-                return;
+        for (int seen = -1; hasEnded.wait_for(std::chrono::seconds(30)) != std::future_status::ready;) {
+            const int now = attempts;
+            if (now == seen) {
+                std::fputs("A lane never ended\n", stderr);
+                std::_Exit(1);
+            }
+            seen = now;
         }
-        std::fputs("A lane never ended\n", stderr);
-        std::_Exit(1);
     });
     for (int attempt = 0; attempt < 20000; attempts = ++attempt) {
         std::atomic<bool> isDone = false;
