@@ -42,6 +42,14 @@ bool CanOfferDoubleCoins() {
     return !MonetizationRebalanceHelper::IsExperimentActive() && !GameHelper::Get2xTimer() && RewardedVideo::IsReady();
 }
 
+// The rows of a list, the places where it may come to rest.
+std::vector<Ref<Node>> RowsOf(const Node& list) {
+    std::vector<Ref<Node>> rows;
+    for (const Ref<UpgradeShopElement>& row : list.GetAllInChildren<UpgradeShopElement>())
+        rows.push_back(row->node);
+    return rows;
+}
+
 } // namespace
 
 void UpgradeShopPopup::Fields(Binder& b) {
@@ -129,10 +137,7 @@ void UpgradeShopPopup::FitToRows() {
         }
         return;
     }
-    std::vector<Ref<Node>> rows;
-    for (const Ref<UpgradeShopElement>& row : list.GetAllInChildren<UpgradeShopElement>())
-        rows.push_back(row->node);
-    counter->SetHeight(counter->Size().y + shownList->GrowthToEndOnAnItem(rows, RoomToGrow()));
+    counter->SetHeight(counter->Size().y + shownList->GrowthToEndOnAnItem(RowsOf(list), RoomToGrow()));
     Scene::Arrange();
 }
 
@@ -141,10 +146,7 @@ void UpgradeShopPopup::RestOnRows() {
     for (const Ref<ScrollView>& list : {oldScrollRect, softScrollRect, hardScrollRect}) {
         if (!list)
             continue;
-        std::vector<Ref<Node>> rows;
-        for (const Ref<UpgradeShopElement>& row : list->node->GetAllInChildren<UpgradeShopElement>())
-            rows.push_back(row->node);
-        list->RestOn(std::move(rows));
+        list->RestOn(RowsOf(*list->node));
     }
 }
 
