@@ -2,233 +2,98 @@
 #include "server/web_service.h"
 
 #include <CLI/CLI.hpp>
+#include <boost/asio/dispatch.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <fmt/core.h>
-#include <httplib.h>
 
-#include <array>
+#include <charconv>
 #include <chrono>
 #include <ctime>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
-#include <poll.h>
+#include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using namespace std::chrono_literals;
 
-// Nothing that the service answers reads a body.
-constexpr size_t maxRequestBytes = 4096;
+// Nothing that the service answers reads a body; a form that comes with a call is read and left aside.
+constexpr uint64_t maxBodyBytes = 4096;
 // A request must have come whole this soon after its connection opened or its last answer left, however slowly its
 // bytes trickle in. So a connection that is idle or half-sent is let go by then.
-constexpr auto requestDeadline = std::chrono::seconds(5);
+constexpr auto requestDeadline = 5s;
 // An answer, a bundle to a slow connection too, goes on for as long as the client takes some of it this often. One
 // that stops reading is let go.
-constexpr auto answerStall = std::chrono::seconds(10);
+constexpr auto answerStall = 10s;
 constexpr int requestsPerConnection = 5;
-// A game opens a few connections at a time. However many more one machine opens, it holds no more workers than this,
-// and the rest are closed as they come, so that it cannot take the workers from everybody else.
+// A game opens a few connections at a time. However many more one machine opens, it holds no more than this, and the
+// rest are closed as they come.
 constexpr int defaultConnectionsPerAddress = 32;
-constexpr size_t workers = 128;
-constexpr int waitingConnections = 1024;
+// Many players may come at once: a short queue of connections not yet taken would turn the rest away until their
+// machines try again, seconds later.
+constexpr int waitingConnections = 4096;
 // A file is sent from the disk a piece at a time, so that a bundle sent to many slow clients at once is never held
 // in memory whole.
 constexpr size_t filePiece = 64 * 1024;
+// The loop waits for every connection at once, and its threads only answer: a few of them let a read of the disk
+// that waits hold up one answer rather than all.
+constexpr int loopThreads = 4;
+// Each connection may hold its socket and a bundle's file. Beside them the server keeps the standard streams, the
+// listening socket, the loop's own handles, and one to take a connection that it turns away.
+constexpr rlim_t filesBesideConnections = 16;
+// When the system has no handle left to take a connection with, the server tries again this much later.
+constexpr auto acceptPause = 50ms;
 
-// A connection whose reads and writes wait until a deadline, rather than for a time after each byte.
-class DeadlineStream final : public httplib::Stream {
+// Counts the connections open, all of them and each address's, and turns away those beyond either limit.
+class Admission {
 public:
-    explicit DeadlineStream(socket_t socket) : socket_(socket) {}
+    // 0 for no limit an address.
+    Admission(size_t most, int mostPerAddress) : most(most), mostPerAddress(mostPerAddress) {}
 
-    // From now, for the request to come.
-    void StartRequest() { readBy = Clock::now() + requestDeadline; }
-
-    // Whether a read or a write has waited in vain. The connection is then of no more use.
-    bool IsLate() const { return isLate; }
-
-    bool is_readable() const override { return next < filled || Await(POLLIN, readBy); }
-    bool is_writable() const override { return Await(POLLOUT, lastProgress + answerStall); }
-
-    ssize_t read(char* bytes, size_t size) override {
-        if (next == filled) {
-            if (!Await(POLLIN, readBy))
-                return -1;
-            const ssize_t count = recv(socket_, buffer.data(), buffer.size(), 0);
-            if (count <= 0)
-                return count;
-            lastProgress = Clock::now();
-            next = 0;
-            filled = static_cast<size_t>(count);
-        }
-        const size_t count = std::min(size, filled - next);
-        std::copy_n(buffer.data() + next, count, bytes);
-        next += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* bytes, size_t size) override {
-        if (!Await(POLLOUT, lastProgress + answerStall))
-            return -1;
-        const ssize_t count = send(socket_, bytes, size, MSG_NOSIGNAL);
-        if (count > 0)
-            lastProgress = Clock::now();
-        return count;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Address(getpeername, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Address(getsockname, ip, port); }
-    socket_t socket() const override { return socket_; }
-
-private:
-    bool Await(short event, Clock::time_point deadline) const {
-        for (;;) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) {
-                isLate = true;
-                return false;
-            }
-            pollfd wanted{.fd = socket_, .events = event, .revents = 0};
-            const int ready = poll(&wanted, 1, static_cast<int>(left));
-            if (ready > 0)
-                return true;
-            if (ready < 0 && errno == EINTR)
-                continue;
-            isLate = ready == 0;
-            return false;
-        }
-    }
-
-    template <class Ask>
-    void Address(Ask ask, std::string& ip, int& port) const {
-        sockaddr_storage address{};
-        socklen_t size = sizeof address;
-        std::array<char, NI_MAXHOST> host{};
-        std::array<char, NI_MAXSERV> service{};
-        if (ask(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-            getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), service.data(),
-                        service.size(), NI_NUMERICHOST | NI_NUMERICSERV) != 0)
-            return;
-        ip = host.data();
-        port = std::atoi(service.data());
-    }
-
-    socket_t socket_;
-    std::array<char, 4096> buffer{};
-    size_t next = 0;
-    size_t filled = 0;
-    Clock::time_point readBy;
-    Clock::time_point lastProgress = Clock::now();
-    mutable bool isLate = false;
-};
-
-// The address a connection comes from, or empty where it cannot be told.
-std::string PeerAddress(socket_t socket) {
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    std::array<char, NI_MAXHOST> host{};
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
-        getnameinfo(reinterpret_cast<sockaddr*>(&address), size, host.data(), host.size(), nullptr, 0,
-                    NI_NUMERICHOST) != 0)
-        return {};
-    return host.data();
-}
-
-// Counts the connections open from each address.
-class AddressCounts {
-public:
-    // 0 for no limit.
-    int most = defaultConnectionsPerAddress;
-
-    // Takes one for the address, unless it has its fill. Free each that was taken.
-    bool Take(const std::string& address) {
+    // Takes a place for a connection from the address, unless there is none. Free each that was taken.
+    bool Take(const net::ip::address& address) {
         const std::scoped_lock lock(use);
         int& count = counts[address];
-        if (most > 0 && count >= most)
+        if (open >= most || (mostPerAddress > 0 && count >= mostPerAddress)) {
+            if (count == 0)
+                counts.erase(address);
             return false;
+        }
         ++count;
+        ++open;
         return true;
     }
-    void Free(const std::string& address) {
+    void Free(const net::ip::address& address) {
         const std::scoped_lock lock(use);
+        --open;
         if (--counts.at(address) == 0)
             counts.erase(address);
     }
 
 private:
+    const size_t most;
+    const int mostPerAddress;
     std::mutex use;
-    std::map<std::string, int> counts;
+    size_t open = 0;
+    std::map<net::ip::address, int> counts;
 };
 
-// A server that slow or silent clients cannot take from the others: each of its connections keeps its worker only
-// until its deadline.
-class Server final : public httplib::Server {
-public:
-    explicit Server(int connectionsPerAddress) {
-        open.most = connectionsPerAddress;
-        new_task_queue = [] { return new httplib::ThreadPool(workers); };
-        set_payload_max_length(maxRequestBytes);
-    }
-
-    // Many players may come at once. The library's short queue of connections not yet taken would turn the rest away
-    // until their machines try again, seconds later.
-    bool Listen() {
-        if (::listen(svr_sock_, waitingConnections) != 0)
-            return false;
-        return listen_after_bind();
-    }
-
-private:
-    bool process_and_close_socket(socket_t socket) override {
-        const std::string address = PeerAddress(socket);
-        if (!open.Take(address)) {
-            close(socket);
-            return false;
-        }
-        const bool isAnswered = Answer(socket);
-        open.Free(address);
-        return isAnswered;
-    }
-
-    bool Answer(socket_t socket) {
-        DeadlineStream stream(socket);
-        bool isAnswered = true;
-        bool isClosed = false;
-        for (int count = 1; isAnswered && !isClosed && count <= requestsPerConnection; ++count) {
-            stream.StartRequest();
-            // Waiting here for the first byte, not in the request's reading, lets an idle connection go quietly.
-            if (!stream.is_readable())
-                break;
-            // A request cut off by its deadline is answered as a bad one, and that ends the connection.
-            isAnswered = process_request(stream, count == requestsPerConnection, isClosed, nullptr) && !stream.IsLate();
-        }
-        shutdown(socket, SHUT_RDWR);
-        close(socket);
-        return isAnswered;
-    }
-
-    AddressCounts open;
-};
-
-// Sends the file as the client takes it. A file that shrinks meanwhile ends the connection.
-void SendFile(const WebFile& file, httplib::Response& response) {
-    auto stream = std::make_shared<std::ifstream>(file.path, std::ios::binary);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file.path, error);
-    if (!*stream || error) {
-        response.status = 404;
-        response.set_content("Not found", "text/plain");
-        return;
-    }
-    response.set_content_provider(
-        size, file.contentType, [stream](size_t offset, size_t length, httplib::DataSink& sink) {
-            std::array<char, filePiece> piece;
-            stream->seekg(static_cast<std::streamoff>(offset));
-            stream->read(piece.data(), static_cast<std::streamsize>(std::min(length, piece.size())));
-            const auto count = static_cast<size_t>(stream->gcount());
-            return count > 0 && sink.write(piece.data(), count);
-        });
+// The most connections that stay within the handles the system gives the process.
+size_t MostConnections() {
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    return limit.rlim_cur > filesBesideConnections ? (limit.rlim_cur - filesBesideConnections) / 2 : 0;
 }
 
 // Each connection holds a file's handle while it waits, so take all that the system allows.
@@ -240,41 +105,261 @@ void TakeEveryFileHandle() {
     }
 }
 
+// The path that a request's target names, without its query and with its escapes decoded, as the service reads it.
+std::string RequestedPath(std::string_view target) {
+    target = target.substr(0, target.find('?'));
+    std::string path;
+    for (size_t at = 0; at < target.size(); ++at) {
+        unsigned escaped = 0;
+        const char* digits = target.data() + at + 1;
+        if (target[at] == '%' && at + 2 < target.size() &&
+            std::from_chars(digits, digits + 2, escaped, 16).ptr == digits + 2) {
+            path += static_cast<char>(escaped);
+            at += 2;
+        } else {
+            path += target[at];
+        }
+    }
+    return path;
+}
+
+// What a request is answered with: a head, then a body made in memory or a file sent from the disk.
+struct Answer {
+    http::response<http::empty_body> head;
+    std::string body;
+    std::optional<beast::file> file = std::nullopt;
+    uint64_t fileSize = 0;
+};
+
+Answer Reply(int status, std::string body, const char* contentType) {
+    Answer answer{.head = {}, .body = std::move(body)};
+    answer.head.result(static_cast<unsigned>(status));
+    answer.head.set(http::field::content_type, contentType);
+    answer.head.content_length(answer.body.size());
+    return answer;
+}
+
+// A file that cannot be opened, or has gone since it was asked for, is not found.
+Answer FileAnswer(const WebFile& wanted) {
+    Answer answer = Reply(200, {}, wanted.contentType);
+    beast::error_code error;
+    answer.file.emplace();
+    answer.file->open(wanted.path.c_str(), beast::file_mode::scan, error);
+    answer.fileSize = error ? 0 : answer.file->size(error);
+    if (error)
+        return Reply(404, "Not found", "text/plain");
+    answer.head.content_length(answer.fileSize);
+    return answer;
+}
+
+// A call may bring a form, which the service has no use for: it answers as it does inside the game.
+Answer AnswerTo(const WebService& service, const http::request<http::string_body>& request) {
+    const http::verb method = request.method();
+    if (method != http::verb::get && method != http::verb::head && method != http::verb::post)
+        return Reply(404, "Not found", "text/plain");
+    const std::string path = RequestedPath({request.target().data(), request.target().size()});
+    Answer answer = [&] {
+        if (const auto file = service.File(path))
+            return FileAnswer(*file);
+        WebReply reply = service.Handle(path, std::time(nullptr));
+        return Reply(reply.status, std::move(reply.body), reply.contentType);
+    }();
+    if (method == http::verb::head) {
+        answer.body.clear();
+        answer.file.reset();
+    }
+    return answer;
+}
+
+// One client's connection, from its first request to its end. It waits on the loop, holding no thread, and holds its
+// place among the open connections until it goes.
+class Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(tcp::socket socket, const WebService& service, Admission& admission, net::ip::address address)
+        : service(service), admission(admission), address(std::move(address)), stream(std::move(socket)) {}
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { admission.Free(address); }
+
+    // Everything of a connection's happens on its own strand, one step at a time, whichever thread takes the step.
+    void Start() {
+        net::dispatch(stream.get_executor(), [self = shared_from_this()] { self->ReadRequest(); });
+    }
+
+private:
+    void ReadRequest() {
+        request.emplace();
+        request->body_limit(maxBodyBytes);
+        stream.expires_after(requestDeadline);
+        http::async_read(stream, received, *request,
+                         [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
+    }
+
+    // A connection that closes, or whose request is late, is let go; one that sends what is no request is told so.
+    void OnRequest(beast::error_code error) {
+        const bool isMalformed = error.category() == http::make_error_code(http::error::bad_method).category() &&
+                                 error != http::error::end_of_stream && error != http::error::partial_message;
+        if (error == http::error::body_limit || error == http::error::header_limit)
+            Send(Reply(413, "Payload Too Large", "text/plain"), true);
+        else if (isMalformed)
+            Send(Reply(400, "Bad Request", "text/plain"), true);
+        else if (!error)
+            Send(AnswerTo(service, request->get()), ++answered == requestsPerConnection || !request->keep_alive());
+    }
+
+    void Send(Answer answer, bool isLastAnswer) {
+        isLast = isLastAnswer;
+        answer.head.keep_alive(!isLast);
+        std::ostringstream head;
+        head << answer.head.base();
+        outgoing = head.str() + answer.body;
+        sent = 0;
+        file = std::move(answer.file);
+        fileLeft = file ? answer.fileSize : 0;
+        SendSome();
+    }
+
+    // However long the answer, each write of it waits only as long as the client may leave it untaken.
+    void SendSome() {
+        if (sent == outgoing.size() && !ReadPiece()) {
+            Finish();
+            return;
+        }
+        stream.expires_after(answerStall);
+        stream.async_write_some(net::buffer(outgoing.data() + sent, outgoing.size() - sent),
+                                [self = shared_from_this()](beast::error_code error, size_t count) {
+                                    self->sent += count;
+                                    if (!error)
+                                        self->SendSome();
+                                });
+    }
+
+    // The next piece of the file, if any is left. A file that shrinks meanwhile ends the connection.
+    bool ReadPiece() {
+        if (fileLeft == 0)
+            return false;
+        outgoing.resize(static_cast<size_t>(std::min<uint64_t>(fileLeft, filePiece)));
+        beast::error_code error;
+        const size_t count = file->read(outgoing.data(), outgoing.size(), error);
+        if (error || count == 0) {
+            isLast = true;
+            fileLeft = 0;
+            return false;
+        }
+        outgoing.resize(count);
+        sent = 0;
+        fileLeft -= count;
+        return true;
+    }
+
+    void Finish() {
+        file.reset();
+        if (!isLast) {
+            ReadRequest();
+            return;
+        }
+        beast::error_code ignored;
+        stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+    }
+
+    const WebService& service;
+    Admission& admission;
+    const net::ip::address address;
+    beast::tcp_stream stream;
+    // What has come of the requests; a request sent before the last was answered waits here.
+    beast::flat_buffer received;
+    std::optional<http::request_parser<http::string_body>> request;
+    int answered = 0;
+    bool isLast = false;
+    // The answer's bytes not yet taken, then each piece of its file in turn.
+    std::string outgoing;
+    size_t sent = 0;
+    std::optional<beast::file> file;
+    uint64_t fileLeft = 0;
+};
+
+// Takes every connection that comes, as soon as it comes: one that there is a place for is answered, and any other is
+// closed then and there, so that a crowd beyond the limits costs the server nothing but the moment of turning it away.
+class Listener {
+public:
+    Listener(net::io_context& loop, tcp::acceptor& acceptor, const WebService& service, Admission& admission)
+        : loop(loop), acceptor(acceptor), service(service), admission(admission), pause(loop) {}
+
+    void Await() {
+        acceptor.async_wait(tcp::acceptor::wait_read, [this](beast::error_code) { TakeWaiting(); });
+    }
+
+private:
+    // All that wait at once, so that a crowd that comes together does not fill the system's queue, where a player's
+    // connection would be dropped and tried again only a second later.
+    void TakeWaiting() {
+        beast::error_code error;
+        for (;;) {
+            tcp::socket socket = acceptor.accept(net::make_strand(loop), error);
+            if (error)
+                break;
+            Admit(std::move(socket));
+        }
+        if (error == net::error::would_block || error == net::error::try_again) {
+            Await();
+            return;
+        }
+        // Such as when the handles run out however carefully they are counted: the rest of the system's share is not
+        // ours to know.
+        pause.expires_after(acceptPause);
+        pause.async_wait([this](beast::error_code) { Await(); });
+    }
+
+    void Admit(tcp::socket socket) {
+        beast::error_code error;
+        const auto from = socket.remote_endpoint(error).address();
+        if (error || !admission.Take(from))
+            return;
+        std::make_shared<Connection>(std::move(socket), service, admission, from)->Start();
+    }
+
+    net::io_context& loop;
+    tcp::acceptor& acceptor;
+    const WebService& service;
+    Admission& admission;
+    net::steady_timer pause;
+};
+
 // Port 0 takes any free one. Gives the port, or -1.
-int Bind(Server& server, const std::string& host, int port) {
-    // The library's default would let a second server share the port unnoticed.
-    server.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    if (port == 0)
-        return server.bind_to_any_port(host);
-    return server.bind_to_port(host, port) ? port : -1;
+int Bind(tcp::acceptor& acceptor, const std::string& host, int port) {
+    beast::error_code error;
+    tcp::resolver resolver(acceptor.get_executor());
+    const auto found = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);
+    if (error || found.empty())
+        return -1;
+    const tcp::endpoint endpoint = *found.begin();
+    // Lets a server start again at once on its port, without letting a second one share it unnoticed.
+    if (acceptor.open(endpoint.protocol(), error) || acceptor.set_option(tcp::acceptor::reuse_address(true), error) ||
+        acceptor.bind(endpoint, error) || acceptor.listen(waitingConnections, error) ||
+        acceptor.non_blocking(true, error))
+        return -1;
+    return acceptor.local_endpoint().port();
 }
 
 int Serve(const WebService& service, const std::string& host, int port, int connectionsPerAddress) {
-    Server server(connectionsPerAddress);
-    // A call may bring a form, which the service has no use for: it answers as it does inside the game.
-    const auto answer = [&](const httplib::Request& request, httplib::Response& response) {
-        if (const auto file = service.File(request.path)) {
-            SendFile(*file, response);
-            return;
-        }
-        const WebReply reply = service.Handle(request.path, std::time(nullptr));
-        response.status = reply.status;
-        response.set_content(reply.body, reply.contentType);
-    };
-    server.Get(".*", answer);
-    server.Post(".*", answer);
-
-    const int bound = Bind(server, host, port);
+    net::io_context loop(loopThreads);
+    tcp::acceptor acceptor(loop);
+    const int bound = Bind(acceptor, host, port);
     if (bound < 0) {
         fmt::print(stderr, "Cannot listen on {}:{}\n", host, port);
         return EXIT_FAILURE;
     }
     fmt::print("Listening on http://{}:{}\n", host, bound);
     std::fflush(stdout);
-    return server.Listen() ? EXIT_SUCCESS : EXIT_FAILURE;
+
+    Admission admission(MostConnections(), connectionsPerAddress);
+    Listener listener(loop, acceptor, service, admission);
+    listener.Await();
+    std::vector<std::jthread> threads;
+    for (int thread = 1; thread < loopThreads; ++thread)
+        threads.emplace_back([&] { loop.run(); });
+    loop.run();
+    return EXIT_SUCCESS;
 }
 
 } // namespace

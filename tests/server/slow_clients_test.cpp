@@ -7,6 +7,7 @@
 #include <fstream>
 #include <poll.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -21,6 +22,9 @@ using Clock = std::chrono::steady_clock;
 class Connection {
 public:
     explicit Connection(const std::string& url, const char* from = "127.0.0.1", bool isNarrow = false) {
+        // A server that takes no connections fails the test rather than hold it up.
+        const timeval connectWait{.tv_sec = 1, .tv_usec = 0};
+        setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &connectWait, sizeof connectWait);
         if (isNarrow) {
             const int bytes = 4096;
             setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
@@ -157,4 +161,158 @@ TEST(ServerCrowd, OneMachineThatAsksForBundlesAndNeverReadsLeavesTheServerToEver
     ASSERT_TRUE(bundle.starts_with("HTTP/1.1 200 ")) << bundle.substr(0, 200);
     EXPECT_EQ(bundle.size() - bundle.find("\r\n\r\n") - 4, bundleBytes);
     EXPECT_LT(PeakMemory(server.Pid()), mostMemory);
+}
+
+namespace {
+
+// Many machines that each hold as many connections as the server lets them, reopening each as soon as it is closed:
+// silent ones, and greedy ones that ask for a bundle and never read it. They keep on, on a thread of their own, until
+// the crowd goes. None of them waits for the server, so that one which takes no connections cannot hold the test up.
+class Crowd {
+public:
+    explicit Crowd(const std::string& url)
+        : server{.sin_family = AF_INET,
+                 .sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1)))),
+                 .sin_addr = {htonl(INADDR_LOOPBACK)}} {}
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+    ~Crowd() {
+        keeper = {};
+        for (const Member& member : members)
+            close(member.socket);
+    }
+
+    // Each greedy member sends the ask once its connection is open.
+    void Join(const std::string& from, int count, const std::string& ask = {}) {
+        for (int member = 0; member < count; ++member) {
+            members.push_back({.from = {}, .ask = ask});
+            inet_pton(AF_INET, from.c_str(), &members.back().from);
+            Open(members.back());
+        }
+    }
+
+    void KeepOn() {
+        keeper = std::jthread([this](const std::stop_token& stop) {
+            while (!stop.stop_requested())
+                ReopenWhatIsClosed();
+        });
+    }
+
+private:
+    struct Member {
+        in_addr from;
+        std::string ask;
+        int socket = -1;
+        bool hasAsked = false;
+    };
+
+    static constexpr int pollMilliseconds = 10;
+
+    void Open(Member& member) const {
+        member.socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        member.hasAsked = member.ask.empty();
+        if (!member.hasAsked) {
+            const int bytes = 4096;
+            setsockopt(member.socket, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+        }
+        const sockaddr_in self{.sin_family = AF_INET, .sin_port = 0, .sin_addr = member.from};
+        EXPECT_EQ(bind(member.socket, reinterpret_cast<const sockaddr*>(&self), sizeof self), 0)
+            << std::strerror(errno);
+        connect(member.socket, reinterpret_cast<const sockaddr*>(&server), sizeof server);
+    }
+
+    // A silent member learns that the server has let it go, and a greedy one that it may ask; once it has asked, it
+    // reads nothing, and so never learns of its end.
+    void ReopenWhatIsClosed() {
+        std::vector<pollfd> waiting;
+        std::vector<Member*> owners;
+        for (Member& member : members) {
+            if (member.ask.empty() || !member.hasAsked) {
+                waiting.push_back({.fd = member.socket,
+                                   .events = static_cast<short>(member.hasAsked ? POLLIN : POLLOUT),
+                                   .revents = 0});
+                owners.push_back(&member);
+            }
+        }
+        poll(waiting.data(), waiting.size(), pollMilliseconds);
+        for (size_t at = 0; at < waiting.size(); ++at) {
+            Member& member = *owners[at];
+            if (waiting[at].revents == POLLOUT) {
+                send(member.socket, member.ask.data(), member.ask.size(), MSG_NOSIGNAL);
+                member.hasAsked = true;
+            } else if (waiting[at].revents != 0) {
+                close(member.socket);
+                Open(member);
+            }
+        }
+    }
+
+    const sockaddr_in server;
+    std::vector<Member> members;
+    std::jthread keeper;
+};
+
+// Whether a player from an address of its own is told the time within a second of coming, or, where that may be, turned
+// away as soon.
+bool Visit(const std::string& url, bool mayBeTurnedAway) {
+    const auto came = Clock::now();
+    const Connection player(url, "127.0.2.1");
+    player.Send("GET /timestamp.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const auto [answer, isClosed] = player.Receive(came + 1s);
+    return answer.starts_with("HTTP/1.1 200 ") || (mayBeTurnedAway && answer.empty() && isClosed);
+}
+
+// The sanitizers keep what is freed aside for a while and mark every byte, which weighs several times as much.
+#ifdef __SANITIZE_ADDRESS__
+constexpr size_t mostCrowdMemory = 300 << 20;
+#else
+constexpr size_t mostCrowdMemory = 100 << 20;
+#endif
+
+bool IsRunning(pid_t process) {
+    return waitpid(process, nullptr, WNOHANG) == 0;
+}
+
+} // namespace
+
+// Run on its own too. Each connection of the crowd that the server lets go after its 5 s is reopened at once, so the
+// visits go on across that moment; with 256 files the server can hold only a few of them, and turns the rest away.
+TEST(ServerCrowd, AThousandsStrongCrowdFromManyMachinesLeavesTheServerToEveryoneElse) {
+    constexpr int crowdMachines = 200;
+    constexpr int connectionsEach = 32;
+    constexpr int greedyMachines = 5;
+    constexpr int greedyClients = 130;
+    constexpr size_t bundleBytes = 6 << 20;
+    constexpr auto crowdStays = 7s;
+    constexpr auto visitsEvery = 250ms;
+    // The server counts a second handle for each connection, for a bundle's file.
+    if (!AllowFiles(2 * (crowdMachines * connectionsEach + greedyClients) + 512))
+        GTEST_SKIP() << "This machine lets a process open too few files for the crowd";
+
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "remote/planets");
+    std::ofstream(content.Path() / "remote/planets/planet3.zip", std::ios::binary) << std::string(bundleBytes, 'z');
+    const std::string ask = "GET /vn-assets/planets/planet3.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+    for (const rlim_t fileLimit : {rlim_t{0}, rlim_t{256}}) {
+        SCOPED_TRACE(fileLimit > 0 ? "with 256 files" : "with the files that the system allows");
+        const ServerProcess server(content.Path(), fileLimit);
+        {
+            Crowd crowd(server.url);
+            for (int machine = 0; machine < crowdMachines; ++machine)
+                crowd.Join(fmt::format("127.0.0.{}", machine + 2), connectionsEach);
+            for (int machine = 0; machine < greedyMachines; ++machine)
+                crowd.Join(fmt::format("127.0.1.{}", machine + 1), greedyClients / greedyMachines, ask);
+            crowd.KeepOn();
+            const auto start = Clock::now();
+            for (int visit = 1; Clock::now() < start + crowdStays; ++visit) {
+                ASSERT_TRUE(Visit(server.url, fileLimit > 0)) << "on visit " << visit;
+                std::this_thread::sleep_until(start + visit * visitsEvery);
+            }
+        }
+        // Once the crowd has gone, everyone is answered again.
+        EXPECT_TRUE(IsRunning(server.Pid()));
+        EXPECT_TRUE(Visit(server.url, false));
+        EXPECT_LT(PeakMemory(server.Pid()), mostCrowdMemory);
+    }
 }

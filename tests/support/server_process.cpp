@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-ServerProcess::ServerProcess(const std::filesystem::path& content) {
+ServerProcess::ServerProcess(const std::filesystem::path& content, rlim_t fileLimit) {
     const auto program = std::filesystem::canonical("/proc/self/exe").replace_filename("glimmerfen-server");
     int ends[2];
     EXPECT_EQ(pipe(ends), 0);
@@ -17,6 +17,9 @@ ServerProcess::ServerProcess(const std::filesystem::path& content) {
     if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(ends[1], STDOUT_FILENO);
+        const rlimit files{fileLimit, fileLimit};
+        if (fileLimit > 0 && setrlimit(RLIMIT_NOFILE, &files) != 0)
+            _exit(EXIT_FAILURE);
         execl(program.c_str(), program.c_str(), "--port", "0", "--content", content.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
-// glimmerfen-server on a free port, handing out the baked content of a folder, until this object goes.
+// glimmerfen-server on a free port, handing out the baked content of a folder, until this object goes. A limit of files
+// holds it to that many handles, as `ulimit -n` would; 0 leaves it this process's.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& content);
+    explicit ServerProcess(const std::filesystem::path& content, rlim_t fileLimit = 0);
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess();
