@@ -58,7 +58,7 @@ constexpr auto acceptPause = 50ms;
 // Counts the connections open, all of them and each address's, and turns away those beyond either limit.
 class Admission {
 public:
-    // 0 for no limit an address.
+    // A most of 0 an address sets no limit there.
     Admission(size_t most, int mostPerAddress) : most(most), mostPerAddress(mostPerAddress) {}
 
     // Takes a place for a connection from the address, unless there is none. Free each that was taken.
