@@ -57,8 +57,8 @@ public:
     // given.
     void SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed);
     // Waits for every write given so far, so that the store holds what reached the disk; their `landed` still waits
-    // for its frame. Only for an import, which must be on the disk before the game goes on: play never waits, and
-    // whoever reads a row still being written beside the game keeps the text that it gave.
+    // for its frame. Only for an import, which must be on the disk before the game goes on: play never waits, and a
+    // read of a document still being written beside the game is answered from its text, above the store.
     void SettleSaves();
 
     // For tests: every write takes at least this long, as on a disk that has all but stopped.
