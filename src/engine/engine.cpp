@@ -3,6 +3,7 @@
 #include "engine/core/answer_queue.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -105,6 +106,7 @@ void Engine::Reset() {
     Font::ForgetDrawnLetters();
     Input::Forget();
 }
+FORGOTTEN_WITH_THE_RUN(Engine::Reset, RunStatics::Stage::Engine);
 
 void Engine::Shutdown() {
     EnterBackground();

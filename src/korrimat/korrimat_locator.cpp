@@ -1,6 +1,7 @@
 #include "korrimat/korrimat_locator.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/scene/scene.h"
 #include "korrimat/consent/user_privacy.h"
 #include "korrimat/dummy_plugin.h"
@@ -36,3 +37,4 @@ void KorrimatLocator::Reset() {
     dummy.reset();
     privacy.reset();
 }
+FORGOTTEN_WITH_THE_RUN(KorrimatLocator::Reset);

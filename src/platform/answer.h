@@ -91,7 +91,8 @@ public:
     LaneMode Mode() const { return mode; }
 
     // Waits until what was given has been done, and says so in the log when that takes long. Only for an end, such
-    // as quitting: a frame never waits here. `what` names the work for the log.
+    // as quitting, or an import that must be on the disk before the game goes on: a frame of play never waits here.
+    // `what` names the work for the log.
     void Drain(std::string_view what);
 
     // For tests: each piece of work takes at least this long, as on a disk that has almost stopped.

@@ -1,6 +1,7 @@
 #include "platform/services.h"
 
 #include "engine/assets/content.h"
+#include "engine/core/run_statics.h"
 #include "platform/ads/ad_service.h"
 #include "platform/analytics/analytics_log.h"
 #include "platform/bundles/bundle_loader.h"
@@ -25,6 +26,12 @@ namespace {
 
 // Read by work beside the game too, such as the writing of saves.
 std::array<std::atomic<ServiceMode>, static_cast<size_t>(Service::Disk) + 1> modes;
+
+// Every service answers again, as in a new run.
+FORGOTTEN_WITH_THE_RUN([] {
+    for (auto& mode : modes)
+        mode = ServiceMode::Ok;
+});
 
 std::unique_ptr<WebClient> MakeWebClient(const AppSettings& settings, const DeviceService& device) {
     if (!settings.serviceUrl.empty())

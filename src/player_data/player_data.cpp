@@ -3,6 +3,7 @@
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
 #include "engine/core/names.h"
+#include "engine/core/run_statics.h"
 #include "engine/scene/screens.h"
 #include "events/game_event_system.h"
 #include "experiments/experiments_system.h"
@@ -242,6 +243,7 @@ void PlayerData::ForgetRun() {
     IsRewardShowing = false;
     IsStoreBoxAvailable = true;
 }
+FORGOTTEN_WITH_THE_RUN(PlayerData::ForgetRun);
 
 void PlayerData::DestroyWrappers() {
     isInited = false;

@@ -2,10 +2,17 @@
 #include "engine/scene/scene.h"
 #include "field/loop/main_game_controller.h"
 #include "field/startup/promt_controller.h"
+#include "platform/device/device_service.h"
 #include "platform/storage/preference_store.h"
 #include "player_data/player_data.h"
+#include "player_data/saving/save_controller.h"
+#include "player_data/saving/save_manager.h"
 #include "support/frames.h"
 #include "support/game_fixture.h"
+#include "support/test_owner.h"
+#include "support/touch.h"
+#include "ui/dialogs/rate_us_popups.h"
+#include "ui/popups/popup_system.h"
 #include "ui/sound/music_and_sound_settings.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +32,9 @@ constexpr double longestFrame = 150;
 constexpr double longestFrame = 50;
 #endif
 
+// As a network home folder that has almost stopped: longer than the autosaver waits between two saves.
+constexpr double secondsAWrite = 3.5;
+
 class SlowDisk : public GameFixture {
 protected:
     // The longest that the deed, or one of the frames after it, held the game.
@@ -40,27 +50,32 @@ protected:
         }
         return longest.count();
     }
+
+    // Plays until the main screen is up, giving the threads beside the game the real time that they need meanwhile.
+    static bool PlayUntilTheGameIsActive() {
+        return PlayUntil([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return MainGameController::IsGameActive();
+        });
+    }
 };
 
-// A disk that takes a second for every write, as a network home folder that has almost stopped does, holds up no frame:
-// neither minimising and coming back, which save, nor the music slider or the loading screen's tips, which store what
-// they show. The writes still reach the disk, in order, and quitting waits for them.
+// A disk that takes seconds for every write holds up no frame: neither minimising and coming back, which save, nor the
+// music slider or the loading screen's tips, which store what they show, nor the feedback mail, which reads the
+// documents still being written. The writes still reach the disk, in order, and quitting waits for them.
 TEST_F(SlowDisk, NoFrameWaitsForTheWriter) {
     besideTheGameByNextFrame = false;
     Launch("late");
-    Services::Preferences().SlowDown(1);
+    Services::Preferences().SlowDown(secondsAWrite);
     Ref<PromtController> tips;
     ASSERT_TRUE(PlayUntil([&] { return (tips = Scene::ScreenRoot().GetInChildren<PromtController>()) != nullptr; }));
     EXPECT_LT(Longest([&] { tips->SafePromtInfo(0, 0); }), longestFrame) << "the loading screen's tips";
     // The start waits for what the writer still has, which would take minutes on the virtual clock.
     Services::Preferences().SlowDown(0);
-    ASSERT_TRUE(PlayUntil([] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return MainGameController::IsGameActive();
-    }));
+    ASSERT_TRUE(PlayUntilTheGameIsActive());
     // The first minimise opens the video device for the notifications' pictures, which is no business of the disk's.
     GoAway(1);
-    Services::Preferences().SlowDown(1);
+    Services::Preferences().SlowDown(secondsAWrite);
     PlayerData::Save();
 
     const std::pair<const char*, std::function<void()>> deeds[] = {
@@ -76,7 +91,46 @@ TEST_F(SlowDisk, NoFrameWaitsForTheWriter) {
     };
     for (const auto& [name, deed] : deeds)
         EXPECT_LT(Longest(deed), longestFrame) << name;
+
+    // The feedback mail sends the documents along, while the last of those saves is still being written.
+    std::string mail;
+    Services::Device().UrlOpened.Add(TestOwner(), [&mail](const std::string& url) { mail = url; });
+    PopupSystem::Instance().OpenPopup<RateUsSendFeedbackPopup>();
+    Play(1);
+    TapNode("Message");
+    Input::Type("Slow");
+    PlayFrames();
+    Scene::Arrange();
+    const Vec2 send = FindActiveNode("Send")->ScreenRect().Center();
+    EXPECT_LT(Longest([&] {
+                  Input::Press(0, send);
+                  Input::Release(0, send);
+              }),
+              longestFrame)
+        << "sending feedback";
+    EXPECT_TRUE(mail.starts_with("mailto:"));
     Services::Preferences().SlowDown(0);
+}
+
+// Nor does a new player's second save, which asks whether the store already holds documents of this form while the
+// first that says so is still being written. It reads the text given to the writer, which is what the disk then holds.
+TEST_F(SlowDisk, ANewPlayersSecondSaveWaitsForNoWrite) {
+    besideTheGameByNextFrame = false;
+    Launch();
+    ASSERT_TRUE(PlayUntilTheGameIsActive());
+    ASSERT_FALSE(SaveController::HasKey("IsJson")) << "a new player, whose first lesson saves nothing";
+    Services::Preferences().SlowDown(secondsAWrite);
+    // As the end of the first lesson and the autosaver three seconds later save, the lesson's gate aside.
+    SaveManagerBase& saves = PlayerData::GetSaveManager();
+    EXPECT_LT(Longest([&] { saves.Save(false); }), longestFrame) << "the first save";
+    EXPECT_LT(Longest([&] { saves.Save(false); }), longestFrame) << "the second save";
+
+    const std::string read = SaveController::GetSaveBytes();
+    Services::Preferences().SlowDown(0);
+    Services::Preferences().SettleSaves();
+    PlayFrames();
+    EXPECT_EQ(SaveController::GetSaveBytes(), read);
+    EXPECT_TRUE(SaveController::GetBool("IsJson"));
 }
 
 } // namespace

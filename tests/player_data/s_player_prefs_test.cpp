@@ -79,6 +79,43 @@ TEST_F(Prefs, AReadSeesTheLastValueWrittenWhereverItWasWritten) {
     EXPECT_EQ(SPlayerPrefs::GetString("key"), "later");
 }
 
+// Until a write beside the game lands, a read gives the text that it was given, without waiting for the disk. One that
+// the disk refuses is taken back as it lands; a change made meanwhile and taken back gives way to it again, never to
+// what the write replaced.
+TEST_F(Prefs, AWriteBesideTheGameIsReadFromItsTextsUntilItLands) {
+    SPlayerPrefs::SetString("key", "first");
+    PlayFrames(1);
+    const auto writeBeside = [] {
+        SPlayerPrefs::TransactionBeside(
+            [] {
+                SPlayerPrefs::SetString("key", "beside");
+                SPlayerPrefs::SetString("new", "beside");
+            },
+            [](bool) {});
+    };
+    Services::SetMode(Service::Disk, ServiceMode::Fail);
+    writeBeside();
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
+    EXPECT_TRUE(SPlayerPrefs::HasKey("new"));
+    PlayFrames(1);
+    Services::SetMode(Service::Disk, ServiceMode::Ok);
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "first");
+    EXPECT_FALSE(SPlayerPrefs::HasKey("new"));
+
+    writeBeside();
+    EXPECT_ANY_THROW(SPlayerPrefs::Transaction([] {
+        SPlayerPrefs::SetString("key", "later");
+        throw std::runtime_error("half way");
+    }));
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
+    PlayFrames(1);
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
+    EXPECT_TRUE(SPlayerPrefs::Save());
+    services.Restart();
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
+    EXPECT_EQ(SPlayerPrefs::GetString("new"), "beside");
+}
+
 // A write beside the game whose store goes before it lands, as at a restart, leaves no trace for the next store: a
 // read there does not wait for that store's writer, which is busy here with a write of its own.
 TEST_F(Prefs, AStoreThatWentLeavesItsUnlandedWritesBehind) {

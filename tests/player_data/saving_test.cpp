@@ -168,6 +168,8 @@ TEST_F(Saving, EveryDocumentOfALateGameComesBackAsItWasWritten) {
 TEST_F(Saving, ASaveReachesTheDiskWholeOrNotAtAll) {
     Start("late");
     PlayerData::Save();
+    // On the disk before the disk fails.
+    PlayFrames(1);
     std::vector<std::string> saved;
     for (const char* key : documentKeys)
         saved.push_back(PlainDocuments::Line(key).value());

@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/core/json_depth.h"
+#include "engine/core/run_statics.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -88,3 +89,4 @@ const std::atomic<uint64_t>& Table::Forgotten() {
 void Table::ForgetKept() {
     ++forgotten;
 }
+FORGOTTEN_WITH_THE_RUN(Table::ForgetKept);

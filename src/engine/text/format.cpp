@@ -1,6 +1,7 @@
 #include "engine/text/format.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/strings.h"
 
 #include <fmt/format.h>
@@ -110,6 +111,9 @@ NumberStyle& NumberStyle::Current() {
     static NumberStyle style;
     return style;
 }
+
+// Numbers are written the English way again, as a new run starts.
+FORGOTTEN_WITH_THE_RUN([] { NumberStyle::Current() = {}; });
 
 std::string FormatValues(std::string_view text, std::initializer_list<FormatValue> values) {
     std::string result;

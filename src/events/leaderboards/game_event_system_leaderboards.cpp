@@ -8,6 +8,8 @@
 #include "player_data/clock/synchronized_time.h"
 #include "ui/popups/popup_system.h"
 
+#include "engine/core/run_statics.h"
+
 namespace {
 
 using Board = std::shared_ptr<LeaderboardData>;
@@ -67,6 +69,7 @@ void GameEventSystem::ForgetLeaderboards() {
     globalData.reset();
     eventData.reset();
 }
+FORGOTTEN_WITH_THE_RUN(GameEventSystem::ForgetLeaderboards);
 
 std::shared_ptr<LeaderboardData> GameEventSystem::GetGlobalData() {
     if (IsWorthKeeping(globalData)) {

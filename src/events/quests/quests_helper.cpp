@@ -1,5 +1,6 @@
 #include "events/quests/quests_helper.h"
 
+#include "engine/core/run_statics.h"
 #include "events/quests/quest_rules.h"
 
 #include "events/game_event_system.h"
@@ -155,3 +156,4 @@ void QuestsHelper::SetCanGetFreeLootbox(bool value) {
 void QuestsHelper::ForgetRun() {
     run = {};
 }
+FORGOTTEN_WITH_THE_RUN(QuestsHelper::ForgetRun);

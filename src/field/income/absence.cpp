@@ -1,5 +1,6 @@
 #include "field/income/absence.h"
 
+#include "engine/core/run_statics.h"
 #include "game_data/kinds.h"
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
@@ -67,3 +68,4 @@ void Absence::Forget() {
     unsettled.reset();
     secondsBeforeLastSync = 0;
 }
+FORGOTTEN_WITH_THE_RUN(Absence::Forget);

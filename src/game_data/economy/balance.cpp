@@ -1,5 +1,6 @@
 #include "game_data/economy/balance.h"
 
+#include "engine/core/run_statics.h"
 #include "experiments/monetization/featuring_helper.h"
 #include "experiments/remote_balance/remote_upgrade_balance_helper.h"
 #include "game_data/game_helper.h"
@@ -184,3 +185,4 @@ void Balance::CalculateBalance() {
 void Balance::Reset() {
     estimates.clear();
 }
+FORGOTTEN_WITH_THE_RUN(Balance::Reset);

@@ -2,6 +2,7 @@
 
 #include "engine/core/archive.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/text/unicode.h"
 #include "korrimat/utils/www_loader.h"
 #include "platform/device/wall_clock.h"
@@ -66,3 +67,4 @@ void CurrencyConverter::Reset() {
     currencyValues = {};
     ratesPath = "/currency/";
 }
+FORGOTTEN_WITH_THE_RUN(CurrencyConverter::Reset);

@@ -13,10 +13,11 @@
 #include <string>
 #include <vector>
 
-// Named values that are kept across runs. Reads come from memory, which holds every change at once; changes reach the
-// disk together with the next Save. Every write is done by the store's writer, one after another on a lane beside the
-// game, so that no frame waits for the disk. The store also saves by itself when the game goes to the background, and
-// when it is closed, which alone waits for the writer.
+// Named values that are kept across runs. Reads come from memory, which holds the store's own changes at once, and
+// rows written beside the game once they are on the disk; its own changes reach the disk together with the next Save.
+// Every write is done by the store's writer, one after another on a lane beside the game, so that no frame waits for
+// the disk. The store also saves by itself when the game goes to the background, and when it is closed, which waits
+// for the writer, as only an import does besides.
 class PreferenceStore : public Owner {
 public:
     // A file that is there but cannot be read is never written to. Either the constructor throws StorageError, or
@@ -56,7 +57,8 @@ public:
     // given.
     void SaveBeside(std::function<Rows()> make, std::function<void(bool isOnDisk)> landed);
     // Waits for every write given so far, so that the store holds what reached the disk; their `landed` still waits
-    // for its frame. Only for reading a key that is being written beside the game, as loading does: play never waits.
+    // for its frame. Only for an import, which must be on the disk before the game goes on: play never waits, and a
+    // read of a document still being written beside the game is answered from its text, above the store.
     void SettleSaves();
 
     // For tests: every write takes at least this long, as on a disk that has all but stopped.

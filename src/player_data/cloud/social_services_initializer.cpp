@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/run_statics.h"
 #include "engine/engine.h"
 #include "engine/text/format.h"
 #include "game_data/tables/planets_db.h"
@@ -202,3 +203,4 @@ void SocialServicesInitializer::Reset() {
     slotId.clear();
     saveData.clear();
 }
+FORGOTTEN_WITH_THE_RUN(SocialServicesInitializer::Reset);

@@ -10,8 +10,42 @@
 #include "player_data/saving/utf16.h"
 
 #include <map>
+#include <memory>
 
 namespace {
+
+// The text of a write beside the game that has not yet landed: the last one handed to the writer for its key, shared
+// with the writer rather than copied, and the number of that write.
+struct Unlanded {
+    std::shared_ptr<const std::string> text;
+    uint64_t write = 0;
+};
+
+// The unlanded texts, by key. The store holds them only once they are on the disk, so until then a read of such a key
+// is answered from here, and no read waits for the writer. A text goes when its write lands, on the disk or refused,
+// and when its key is changed again, which the store then holds. They are the store's that was given them: one that
+// goes, as at a restart, takes the writes that never landed with it.
+std::map<std::string, Unlanded, std::less<>>& UnlandedTexts() {
+    static Life givenTo;
+    static std::map<std::string, Unlanded, std::less<>> texts;
+    if (const PreferenceStore& store = Services::Preferences(); !givenTo.Is(&store)) {
+        givenTo = Life(&store);
+        texts.clear();
+    }
+    return texts;
+}
+
+const Unlanded* UnlandedText(std::string_view key) {
+    const auto& texts = UnlandedTexts();
+    const auto found = texts.find(key);
+    return found == texts.end() ? nullptr : &found->second;
+}
+
+void ForgetUnlanded(std::string_view key) {
+    auto& texts = UnlandedTexts();
+    if (const auto found = texts.find(key); found != texts.end())
+        texts.erase(found);
+}
 
 // The changes of one transaction. Unless they were given to the writer, they are taken back when it ends: left in the
 // store, they would reach the disk with somebody else's write. Those that the disk refuses are taken back as they land,
@@ -34,7 +68,9 @@ public:
             return;
         }
         auto [name, value] = SPlayerPrefs::GetEncryptSave(key, text);
-        before.try_emplace(name, store.HasKey(name) ? std::optional(store.GetString(name)) : std::nullopt);
+        if (!before.contains(name))
+            before.emplace(name, Before(key, name));
+        ForgetUnlanded(key);
         set.insert_or_assign(name, value);
         store.SetString(name, std::move(value));
     }
@@ -64,6 +100,14 @@ public:
     static inline Changes* open = nullptr;
 
 private:
+    // What a read of the key gave before: a text still being written beside the game, once taken back, is the store's
+    // own change, so that it stays what is read and reaches the disk whichever way that write goes.
+    std::optional<std::string> Before(std::string_view key, const std::string& name) const {
+        if (const Unlanded* unlanded = UnlandedText(key))
+            return SPlayerPrefs::Encrypt(*unlanded->text);
+        return store.HasKey(name) ? std::optional(store.GetString(name)) : std::nullopt;
+    }
+
     bool isBeside;
     std::map<std::string, std::string> texts;
     PreferenceStore& store = Services::Preferences();
@@ -71,30 +115,12 @@ private:
     std::map<std::string, std::string> set;
 };
 
-// The keys of writes beside the game that have not yet landed, with how many there are of each. The store holds
-// their texts only once they are on the disk, so a read of such a key waits for them; no other read waits. They are
-// the store's that was given them: one that goes, as at a restart, takes the writes that never landed with it.
-std::map<std::string, int, std::less<>>& WrittenBeside(const PreferenceStore& store) {
-    static Life givenTo;
-    static std::map<std::string, int, std::less<>> keys;
-    if (!givenTo.Is(&store)) {
-        givenTo = Life(&store);
-        keys.clear();
-    }
-    return keys;
-}
-
-PreferenceStore& Settled(std::string_view key) {
-    PreferenceStore& store = Services::Preferences();
-    if (WrittenBeside(store).contains(key))
-        store.SettleSaves();
-    return store;
-}
-
 } // namespace
 
 std::string SPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
-    return Decrypt(Settled(key).GetString(GetEncryptKey(key))).value_or(std::string(defaultValue));
+    if (const Unlanded* unlanded = UnlandedText(key))
+        return *unlanded->text;
+    return Decrypt(Services::Preferences().GetString(GetEncryptKey(key))).value_or(std::string(defaultValue));
 }
 
 int SPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -112,7 +138,7 @@ bool SPlayerPrefs::GetBool(std::string_view key, bool defaultValue) {
 }
 
 bool SPlayerPrefs::HasKey(std::string_view key) {
-    return Settled(key).HasKey(GetEncryptKey(key));
+    return UnlandedText(key) || Services::Preferences().HasKey(GetEncryptKey(key));
 }
 
 bool SPlayerPrefs::SetString(std::string_view key, std::string_view value) {
@@ -146,36 +172,40 @@ bool SPlayerPrefs::Transaction(const std::function<void()>& sets, std::function<
 void SPlayerPrefs::TransactionBeside(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed) {
     if (Changes::open)
         throw std::logic_error("A write beside the game cannot be part of another transaction.");
+    static uint64_t writes = 0;
+    const uint64_t write = ++writes;
     Changes changes(true);
     sets();
-    std::map<std::string, std::string> texts = changes.TakeTexts();
+    std::map<std::string, std::shared_ptr<const std::string>> texts;
     std::vector<std::string> keys;
-    for (const auto& [key, text] : texts) {
+    for (auto& [key, text] : changes.TakeTexts()) {
         keys.push_back(key);
-        ++WrittenBeside(Services::Preferences())[key];
+        const auto& shared = texts[key] = std::make_shared<const std::string>(std::move(text));
+        UnlandedTexts().insert_or_assign(key, Unlanded{shared, write});
     }
     Services::Preferences().SaveBeside(
         [texts = std::move(texts), encipherer = Encipherer::OfThisDevice()] {
             PreferenceStore::Rows rows;
             for (const auto& [key, text] : texts)
-                rows.emplace(encipherer.Name(key), encipherer.Value(text));
+                rows.emplace(encipherer.Name(key), encipherer.Value(*text));
             return rows;
         },
-        [keys = std::move(keys), landed = std::move(landed)](bool isOnDisk) {
+        [keys = std::move(keys), write, landed = std::move(landed)](bool isOnDisk) {
             for (const std::string& key : keys) {
-                auto& writtenBeside = WrittenBeside(Services::Preferences());
-                if (const auto found = writtenBeside.find(key); found != writtenBeside.end() && --found->second == 0)
-                    writtenBeside.erase(found);
+                if (const Unlanded* unlanded = UnlandedText(key); unlanded && unlanded->write == write)
+                    ForgetUnlanded(key);
             }
             landed(isOnDisk);
         });
 }
 
 void SPlayerPrefs::DeleteKey(std::string_view key) {
+    ForgetUnlanded(key);
     Services::Preferences().DeleteKey(GetEncryptKey(key));
 }
 
 void SPlayerPrefs::DeleteAll() {
+    UnlandedTexts().clear();
     Services::Preferences().DeleteAll();
 }
 

@@ -48,8 +48,9 @@ public:
     // again meanwhile, and `landed`, if given, is told on a later frame whether it is on the disk.
     static bool Transaction(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed = nullptr);
     // The same, but only the texts are taken on this frame: enciphering them happens beside the game too, and the
-    // store holds them once `landed` says that they are on the disk. Until then a read of such a key waits for them,
-    // and a change of it made meanwhile wins. Writes land in the order given.
+    // store holds them once `landed` says that they are on the disk. Until that write lands, a read of such a key gives
+    // the text handed to the writer, so that no read waits for the disk; a change of it made meanwhile wins, and a
+    // write that the disk refuses is taken back as it lands. Writes land in the order given.
     static void TransactionBeside(const std::function<void()>& sets, std::function<void(bool isOnDisk)> landed);
 
     // Deleting reaches the disk with the next write. DeleteAll also removes what others keep in the clear.

@@ -1,5 +1,6 @@
 #include "store/boosters/offer_x2_booster.h"
 
+#include "engine/core/run_statics.h"
 #include "engine/text/format.h"
 #include "engine/ui/text.h"
 #include "korrimat/localization/localizator.h"
@@ -78,6 +79,7 @@ void OfferX2BoosterManager::Reset() {
     isStarted = false;
     numberOffers = 0;
 }
+FORGOTTEN_WITH_THE_RUN(OfferX2BoosterManager::Reset);
 
 bool OfferX2BoosterManager::CanStartOffer() {
     return !TutorialController::IsTutorialActive() &&

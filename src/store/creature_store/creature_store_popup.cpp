@@ -1,6 +1,7 @@
 #include "store/creature_store/creature_store_popup.h"
 
 #include "engine/core/random.h"
+#include "engine/core/run_statics.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -132,6 +133,7 @@ void CreatureStorePopup::ForgetRun() {
     Kept().Clear();
     Kept().store = {};
 }
+FORGOTTEN_WITH_THE_RUN(CreatureStorePopup::ForgetRun);
 
 void CreatureStorePopup::Fields(Binder& b) {
     BasePopup::Fields(b);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/names.h"
+#include "engine/core/run_statics.h"
 #include "experiments/monetization/monetization_rebalance_helper.h"
 #include "field/loop/main_game_controller.h"
 #include "korrimat/analytics/currency_converter.h"
@@ -91,6 +92,7 @@ void Store::Reset() {
     SoundFine.clear();
     SoundFatal.clear();
 }
+FORGOTTEN_WITH_THE_RUN(Store::Reset);
 
 Routine Store::Connect() {
     while (true) {

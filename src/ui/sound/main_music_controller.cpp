@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_statics.h"
 #include "player_data/constants.h"
 #include "ui/sound/music_and_sound_settings.h"
 
@@ -74,3 +75,4 @@ void MainMusicController::Reset() {
     Made().reset();
     isInitialized = false;
 }
+FORGOTTEN_WITH_THE_RUN(MainMusicController::Reset);

@@ -1,5 +1,6 @@
 #include "ui/sound/music_and_sound_settings.h"
 
+#include "engine/core/run_statics.h"
 #include "player_data/constants.h"
 #include "player_data/saving/s_player_prefs.h"
 #include "ui/sound/main_music_controller.h"
@@ -65,3 +66,4 @@ void MusicAndSoundSettings::Forget() {
     musicVolume.Forget();
     soundVolume.Forget();
 }
+FORGOTTEN_WITH_THE_RUN(MusicAndSoundSettings::Forget);

@@ -1,6 +1,7 @@
 #include "ui/sound/sound_controller.h"
 
 #include "engine/core/random.h"
+#include "engine/core/run_statics.h"
 #include "engine/tween/tween.h"
 #include "ui/sound/music_and_sound_settings.h"
 #include "ui/sound/sounds_list.h"
@@ -98,3 +99,4 @@ void SoundController::Reset() {
         Stop();
     Made().reset();
 }
+FORGOTTEN_WITH_THE_RUN(SoundController::Reset);

@@ -1,6 +1,7 @@
 #include "ui/sound/tap_source_singleton.h"
 
 #include "engine/audio/audio.h"
+#include "engine/core/run_statics.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "ui/sound/music_and_sound_settings.h"
@@ -21,3 +22,4 @@ void TapSourceSingleton::PlayTap() {
 void TapSourceSingleton::Reset() {
     Button::PressedEvent.Remove(Application(), &PlayTap);
 }
+FORGOTTEN_WITH_THE_RUN(TapSourceSingleton::Reset);

@@ -1,5 +1,6 @@
 #include "experiments/new_year/quests/new_year_quests.h"
 
+#include "engine/core/run_statics.h"
 #include "events/quests/quest_rules.h"
 #include "events/saves/event_data_wrapper.h"
 #include "experiments/core/experiment_model.h"
@@ -156,3 +157,4 @@ void NewYearQuests::SetCanGetFreeLootbox(bool value) {
 void NewYearQuests::ForgetRun() {
     run = {};
 }
+FORGOTTEN_WITH_THE_RUN(NewYearQuests::ForgetRun);
