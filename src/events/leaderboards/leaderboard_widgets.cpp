@@ -77,7 +77,7 @@ void LeaderboardItemUI::ApplyViewRank(int rank) {
 
 void LeaderboardRewardsContainer::Fields(Binder& b) {
     b("progressbar", progressbar)("progressText", progressText)("planetImage", planetImage);
-    b("tooltip", tooltip)("toolText", toolText);
+    b("goal", goal)("tooltip", tooltip)("toolText", toolText);
     b.Action("CheckTooltipFull", this, &LeaderboardRewardsContainer::CheckTooltipFull);
 }
 
@@ -95,9 +95,12 @@ void LeaderboardRewardsContainer::CheckTooltipFull() {
         return;
     tooltip->SetActive(true);
     tooltip->alpha = 0;
+    // The goal steps aside for the name, and comes back as it goes.
     Tween::Sequence(this)
         .Append(Tween::Fade(tooltip, 1, tooltipFadeSeconds).Eased(Ease::InOutSine))
+        .Join(Tween::Fade(goal, 0, tooltipFadeSeconds).Eased(Ease::InOutSine))
         .AppendInterval(tooltipHoldSeconds)
         .Append(Tween::Fade(tooltip, 0, tooltipFadeSeconds).Eased(Ease::InOutSine))
+        .Join(Tween::Fade(goal, 1, tooltipFadeSeconds).Eased(Ease::InOutSine))
         .OnComplete(this, [this] { tooltip->SetActive(false); });
 }
