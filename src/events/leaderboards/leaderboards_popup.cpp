@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -40,7 +41,7 @@ void LeaderboardsPopup::Fields(Binder& b) {
     b("buttonsPanel", buttonsPanel)("globalTab", globalTab)("eventTab", eventTab);
     b("loadingGroup", loadingGroup)("failedPanel", failedPanel);
     b("loadedPanel", loadedPanel)("eventRewardContainer", eventRewardContainer);
-    b("scrollRect", scrollRect)("bottomFade", bottomFade);
+    b("scrollRect", scrollRect)("bottomFade", bottomFade)("listEnd", listEnd);
     b("leaderboardItems", leaderboardItems)("playerOutItem", playerOutItem);
     b.Action("SwitchMode", this, &LeaderboardsPopup::SwitchMode);
 }
@@ -141,5 +142,19 @@ void LeaderboardsPopup::SetData() {
             playerPosition = index + 1;
     }
     playerOutItem->SetLeaderboardItem(playerPosition, currentPlayer);
+    FitList();
     scrollRect->SetVerticalPosition(1);
+}
+
+// The list rests with a row's top at its top edge, and its window ends on whole rows: the sliver of a row that it would
+// show under the divider goes to the space below it. The rows are all alike, so it ends on whole rows at its top too.
+void LeaderboardsPopup::FitList() {
+    std::vector<Ref<Node>> rows;
+    for (const Ref<LeaderboardItemUI>& item : leaderboardItems)
+        rows.push_back(item->node);
+    scrollRect->RestOn(rows);
+    listEnd->SetHeight(0);
+    Scene::Arrange();
+    listEnd->SetHeight(-scrollRect->GrowthToEndOnAnItem(rows, 0));
+    Scene::Arrange();
 }
