@@ -47,7 +47,8 @@ struct Metrics {
 // The game's typeface draws the small Cyrillic т, п, д and и in their handwritten forms, which inside an upright word
 // read as the Latin m, n, g and u. So Cyrillic letters come from a second face of the same weight, set so that its
 // small letters stand as tall as the first one's. It is read only when a Cyrillic letter is first asked for: most
-// players never see one, and a Russian player pays for its file and two FreeType faces, some 200 KB.
+// players never see one, and a Russian player pays for its file, two FreeType faces and the glyphs that the font
+// library keeps of the last size drawn, 0.4 to 1.6 MB.
 class Face {
 public:
     // FreeType reads the typeface often while it draws, so it reads it from memory rather than through a file.
