@@ -44,7 +44,8 @@ private:
     Ref<LeaderboardRewardsContainer> eventRewardContainer;
     Ref<ScrollView> scrollRect;
     Ref<Node> bottomFade;
-    Ref<Node> listEnd;
+    Ref<Node> body;
+    float bodyHeight = 0;
     std::vector<Ref<LeaderboardItemUI>> leaderboardItems;
     Ref<LeaderboardItemUI> playerOutItem;
 
