@@ -527,3 +527,44 @@ TEST(FatalMessage, GoesToStandardErrorAndIntoABoxOnlyWhereAPersonSeesTheDesktop)
 }
 
 } // namespace
+
+namespace {
+
+// A picture narrower than the window, red along its left edge and blue along its right, gives its bars those colours,
+// dimmed, where flat bars would be dark grey.
+TEST(Painter, BarsBesideANarrowerPictureTakeUpItsEdges) {
+    constexpr SDL_Point window{90, 100};
+    constexpr SDL_Rect picture{15, 0, 60, 100};
+    SDL_Renderer* renderer = Device::Handle();
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, window.x, window.y),
+        SDL_DestroyTexture);
+    ASSERT_EQ(SDL_SetRenderTarget(renderer, target.get()), 0) << SDL_GetError();
+    SDL_SetRenderDrawColor(renderer, 40, 40, 40, 255);
+    SDL_RenderClear(renderer);
+    const std::pair<SDL_Rect, SDL_Color> halves[] = {{{15, 0, 30, 100}, {255, 0, 0, 255}},
+                                                     {{45, 0, 30, 100}, {0, 0, 255, 255}}};
+    for (const auto& [half, color] : halves) {
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer, &half);
+    }
+
+    Painter::FillBarsBeside(picture);
+    Pixels shown(window.x, window.y);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shown.data.data(), shown.BytesPerRow()),
+              0);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderSetViewport(renderer, nullptr);
+    for (const int y : {2, 50, 97}) {
+        const Pixel left = shown.At(5, y);
+        const Pixel right = shown.At(85, y);
+        EXPECT_GT(left.r, 100) << y;
+        EXPECT_LT(left.r, 255) << "Dimmed, at " << y;
+        EXPECT_LT(left.b, 20) << y;
+        EXPECT_GT(right.b, 100) << y;
+        EXPECT_LT(right.r, 20) << y;
+    }
+    EXPECT_EQ(shown.At(30, 50).r, 255) << "The picture itself is as it was";
+}
+
+} // namespace

@@ -65,6 +65,32 @@ TEST(Font, KernsAndKnowsItsLetters) {
     EXPECT_FALSE(Font::HasGlyph(U'漢'));
 }
 
+// How many strokes a row of the letter's ink crosses, so far up its ink from the bottom.
+int StrokesAcross(char32_t letter, float upTheInk) {
+    const Pixels ink = Painter::Read(Font::GlyphOf(letter, 96, 0)->frame);
+    const int margin = 1;
+    const int y = ink.height - margin - 1 - ToInt(upTheInk * static_cast<float>(ink.height - 2 * margin - 1));
+    int strokes = 0;
+    bool inStroke = false;
+    for (int x = 0; x < ink.width; ++x) {
+        const bool inked = ink.At(x, y).a > UINT8_MAX / 2;
+        strokes += inked && !inStroke;
+        inStroke = inked;
+    }
+    return strokes;
+}
+
+// Russian small letters read as Russian: т stands on one stem, not the three of the handwritten m-like form, and и
+// has its diagonal between two stems, where the handwritten one is a u. They stand as tall as the Latin ones.
+TEST(Font, DrawsCyrillicUprightAndAsTallAsLatin) {
+    const std::tuple<char32_t, float, int> cases[] = {{U'т', 0.15f, 1}, {U'и', 0.5f, 3}, {U'п', 0.15f, 2}};
+    for (const auto& [letter, upTheInk, strokes] : cases)
+        EXPECT_EQ(StrokesAcross(letter, upTheInk), strokes) << EncodeUtf8(std::u32string(1, letter));
+    const auto inkHeight = [](char32_t letter) { return Font::GlyphOf(letter, 96, 0)->box.Size().y; };
+    EXPECT_NEAR(inkHeight(U'х'), inkHeight(U'x'), 0.02f);
+    EXPECT_EQ(Font::Kerning(U'a', U'т'), 0) << "Letters of two faces";
+}
+
 TEST(Font, AGlyphKeepsItsPlaceAndPictureWhileTheSheetGrows) {
     // Large outlined letters, a few to a row of the sheet, so that these make it grow more than once.
     constexpr int size = 192;

@@ -312,8 +312,23 @@ TEST(StarterOffer, TheOldPriceKeepsTheShopsDecimalMarkInAnyLanguage) {
     // A German game writes "2,65M", but the shop beside it still writes dollars its own way.
     NumberStyle::Current() = {",", "."};
     EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(2.99, "$2.99", "USD"), "$4.27");
-    EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(1299, "$1,299.00", "USD"), "$1855.71");
     EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(2.99, "2,99 €", "EUR"), "4,27 €");
+}
+
+// A thousand or more keeps the shop's thousands mark, and one that the shop's price has no thousands for yet takes the
+// mark that goes with its decimal one.
+TEST(StarterOffer, TheOldPriceKeepsTheShopsThousandsMark) {
+    NumberStyle::Current() = {",", "."};
+    const std::tuple<double, const char*, const char*> cases[] = {
+        {1299, "$1,299.00", "$1,855.71"},
+        {1299, "1.299,00 €", "1.855,71 €"},
+        {1299, "1\u00a0299,00\u00a0\u20bd", "1\u00a0855,71\u00a0\u20bd"},
+        {999, "$999.00", "$1,427.14"},
+        {999, "999,00 €", "1.427,14 €"},
+        {1299000, "$1,299,000.00", "$1,855,714.29"},
+    };
+    for (const auto& [price, priceText, oldPrice] : cases)
+        EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(price, priceText, ""), oldPrice) << priceText;
 }
 
 } // namespace

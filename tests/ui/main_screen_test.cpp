@@ -302,7 +302,7 @@ TEST_F(MainScreen, QuickBuyIsOutOfReachWithoutCoins) {
 } // namespace
 
 // Closing the shop on quicker capsules shows the new time over the capsule timer, written as the shop wrote it; a long
-// unit keeps it over the dial.
+// unit keeps it within the dial's face.
 TEST_F(MainScreen, TheCapsuleTimersNewTimeStaysOverItsDial) {
     Start("penniless");
     PlayerData::DataResources().AddMoney(100000, TypeMoney::Coin);
@@ -318,7 +318,9 @@ TEST_F(MainScreen, TheCapsuleTimersNewTimeStaysOverItsDial) {
         const Ref<Node> newTime = FindActiveNode("NewTime");
         ASSERT_TRUE(newTime);
         EXPECT_EQ(newTime->Get<Text>()->GetText(), shown);
-        EXPECT_LE(newTime->ScreenRect().Size().x, newTime->Parent()->ScreenRect().Size().x);
+        // Within the dial's face, the capsule that the ring goes round, and so clear of the ring.
+        const Ref<Node> face = newTime->Parent()->Find("Dial")->Find("Filled");
+        EXPECT_LE(newTime->ScreenRect().Size().x, face->ScreenRect().Size().x) << shown;
         Play(3);
     }
 }

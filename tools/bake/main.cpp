@@ -15,6 +15,7 @@ struct Options {
     std::string output;
     std::string cache;
     std::string font;
+    std::string cyrillicFont;
 };
 
 void Bake(const Options& options) {
@@ -33,6 +34,9 @@ void Bake(const Options& options) {
     if (!options.font.empty()) {
         output.Copy("font.ttf", options.font);
     }
+    if (!options.cyrillicFont.empty()) {
+        output.Copy("cyrillic.ttf", options.cyrillicFont);
+    }
     output.RemoveStale();
 }
 
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
     app.add_option("OUT_DIR", options.output, "Where the results go")->required();
     app.add_option("--cache", options.cache, "Where finished work is kept between bakes")->required();
     app.add_option("--font", options.font, "The game's font")->check(CLI::ExistingFile);
+    app.add_option("--cyrillic-font", options.cyrillicFont, "The font of its Cyrillic letters")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
 
     try {

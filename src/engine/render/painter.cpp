@@ -161,7 +161,49 @@ void Painter::Show(Color background, Color bars) const {
         SDL_RenderFillRect(renderer, nullptr);
     }
     Submit();
+    if (view.w < output.x)
+        FillBarsBeside(view);
     SDL_RenderPresent(renderer);
+}
+
+void Painter::FillBarsBeside(const SDL_Rect& picture) {
+    // A few columns of each edge, blurred far along it, so that the bars show its colours rather than its shapes, and
+    // dimmed, so that the eye stays on the picture.
+    constexpr int edgeColumns = 8;
+    constexpr int blurRadius = 24;
+    constexpr uint8_t dimmed = 140;
+    SDL_Renderer* renderer = Device::Handle();
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(renderer, &output.x, &output.y);
+    const int right = picture.x + picture.w;
+    if (picture.x <= 0 || picture.w < edgeColumns || picture.h <= 0)
+        return;
+    SDL_RenderSetViewport(renderer, nullptr);
+    Pixels edges(2 * edgeColumns, picture.h);
+    for (const int side : {0, 1}) {
+        const SDL_Rect edge{side == 0 ? picture.x : right - edgeColumns, picture.y, edgeColumns, picture.h};
+        Pixels read(edgeColumns, picture.h);
+        if (SDL_RenderReadPixels(renderer, &edge, SDL_PIXELFORMAT_RGBA32, read.data.data(), read.BytesPerRow()) != 0)
+            throw std::runtime_error(SDL_GetError());
+        read.Blur(blurRadius);
+        for (int y = 0; y < picture.h; ++y) {
+            for (int x = 0; x < edgeColumns; ++x)
+                edges.At(side * edgeColumns + x, y) = read.At(x, y);
+        }
+    }
+    const std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, edges.width, edges.height),
+        SDL_DestroyTexture);
+    if (!texture || SDL_UpdateTexture(texture.get(), nullptr, edges.data.data(), edges.BytesPerRow()) != 0)
+        throw std::runtime_error(SDL_GetError());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture.get(), dimmed, dimmed, dimmed);
+    const SDL_Rect leftEdge{0, 0, edgeColumns, picture.h};
+    const SDL_Rect rightEdge{edgeColumns, 0, edgeColumns, picture.h};
+    const SDL_Rect leftBar{0, picture.y, picture.x, picture.h};
+    const SDL_Rect rightBar{right, picture.y, output.x - right, picture.h};
+    SDL_RenderCopy(renderer, texture.get(), &leftEdge, &leftBar);
+    SDL_RenderCopy(renderer, texture.get(), &rightEdge, &rightBar);
 }
 
 int Painter::PicturesHeld() {

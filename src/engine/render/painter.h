@@ -5,6 +5,8 @@
 
 #include <span>
 
+struct SDL_Rect;
+
 // Records what graphics draw, which needs no video device, and then sends it to one. Shapes with the same texture and
 // clip become one draw call, also across others that lie elsewhere on the picture: a shape joins the latest such call
 // if nothing drawn since covers any of its place. Positions are pixels, y up.
@@ -34,6 +36,9 @@ public:
     // Draws the picture in the middle of the window, or into memory. The window goes on showing the last picture
     // while a page that this one needs is decoded on another thread.
     void Show(Color background, Color bars) const;
+    // Bars beside a picture narrower than the window, on the device's target, take up the picture's own edges,
+    // softened and dimmed, as if the scene went on past them. `picture` is in the target's pixels, y down.
+    static void FillBarsBeside(const SDL_Rect& picture);
     // How many pictures Show has held back so far, of all painters.
     static int PicturesHeld();
     Pixels Render(Color background) const;

@@ -32,29 +32,6 @@ constexpr int firstSheetHeight = 128;
 // Glyphs grow in steps of this many pixels.
 constexpr float growthStep = 0.25f;
 
-// FreeType reads the typeface often while it draws, so it reads it from memory rather than through a file.
-TTF_Font* OpenFont() {
-    static const std::string bytes = Content::Find("font.ttf") ? Content::Read("font.ttf") : "";
-    SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    TTF_Font* font = stream && TTF_Init() == 0 ? TTF_OpenFontRW(stream, 1, measuringSize) : nullptr;
-    if (!font)
-        throw std::runtime_error(fmt::format("Cannot open font.ttf: {}", stream ? TTF_GetError() : "it is missing"));
-    TTF_SetFontHinting(font, TTF_HINTING_NONE);
-    return font;
-}
-
-TTF_Font* MeasuringFont() {
-    static TTF_Font* const font = OpenFont();
-    return font;
-}
-
-// Spaces of all widths, which number formats are fond of, pass for the ordinary one.
-char32_t Shown(char32_t letter) {
-    const bool isSpace =
-        letter <= U' ' || letter == U'\u00a0' || (letter >= U'\u2000' && letter <= U'\u200a') || letter == U'\u202f';
-    return isSpace ? U' ' : Font::HasGlyph(letter) ? letter : U'?';
-}
-
 struct Metrics {
     int left = 0;
     int right = 0;
@@ -67,11 +44,87 @@ struct Metrics {
     }
 };
 
-// From the pen's start to the right end of the letters, set with the typeface's own kerning.
+// The game's typeface draws the small Cyrillic т, п, д and и in their handwritten forms, which inside an upright word
+// read as the Latin m, n, g and u. So Cyrillic letters come from a second face of the same weight, set so that its
+// small letters stand as tall as the first one's. It is read only when a Cyrillic letter is first asked for: most
+// players never see one, and a Russian player pays for its file, two FreeType faces and the glyphs that the font
+// library keeps of the last size drawn, 0.4 to 1.6 MB.
+class Face {
+public:
+    // FreeType reads the typeface often while it draws, so it reads it from memory rather than through a file.
+    explicit Face(std::string file)
+        : file(std::move(file)), bytes(Content::Find(this->file) ? Content::Read(this->file) : "") {}
+
+    // Opened at the game's measuring size, times how much larger this face is set.
+    TTF_Font* Open(float scale) const {
+        SDL_RWops* stream = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        TTF_Font* font =
+            stream && TTF_Init() == 0 ? TTF_OpenFontRW(stream, 1, RoundToInt(measuringSize * scale)) : nullptr;
+        if (!font)
+            throw std::runtime_error(
+                fmt::format("Cannot open {}: {}", file, stream ? TTF_GetError() : "it is missing"));
+        TTF_SetFontHinting(font, TTF_HINTING_NONE);
+        return font;
+    }
+
+    const std::string file;
+    const std::string bytes;
+};
+
+struct Typeface {
+    // The game's own face, of which every length is a fraction.
+    Typeface() : face("font.ttf"), measuring(face.Open(1)), drawing(face.Open(1)) {}
+    // A face for some letters, set to the height of the game's small letter x with its own small letter.
+    Typeface(std::string file, char32_t smallLetter, const Typeface& game)
+        : face(std::move(file)), scale(ScaleToMatch(face, smallLetter, game)), measuring(face.Open(scale)),
+          drawing(face.Open(scale)) {}
+
+    static float ScaleToMatch(const Face& face, char32_t smallLetter, const Typeface& game) {
+        TTF_Font* unscaled = face.Open(1);
+        const auto ours = static_cast<float>(Metrics(unscaled, smallLetter).top);
+        TTF_CloseFont(unscaled);
+        return static_cast<float>(Metrics(game.measuring, U'x').top) / ours;
+    }
+
+    const Face face;
+    const float scale = 1;
+    TTF_Font* const measuring;
+    // Drawing sets the size, so it has a font of its own.
+    TTF_Font* const drawing;
+};
+
+const Typeface& GameFace() {
+    static const Typeface face;
+    return face;
+}
+
+const Typeface& CyrillicFace() {
+    static const Typeface face("cyrillic.ttf", U'х', GameFace());
+    return face;
+}
+
+const Typeface& FaceOf(char32_t letter) {
+    const bool isCyrillic = letter >= U'\u0400' && letter <= U'\u052f';
+    return isCyrillic ? CyrillicFace() : GameFace();
+}
+
+TTF_Font* MeasuringFont(char32_t letter) {
+    return FaceOf(letter).measuring;
+}
+
+// Spaces of all widths, which number formats are fond of, pass for the ordinary one.
+char32_t Shown(char32_t letter) {
+    const bool isSpace =
+        letter <= U' ' || letter == U'\u00a0' || (letter >= U'\u2000' && letter <= U'\u200a') || letter == U'\u202f';
+    return isSpace ? U' ' : Font::HasGlyph(letter) ? letter : U'?';
+}
+
+// From the pen's start to the right end of the letters, all of one face, set with that face's own kerning.
 int Reach(std::u32string_view letters) {
+    TTF_Font* font = MeasuringFont(letters.front());
     int width = 0;
-    TTF_SizeUTF8(MeasuringFont(), EncodeUtf8(letters).c_str(), &width, nullptr);
-    return width + std::min(0, Metrics(MeasuringFont(), letters.front()).left);
+    TTF_SizeUTF8(font, EncodeUtf8(letters).c_str(), &width, nullptr);
+    return width + std::min(0, Metrics(font, letters.front()).left);
 }
 
 float CoverageAt(const SDL_Surface& surface, int x, int y) {
@@ -165,8 +218,9 @@ public:
 
 private:
     Font::Glyph Draw(char32_t letter, int size, float growth) {
-        static TTF_Font* const font = OpenFont();
-        TTF_SetFontSize(font, size);
+        const Typeface& face = FaceOf(letter);
+        TTF_Font* font = face.drawing;
+        TTF_SetFontSize(font, RoundToInt(static_cast<float>(size) * face.scale));
         const Metrics metrics(font, letter);
         if (metrics.right <= metrics.left)
             return {};
@@ -242,14 +296,16 @@ GlyphSheet& Sheet() {
 } // namespace
 
 bool Font::HasGlyph(char32_t letter) {
-    return TTF_GlyphIsProvided32(MeasuringFont(), letter) != 0;
+    return TTF_GlyphIsProvided32(MeasuringFont(letter), letter) != 0;
 }
 
 float Font::Advance(char32_t letter) {
     static std::unordered_map<char32_t, float> known;
     const auto [entry, isNew] = known.try_emplace(letter);
-    if (isNew)
-        entry->second = static_cast<float>(Metrics(MeasuringFont(), Shown(letter)).advance) / measuringSize;
+    if (isNew) {
+        const char32_t shown = Shown(letter);
+        entry->second = static_cast<float>(Metrics(MeasuringFont(shown), shown).advance) / measuringSize;
+    }
     return entry->second;
 }
 
@@ -258,13 +314,16 @@ float Font::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = known.try_emplace(uint64_t{left} << 32 | right);
     if (isNew) {
         const std::u32string pair{Shown(left), Shown(right)};
+        // Letters of two faces are not kerned.
+        if (&FaceOf(pair[0]) != &FaceOf(pair[1]))
+            return entry->second;
         entry->second = static_cast<float>(Reach(pair) - Reach(pair.substr(1))) / measuringSize - Advance(left);
     }
     return entry->second;
 }
 
 float Font::CapHeight() {
-    static const float height = static_cast<float>(Metrics(MeasuringFont(), U'H').top) / measuringSize;
+    static const float height = static_cast<float>(Metrics(MeasuringFont(U'H'), U'H').top) / measuringSize;
     return height;
 }
 

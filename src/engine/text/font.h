@@ -2,7 +2,8 @@
 
 #include "engine/assets/sprite.h"
 
-// The game's one typeface, font.ttf in the content. Lengths are in ems: fractions of the font size.
+// The game's typeface, font.ttf in the content, with its Cyrillic letters from cyrillic.ttf. Lengths are in ems:
+// fractions of the font size.
 class Font {
 public:
     // A letter that the typeface lacks shows as a question mark.

@@ -62,7 +62,7 @@ void AddOne(std::string& digits) {
     digits.insert(0, "1");
 }
 
-std::string Apply(const Pattern& pattern, std::string_view number) {
+std::string Apply(const Pattern& pattern, std::string_view number, const NumberStyle& style) {
     const bool negative = number.starts_with('-');
     number.remove_prefix(negative);
     const size_t point = std::min(number.find('.'), number.size());
@@ -81,7 +81,6 @@ std::string Apply(const Pattern& pattern, std::string_view number) {
         decimals.pop_back();
     whole.erase(0, whole.find_first_not_of('0'));
     whole.insert(0, pattern.wholeDigits - std::min(pattern.wholeDigits, whole.size()), '0');
-    const NumberStyle& style = NumberStyle::Current();
     for (size_t at = whole.size(); pattern.grouped && at > 3;)
         whole.insert(at -= 3, style.groupSeparator);
     return fmt::format("{}{}{}{}{}{}", negative && !isZero ? "-" : "", pattern.prefix, whole,
@@ -89,22 +88,26 @@ std::string Apply(const Pattern& pattern, std::string_view number) {
 }
 
 template <class T>
-std::string Spell(T number, std::string_view pattern) {
+std::string Spell(T number, std::string_view pattern, const NumberStyle& style) {
     if (!std::isfinite(static_cast<double>(number)))
         return number > 0 ? "Infinity" : number < 0 ? "-Infinity" : "NaN";
     if (pattern.empty())
-        return ReplaceAll(fmt::format("{}", number), ".", NumberStyle::Current().decimalSeparator);
-    return Apply(ReadPattern(pattern), PlainDigits(number));
+        return ReplaceAll(fmt::format("{}", number), ".", style.decimalSeparator);
+    return Apply(ReadPattern(pattern), PlainDigits(number), style);
 }
 
-std::string Spell(std::string_view text, std::string_view) {
+std::string Spell(std::string_view text, std::string_view, const NumberStyle&) {
     return std::string(text);
 }
 
 } // namespace
 
+std::string FormatValue::ToString(std::string_view pattern, const NumberStyle& style) const {
+    return std::visit([pattern, &style](auto held) { return Spell(held, pattern, style); }, value);
+}
+
 std::string FormatValue::ToString(std::string_view pattern) const {
-    return std::visit([pattern](auto held) { return Spell(held, pattern); }, value);
+    return ToString(pattern, NumberStyle::Current());
 }
 
 NumberStyle& NumberStyle::Current() {

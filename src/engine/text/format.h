@@ -6,6 +6,8 @@
 #include <string_view>
 #include <variant>
 
+struct NumberStyle;
+
 // A value that fills a place in a text.
 class FormatValue {
 public:
@@ -23,6 +25,8 @@ public:
     // an idle zero), a point and a comma (groups of three), with any text around them; or are F, N or D and a count.
     // Halves round away from zero.
     std::string ToString(std::string_view pattern = {}) const;
+    // Written another way than the player's, as a shop writes its prices.
+    std::string ToString(std::string_view pattern, const NumberStyle& style) const;
 
 private:
     std::variant<std::string_view, float, double, int64_t, uint64_t> value;

@@ -44,7 +44,7 @@ void LeaderboardItemUI::SetLeaderboardItem(int position, LeaderboardData::Row ro
     item = std::move(row);
     CheckNameText();
     ApplyViewRank(position);
-    scoreText->SetText(std::to_string(item->Score));
+    scoreText->SetText(Format("{0:#,0}", item->Score));
     onlineText->SetText(Localizator::Translate(item->IsOnline ? "online" : "offline", CaseType::Capitalize));
     onlineText->color = item->IsOnline ? onlineColor : offlineColor;
     backgroundImage->color = isViewPlayerColor && item->IsCurrentPlayer ? playerColor : Color::White();
@@ -77,7 +77,7 @@ void LeaderboardItemUI::ApplyViewRank(int rank) {
 
 void LeaderboardRewardsContainer::Fields(Binder& b) {
     b("progressbar", progressbar)("progressText", progressText)("planetImage", planetImage);
-    b("tooltip", tooltip)("toolText", toolText);
+    b("goal", goal)("tooltip", tooltip)("toolText", toolText);
     b.Action("CheckTooltipFull", this, &LeaderboardRewardsContainer::CheckTooltipFull);
 }
 
@@ -85,7 +85,7 @@ void LeaderboardRewardsContainer::SetData(int64_t score, TypeGameEvent typeEvent
     const EventFacts event(typeEvent);
     progressbar->SetFillAmount(static_cast<float>(score) / static_cast<float>(event.FullRewardScore()));
     Log::Info("Event leaderboard progress: {}", progressbar->FillAmount());
-    progressText->SetText(Format("{0} / {1}", score, event.FullRewardScore()));
+    progressText->SetText(Format("{0:#,0} / {1:#,0}", score, event.FullRewardScore()));
     planetImage->SetSprite(event.RewardPlanet().PlanetSprite);
     toolText->SetText(Localizator::Translate("Planet") + " " + event.RewardPlanetName());
 }
@@ -95,9 +95,12 @@ void LeaderboardRewardsContainer::CheckTooltipFull() {
         return;
     tooltip->SetActive(true);
     tooltip->alpha = 0;
+    // The goal steps aside for the name, and comes back as it goes.
     Tween::Sequence(this)
         .Append(Tween::Fade(tooltip, 1, tooltipFadeSeconds).Eased(Ease::InOutSine))
+        .Join(Tween::Fade(goal, 0, tooltipFadeSeconds).Eased(Ease::InOutSine))
         .AppendInterval(tooltipHoldSeconds)
         .Append(Tween::Fade(tooltip, 0, tooltipFadeSeconds).Eased(Ease::InOutSine))
+        .Join(Tween::Fade(goal, 1, tooltipFadeSeconds).Eased(Ease::InOutSine))
         .OnComplete(this, [this] { tooltip->SetActive(false); });
 }

@@ -56,6 +56,7 @@ private:
     Ref<Image> progressbar;
     Ref<Text> progressText;
     Ref<Image> planetImage;
+    Ref<Group> goal;
     Ref<Group> tooltip;
     Ref<Text> toolText;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -40,7 +41,7 @@ void LeaderboardsPopup::Fields(Binder& b) {
     b("buttonsPanel", buttonsPanel)("globalTab", globalTab)("eventTab", eventTab);
     b("loadingGroup", loadingGroup)("failedPanel", failedPanel);
     b("loadedPanel", loadedPanel)("eventRewardContainer", eventRewardContainer);
-    b("scrollRect", scrollRect)("bottomFade", bottomFade);
+    b("scrollRect", scrollRect)("bottomFade", bottomFade)("body", body);
     b("leaderboardItems", leaderboardItems)("playerOutItem", playerOutItem);
     b.Action("SwitchMode", this, &LeaderboardsPopup::SwitchMode);
 }
@@ -52,6 +53,7 @@ void LeaderboardsPopup::SetLeaderboardData(bool global, Loader eventLoading, Loa
 }
 
 void LeaderboardsPopup::Initializing() {
+    bodyHeight = body->Size().y;
     // They stand in for the players' pictures, and stay once they are loaded.
     ResourcesManager::LoadCreatures(TypeRace::Simple);
 }
@@ -141,5 +143,20 @@ void LeaderboardsPopup::SetData() {
             playerPosition = index + 1;
     }
     playerOutItem->SetLeaderboardItem(playerPosition, currentPlayer);
+    FitList();
     scrollRect->SetVerticalPosition(1);
+}
+
+// The list rests with a row's top at its top edge, and its window ends on whole rows, as the stores' lists do: the
+// window grows by the part of a row that it would cut through where the screen has the room, and otherwise gives up the
+// sliver that it would show. The rows are all alike, so the list ends on whole rows where it opens as well.
+void LeaderboardsPopup::FitList() {
+    std::vector<Ref<Node>> rows;
+    for (const Ref<LeaderboardItemUI>& item : leaderboardItems)
+        rows.push_back(item->node);
+    scrollRect->RestOn(rows);
+    body->SetHeight(bodyHeight);
+    Scene::Arrange();
+    body->SetHeight(bodyHeight + scrollRect->GrowthToEndOnAnItem(rows, RoomToGrow()));
+    Scene::Arrange();
 }

@@ -32,6 +32,7 @@ private:
     void RefreshTabs();
     Routine WaitForBoard();
     void SetData();
+    void FitList();
 
     Ref<Node> buttonsPanel;
     Ref<Toggle> globalTab;
@@ -43,6 +44,8 @@ private:
     Ref<LeaderboardRewardsContainer> eventRewardContainer;
     Ref<ScrollView> scrollRect;
     Ref<Node> bottomFade;
+    Ref<Node> body;
+    float bodyHeight = 0;
     std::vector<Ref<LeaderboardItemUI>> leaderboardItems;
     Ref<LeaderboardItemUI> playerOutItem;
 

@@ -1,6 +1,7 @@
 #include "store/offers/starter_offers.h"
 
 #include "engine/core/strings.h"
+#include "engine/text/format.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game_data/game_helper.h"
@@ -27,8 +28,30 @@ constexpr double shareOfOldPrice = 0.7;
 constexpr float badgeSwell = 1.05f;
 constexpr float badgeSwellSeconds = 1;
 
+constexpr std::string_view digits = "0123456789";
+constexpr size_t centDigits = 2;
+
 bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// The shop writes prices in its own marks, which need not be the game's: "149,00 ₽" or "$1,299.00" in any language.
+// Where its number has no thousands yet, the mark is the one that goes with its decimal mark.
+NumberStyle ShopsStyle(std::string_view number) {
+    NumberStyle style;
+    const bool hasCents =
+        number.size() > centDigits && digits.find(number[number.size() - centDigits - 1]) == std::string_view::npos;
+    if (hasCents) {
+        style.decimalSeparator = number.substr(number.size() - centDigits - 1, 1);
+        number.remove_suffix(centDigits + 1);
+    }
+    // A space that groups may be of several bytes.
+    const size_t mark = number.find_first_not_of(digits);
+    style.groupSeparator = mark != std::string_view::npos
+                               ? number.substr(mark, number.find_first_of(digits, mark) - mark)
+                           : style.decimalSeparator == "," ? "."
+                                                           : ",";
+    return style;
 }
 
 } // namespace
@@ -56,8 +79,6 @@ void FirstOfferPurchasePopup::RefreshOldPrice() {
 }
 
 std::string FirstOfferPurchasePopup::OldPrice(double price, std::string_view priceText, std::string_view currencyCode) {
-    constexpr std::string_view digits = "0123456789";
-    constexpr size_t centDigits = 2;
     const size_t first = priceText.find_first_of(digits);
     if (price <= 0 || first == std::string_view::npos)
         return {};
@@ -74,11 +95,8 @@ std::string FirstOfferPurchasePopup::OldPrice(double price, std::string_view pri
         if (!IsBlank(before) || !IsBlank(named))
             after = named;
     }
-    // And in the shop's decimal mark, which need not be the game's: "149,00 ₽" in an English game.
-    const std::string_view number = priceText.substr(first, last + 1 - first);
-    const bool comma = number.size() > centDigits && number[number.size() - centDigits - 1] == ',';
-    const std::string oldPrice = fmt::format("{:.{}f}", price / shareOfOldPrice, centDigits);
-    return std::string(before) + (comma ? ReplaceAll(oldPrice, ".", ",") : oldPrice) + std::string(after);
+    const NumberStyle shops = ShopsStyle(priceText.substr(first, last + 1 - first));
+    return std::string(before) + FormatValue(price / shareOfOldPrice).ToString("#,0.00", shops) + std::string(after);
 }
 
 std::shared_ptr<TimerObject> FirstOfferPurchasePopup::GetTimer() const {

@@ -93,12 +93,17 @@ bool BasePopup::CoversBeneath() const {
     return backdrop && backdrop->IsActive();
 }
 
+// The backdrop goes with the window: the one on top dims the scene, and two would darken it nearly to black.
 void BasePopup::SetCovered(bool value) {
     if (!window || std::exchange(covered, value) == value)
         return;
-    Ref<Group> group = window->Get<Group>();
-    if (!group)
-        group = window->Add<Group>();
-    Tween::KillAll(group);
-    Tween::Fade(group, value ? 0 : 1, coverSeconds).Unscaled();
+    for (const Ref<Node>& part : {window, node->Find("Backdrop")}) {
+        if (!part)
+            continue;
+        Ref<Group> group = part->Get<Group>();
+        if (!group)
+            group = part->Add<Group>();
+        Tween::KillAll(group);
+        Tween::Fade(group, value ? 0 : 1, coverSeconds).Unscaled();
+    }
 }
