@@ -119,6 +119,7 @@ float CatsLifeZone::GetCorrectXOnDisplay(float x, float halfWidth) {
 
 Vec2 CatsLifeZone::ClearOfButtons(Vec2 feet, const Rect& body) {
     std::erase_if(buttonGroups, [](const Ref<Node>& group) { return !group; });
+    const Vec2 asked = feet;
     // Each move takes the body below one more widget for good, so this ends.
     for (bool moved = true; std::exchange(moved, false);) {
         for (const Ref<Node>& group : buttonGroups) {
@@ -133,7 +134,8 @@ Vec2 CatsLifeZone::ClearOfButtons(Vec2 feet, const Rect& body) {
             }
         }
     }
-    return {feet.x, std::max(feet.y, catBox.min.y)};
+    // A giant is too tall to stand clear of them anywhere on the field, and keeps its place.
+    return feet.y < catBox.min.y ? asked : feet;
 }
 
 Vec2 CatsLifeZone::ClearOfButtons(const Node& creature, Vec2 feet) {

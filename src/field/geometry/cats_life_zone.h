@@ -50,7 +50,7 @@ public:
     static float GetCorrectXOnDisplay(float x, float halfWidth);
 
     // The feet of something whose body lies so around them, moved down until the body is under none of the buttons
-    // that lie over the field (see FieldButtons), and kept in the box.
+    // that lie over the field (see FieldButtons); left where they are if the box is too short for that.
     static Vec2 ClearOfButtons(Vec2 feet, const Rect& body);
     // The same for a creature of the field, by the area where it is touched.
     static Vec2 ClearOfButtons(const Node& creature, Vec2 feet);
