@@ -312,6 +312,30 @@ TEST_F(Creatures, EachWalkerKeepsAPlaceOfItsOwnUntilItGoes) {
     EXPECT_LE(glm::distance(CatGrid::GetRandomFreePosition(), homes[5]), 0.9f);
 }
 
+TEST_F(Creatures, WalkersThatComeToAnEmptyFieldRestApart) {
+    Open("middle");
+    // Side by side, two creatures stand on one another. Each newcomer takes the free place farthest from the others,
+    // whatever order the shuffle left them in.
+    constexpr int trials = 40;
+    float nearestSum = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+        std::vector<std::unique_ptr<BaseAILogic>> walkers;
+        std::vector<Vec2> homes;
+        for (int count = 0; count < 4; ++count) {
+            walkers.push_back(BaseAILogic::Create(nullptr, TypeAI::Normal));
+            homes.push_back(CatGrid::GetTargetPosition(*walkers.back()));
+        }
+        float nearest = std::numeric_limits<float>::max();
+        for (size_t one = 0; one < homes.size(); ++one) {
+            for (size_t other = one + 1; other < homes.size(); ++other)
+                nearest = std::min(nearest, glm::distance(homes[one], homes[other]));
+        }
+        nearestSum += nearest;
+    }
+    // Places taken in the order of the shuffle lie 1.1 apart on the average; the roomiest ones twice as far.
+    EXPECT_GT(nearestSum / trials, 1.6f);
+}
+
 // Where the field's chances and walks reach: random points, the places of the grid (each scattered by up to 0.4 when
 // handed out) and the top creature's pacing.
 struct Reach {
@@ -347,9 +371,9 @@ Reach MeasureReach() {
     return {Around(random), {scattered.min + scatter, scattered.max - scatter}, Around(walk)};
 }
 
-TEST_F(Creatures, TheFieldsChancesAndWalksReachSharesOfItMeasuredFromTheOrigin) {
+TEST_F(Creatures, TheFieldsChancesAndWalksReachSharesOfItMeasuredFromItsCentre) {
     Open("middle");
-    // A field that lies off the origin tells shares of its corners apart from shares of the way from its centre.
+    // A field that lies off the origin tells shares of the way from its centre apart from shares of its corners.
     Camera::position = {0.7f, 1.2f};
     for (const bool inJungle : {false, true}) {
         SCOPED_TRACE(inJungle);
@@ -358,12 +382,12 @@ TEST_F(Creatures, TheFieldsChancesAndWalksReachSharesOfItMeasuredFromTheOrigin) 
         Planet().SetIdCurrentRegion(0);
         Scene::Find<CatsLifeZone>()->Init();
         Planet().SetIdCurrentRegion(inJungle ? 2 : 0);
-        const Vec3 min = CatsLifeZone::GetMinPointOfCatsLifeZone();
+        const Vec2 min(CatsLifeZone::GetMinPointOfCatsLifeZone());
         const Vec2 max(CatsLifeZone::GetPosition3D(Vec2(100), EntityOrder::Cat));
+        const Vec2 center = (min + max) / 2.0f;
         const float top = inJungle ? 0.65f * max.y : max.y;
         EXPECT_FLOAT_EQ(CatsLifeZone::GetMaxYPositionOfSafeLifeZone(), top);
-        const float gridTop = 0.9f * max.y;
-        const float right = max.x;
+        const auto share = [&](Vec2 corner, Vec2 part) { return center + (corner - center) * part; };
 
         const Reach reach = MeasureReach();
         const auto expectNear = [](const Rect& measured, const Rect& expected, float tolerance) {
@@ -372,18 +396,20 @@ TEST_F(Creatures, TheFieldsChancesAndWalksReachSharesOfItMeasuredFromTheOrigin) 
             EXPECT_NEAR(measured.max.x, expected.max.x, tolerance);
             EXPECT_NEAR(measured.max.y, expected.max.y, tolerance);
         };
-        expectNear(reach.random, {{0.8f * min.x, 0.6f * min.y}, {0.8f * right, 0.6f * top}}, 0.05f);
-        const Vec2 gridFirst{0.8f * min.x, 0.8f * min.y};
-        const Vec2 gridSpan = Vec2(0.9f * right, gridTop) - gridFirst;
+        expectNear(reach.random, {share(min, {0.8f, 0.6f}), share({max.x, top}, {0.8f, 0.6f})}, 0.05f);
+        const Vec2 gridFirst = share(min, Vec2(0.8f));
+        const Vec2 gridSpan = share(max, Vec2(0.9f)) - gridFirst;
         expectNear(reach.grid, {gridFirst, gridFirst + gridSpan * Vec2(3 / 3.5f, 0.75f)}, 0.02f);
         const float middle = CatsLifeZone::GetCenterOfZone().x;
-        expectNear(reach.walk, {{middle, 0.8f * min.y}, {middle, 0.02f * top}}, 0.001f);
+        expectNear(reach.walk, {{middle, share(min, Vec2(0.8f)).y}, {middle, share({0, top}, Vec2(0.02f)).y}}, 0.001f);
     }
     Camera::position = Vec2(0);
 }
 
-TEST_F(Creatures, TheFieldsChancesAndWalksStayInsideTheShippedFieldOnEveryWindow) {
+TEST_F(Creatures, TheFieldsChancesAndWalksStayInsideTheShippedFieldOnEveryWindowAndGrowWithATallerOne) {
     Open("middle");
+    Scene::Find<CatsLifeZone>()->Init();
+    const float usualFoot = CatsLifeZone::GetMinPointOfCatsLifeZone().y;
     for (const Vec2& window : {Vec2(540, 1260), Vec2(720, 1280), Vec2(960, 1280)}) {
         for (const bool inJungle : {false, true}) {
             SCOPED_TRACE(testing::Message() << window.x << (inJungle ? " in the jungle" : ""));
@@ -395,11 +421,20 @@ TEST_F(Creatures, TheFieldsChancesAndWalksStayInsideTheShippedFieldOnEveryWindow
             const Rect field{Vec2(CatsLifeZone::GetMinPointOfCatsLifeZone()),
                              Vec2(CatsLifeZone::GetMaxPointOfCatsLifeZone())};
             const Reach reach = MeasureReach();
+            // Below the foot of the frame that the field is made for lies the ground that only a taller window shows.
+            const float frameFoot = Camera::position.y - Camera::halfHeight;
             for (const Rect& measured : {reach.random, reach.grid, reach.walk}) {
                 EXPECT_GT(measured.min.x, field.min.x);
                 EXPECT_GT(measured.min.y, field.min.y);
                 EXPECT_LT(measured.max.x, field.max.x);
                 EXPECT_LT(measured.max.y, field.max.y);
+                if (Camera::View().min.y < frameFoot) {
+                    EXPECT_LT(measured.min.y, usualFoot - 1);
+                }
+            }
+            if (Camera::View().min.y < frameFoot) {
+                EXPECT_LT(reach.grid.min.y, frameFoot);
+                EXPECT_LT(reach.walk.min.y, frameFoot);
             }
         }
     }

@@ -199,7 +199,9 @@ TEST_F(SpaceMapTest, ThePlanetOfAnEventWearsItsOwnRegionButtons) {
 }
 
 TEST_F(SpaceMapTest, EveryTradeWithTheShipCostsItsPriceAndDelivers) {
-    // On a new planet all cargo lands in the region on show, where it could appear twice.
+    // On a new planet all cargo lands in the region on show, where it could appear twice. The big chest must come
+    // before the field is full, whatever the tests before this one drew.
+    Random() = RandomGenerator(1);
     OpenMap();
     Scene::Find<PlanetsController>()->BuyPlanet(4);
     FlyTo(4);

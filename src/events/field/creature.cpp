@@ -56,8 +56,9 @@ void Creature::BecomeNewCreature(std::shared_ptr<GameEvents::CreatureItem> creat
     creatureRenderingLogic->ShowCat(TypeRace::Simple, std::min(id, last) * girthSteps / (last + 1));
     StartAI();
     RefreshSkin();
-    // The place was saved on some display, perhaps a wider one than this: the creature comes back whole on this one.
-    creatureRenderingLogic->KeepWholeOnDisplay();
+    // The place was saved on some display, perhaps a wider one or one with other buttons: the creature comes back whole
+    // on this one, and under none of them.
+    creatureRenderingLogic->SettleInView();
     if (withPlaySound)
         SoundController::Play2D(creatureAfterMergeSound);
 }

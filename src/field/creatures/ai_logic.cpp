@@ -17,7 +17,8 @@ public:
         if (Random().Int(0, 2) == 0)
             return;
         const float seconds = Random().Float(shortestWalk, longestWalk);
-        Enter(StateAI::Walk, Tween::Move(cat, CatGrid::GetTargetPosition(*this), seconds));
+        Enter(StateAI::Walk,
+              Tween::Move(cat, CatsLifeZone::ClearOfButtons(*cat, CatGrid::GetTargetPosition(*this)), seconds));
     }
 
 private:
@@ -33,21 +34,27 @@ public:
     float GetTimeNextUpdate() override { return std::exchange(hasBegun, true) ? BaseAILogic::GetTimeNextUpdate() : 0; }
 
     void TryChangeState() override {
-        const float lowest = CatsLifeZone::GetMinYPositionOfSafeLifeZone() * reachDown;
-        const float highest = CatsLifeZone::GetMaxYPositionOfSafeLifeZone() * reachUp;
+        const Vec2 center = CatsLifeZone::GetCenterOfZone();
+        const float lowest = TurningPoint(CatsLifeZone::GetMinYPositionOfSafeLifeZone(), reachDown);
+        const float highest =
+            CatsLifeZone::ClearOfButtons(
+                *cat, {center.x, TurningPoint(CatsLifeZone::GetMaxYPositionOfSafeLifeZone(), reachUp)})
+                .y;
         const float y = cat->Position().y;
-        const float target = y > 0 ? lowest : highest;
-        cat->SetPosition(Vec2(CatsLifeZone::GetCenterOfZone().x, y));
-        const float seconds =
-            fullRunSeconds * (std::abs(target) + std::abs(y)) / (std::abs(lowest) + std::abs(highest));
+        const float target = y > center.y ? lowest : highest;
+        cat->SetPosition(Vec2(center.x, y));
+        const float seconds = fullRunSeconds * std::abs(target - y) / std::max(highest - lowest, minimumRun);
         Enter(StateAI::Walk, Tween::MoveY(cat, target, seconds).Eased(Ease::Linear));
     }
 
 private:
-    // Its turning points, as shares of the field's lines measured from the world's origin: far down, and just above it.
+    static float TurningPoint(float line, float share) { return CatsLifeZone::TowardsCenter({0, line}, Vec2(share)).y; }
+
+    // Its turning points, as shares of the way from the field's centre to its lines: far down, and just above it.
     static constexpr float reachDown = 0.8f;
     static constexpr float reachUp = 0.02f;
     static constexpr float fullRunSeconds = 3;
+    static constexpr float minimumRun = 0.01f;
 
     void EndState() override {
         BaseAILogic::EndState();

@@ -121,10 +121,11 @@ void Cat::Dress() {
     catsRenderingLogic->SetVisibleShadow(!isLastCatInUniverse);
     catsRenderingLogic->SetVisibleText(isLastCatInUniverse && atHome);
 
-    // The place was saved on some display, perhaps a wider one than this: the creature comes back whole on this one.
+    // The place was saved on some display, perhaps a wider one or one with other buttons: the creature comes back whole
+    // on this one, and under none of them.
     const MyVector3& saved = savesCreatureItem->Position;
     node->SetPosition(CatsLifeZone::GetPosition3D({saved.x, saved.y}, EntityOrder::Cat));
-    catsRenderingLogic->KeepWholeOnDisplay();
+    catsRenderingLogic->SettleInView();
 }
 
 void Cat::StartLiving() {

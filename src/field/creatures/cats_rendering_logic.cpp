@@ -27,6 +27,7 @@ constexpr float groundShadowY = 0.03f;
 constexpr float flyingShadowY = -0.7f;
 
 constexpr float depthStep = 0.1f;
+constexpr float stepOutSpeed = 2.5f;
 constexpr float glowPerTap = 0.15f;
 constexpr float glowLossPerStep = 0.01f;
 constexpr float rewardFlashSeconds = 2;
@@ -106,11 +107,12 @@ Rect CatsRenderingLogic::PictureBounds() const {
     return catSprite->Bounds();
 }
 
-void CatsRenderingLogic::KeepWholeOnDisplay() {
+void CatsRenderingLogic::SettleInView() {
     const Rect picture = PictureBounds();
     const float middle = picture.Center().x;
     const float shift = CatsLifeZone::GetCorrectXOnDisplay(middle, picture.Size().x / 2) - middle;
-    node->SetPosition(Vec3(node->Position() + Vec2(shift, 0), node->Z()));
+    const Vec2 whole = node->Position() + Vec2(shift, 0);
+    node->SetPosition(CatsLifeZone::GetPosition3D(CatsLifeZone::ClearOfButtons(*node, whole), EntityOrder::Cat));
 }
 
 void CatsRenderingLogic::SetVisibleShadow(bool value) {
@@ -193,12 +195,20 @@ void CatsRenderingLogic::SwitchToExampleCat(bool value) {
 
 void CatsRenderingLogic::OnFixedUpdate() {
     x10glowEffect->SetAlpha(Clamp01(x10glowEffect->Alpha() - glowLossPerStep));
+    StepOutFromUnderButtons();
     const Vec2 position = node->Position();
     if (std::abs(position.y - lastYPosition) <= depthStep)
         return;
     lastYPosition = position.y;
     node->SetPosition(CatsLifeZone::GetPosition3D(position, EntityOrder::Cat));
     ChangedPositionEvent.Raise();
+}
+
+void CatsRenderingLogic::StepOutFromUnderButtons() {
+    const Vec2 position = node->Position();
+    const float clear = CatsLifeZone::ClearOfButtons(*node, position).y;
+    if (clear < position.y)
+        node->SetPosition(Vec3(position.x, std::max(clear, position.y - stepOutSpeed * Time::Delta()), node->Z()));
 }
 
 void CatsRenderingLogic::OnLateUpdate() {

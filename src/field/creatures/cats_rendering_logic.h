@@ -24,8 +24,8 @@ public:
     void SetCatSprite(const Sprite& sprite);
     // Where the picture lies in the world.
     Rect PictureBounds() const;
-    // Moves the node sideways as far as its picture needs to be all on the display.
-    void KeepWholeOnDisplay();
+    // Moves the node sideways as far as its picture needs to be all on the display, and down from under the buttons.
+    void SettleInView();
     void SetVisibleShadow(bool value);
     void SetVisibleText(bool value);
     void SetLevelText(std::string text);
@@ -53,6 +53,8 @@ private:
     void OnLateUpdate() override;
 
     void Waddle();
+    // A button that comes after the creature, or grows over it, sees it walk out from under it.
+    void StepOutFromUnderButtons();
     void ScaleFigure(float to, float seconds);
 
     Ref<Group> body;

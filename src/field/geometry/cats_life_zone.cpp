@@ -1,6 +1,7 @@
 #include "field/geometry/cats_life_zone.h"
 
 #include "engine/core/random.h"
+#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/binder.h"
 #include "field/geometry/cat_grid.h"
@@ -8,11 +9,12 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 
 REGISTER_COMPONENT(CatsLifeZone);
+REGISTER_COMPONENT(FieldButtons);
 
 namespace {
 
 constexpr int groupCount = static_cast<int>(EntityOrder::Cat) + 1;
-// Random points keep to this share of the field, measured from the world's origin, which the field lies around.
+// Random points keep to this share of the field, measured from its centre.
 constexpr Vec2 randomReach{0.8f, 0.6f};
 
 // The jungle of the hybrids hangs low over its region.
@@ -28,6 +30,15 @@ bool IsInJungle() {
 
 bool IsStrictlyInside(const Rect& box, Vec2 point) {
     return point.x > box.min.x && point.x < box.max.x && point.y > box.min.y && point.y < box.max.y;
+}
+
+bool Meet(const Rect& one, const Rect& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+Rect InWorld(const Node& widget) {
+    const Rect pixels = widget.ScreenRect();
+    return {Camera::ScreenToWorld(pixels.min), Camera::ScreenToWorld(pixels.max)};
 }
 
 } // namespace
@@ -106,12 +117,47 @@ float CatsLifeZone::GetCorrectXOnDisplay(float x, float halfWidth) {
     return lowest > highest ? view.Center().x : std::clamp(x, lowest, highest);
 }
 
+Vec2 CatsLifeZone::ClearOfButtons(Vec2 feet, const Rect& body) {
+    std::erase_if(buttonGroups, [](const Ref<Node>& group) { return !group; });
+    const Vec2 asked = feet;
+    // Each move takes the body below one more widget for good, so this ends.
+    for (bool moved = true; std::exchange(moved, false);) {
+        for (const Ref<Node>& group : buttonGroups) {
+            if (!group->IsActiveInTree())
+                continue;
+            for (const Ref<Node>& widget : group->Children()) {
+                const Rect button = InWorld(*widget);
+                if (widget->IsActiveInTree() && !button.IsEmpty() && Meet({feet + body.min, feet + body.max}, button)) {
+                    feet.y = button.min.y - body.max.y;
+                    moved = true;
+                }
+            }
+        }
+    }
+    // A giant is too tall to stand clear of them anywhere on the field, and keeps its place.
+    return feet.y < catBox.min.y ? asked : feet;
+}
+
+Vec2 CatsLifeZone::ClearOfButtons(const Node& creature, Vec2 feet) {
+    const HitArea* area = creature.parts.hitArea;
+    if (!area)
+        return feet;
+    const Rect touched = area->Bounds();
+    const Vec2 at(creature.WorldPosition());
+    return ClearOfButtons(feet, {touched.min - at, touched.max - at});
+}
+
+Vec2 CatsLifeZone::TowardsCenter(Vec2 point, Vec2 share) {
+    const Vec2 center = catBox.Center();
+    return center + (point - center) * share;
+}
+
 float CatsLifeZone::GetRandomX() {
-    return Random().Float(catBox.min.x, catBox.max.x) * randomReach.x;
+    return TowardsCenter({Random().Float(catBox.min.x, catBox.max.x), 0}, randomReach).x;
 }
 
 float CatsLifeZone::GetRandomY() {
-    return Random().Float(catBox.min.y, GetMaxYPositionOfSafeLifeZone()) * randomReach.y;
+    return TowardsCenter({0, Random().Float(catBox.min.y, GetMaxYPositionOfSafeLifeZone())}, randomReach).y;
 }
 
 Vec2 CatsLifeZone::GetRandomVector2() {
@@ -120,7 +166,7 @@ Vec2 CatsLifeZone::GetRandomVector2() {
 
 Rect CatsLifeZone::GetRandomArea() {
     const Vec2 top(catBox.max.x, GetMaxYPositionOfSafeLifeZone());
-    return {catBox.min * randomReach, top * randomReach};
+    return {TowardsCenter(catBox.min, randomReach), TowardsCenter(top, randomReach)};
 }
 
 Vec3 CatsLifeZone::GetRandomPosition3D(EntityOrder group) {
@@ -137,4 +183,8 @@ Vec3 CatsLifeZone::GetGridTargetPosition(const BaseAILogic& logic, EntityOrder g
 
 void CatsLifeZone::RemoveCatFromGrid(const BaseAILogic& logic) {
     CatGrid::RemoveCat(logic);
+}
+
+void FieldButtons::OnCreate() {
+    CatsLifeZone::buttonGroups.push_back(node);
 }

@@ -10,10 +10,10 @@ enum class EntityOrder { Chest = 0, SpecialCurrency = 1, StoreBox = 2, Capsule =
 
 // The box of the world in which everything on a field lives, and the answer to every question of where.
 //
-// The camera stays at the origin and backgrounds are centred on it. The box lies over their open ground, so its centre
-// is a little below the origin. The field's parents are unmoved and unscaled: a local position is a world position.
-// Random points, the grid and the top creature's walk keep to shares of the box measured from the origin, not from the
-// box's centre, so the origin must lie inside the box.
+// The camera stays at the origin and backgrounds are centred on it. The box lies over their open ground, below the
+// buttons at the top, and grows downwards with a taller display. The field's parents are unmoved and unscaled: a local
+// position is a world position. Random points, the grid and the top creature's walk keep to shares of the box measured
+// from its centre, so they spread over whatever ground the display shows.
 // Its node is LifeZone in the layout field/creatures.
 class CatsLifeZone : public Component {
 public:
@@ -49,6 +49,15 @@ public:
     // Moves x, the middle of something that wide, until all of it is on the display; or to the middle if it cannot be.
     static float GetCorrectXOnDisplay(float x, float halfWidth);
 
+    // The feet of something whose body lies so around them, moved down until the body is under none of the buttons
+    // that lie over the field (see FieldButtons); left where they are if the box is too short for that.
+    static Vec2 ClearOfButtons(Vec2 feet, const Rect& body);
+    // The same for a creature of the field, by the area where it is touched.
+    static Vec2 ClearOfButtons(const Node& creature, Vec2 feet);
+
+    // A share of the way from the box's centre to a point.
+    static Vec2 TowardsCenter(Vec2 point, Vec2 share);
+
     // Random points, which keep away from the edges.
     static float GetRandomX();
     static float GetRandomY();
@@ -63,6 +72,8 @@ public:
     static void RemoveCatFromGrid(const BaseAILogic& logic);
 
 private:
+    friend class FieldButtons;
+    static inline std::vector<Ref<Node>> buttonGroups;
     static inline Ref<CatsLifeZone> instance;
     static inline Rect catBox;
     static inline Rect safeCatBox;
@@ -72,4 +83,11 @@ private:
     Insets margin;
     float saveSizeFactor = 0.4f;
     float boxDepth = 10;
+};
+
+// A group of the interface's buttons that lies over the field, such as a column of them: while it shows, no creature
+// stands under any of its widgets.
+class FieldButtons : public Component {
+private:
+    void OnCreate() override;
 };
