@@ -9,6 +9,7 @@
 #include "experiments/experiments_system.h"
 #include "game_data/bundles/resources_manager.h"
 #include "game_data/tables/planets_db.h"
+#include "platform/device/boot_clock.h"
 #include "platform/services.h"
 #include "platform/storage/preference_store.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
@@ -214,7 +215,18 @@ double PlayerData::GetSyncTimeOfLastSave() {
 }
 
 void PlayerData::SetSyncTimeOfLastSave(double time) {
-    GetSaveManager().SaveData.LastSaveSynchronized = time;
+    ::SaveData& save = GetSaveManager().SaveData;
+    save.LastSaveSynchronized = time;
+    // Until the server answers, the clock does not know how long the game was away: the reading must wait for it.
+    if (!SynchronizedTime::IsTimeSynced())
+        return;
+    save.LastSaveOnBoot = Services::Boot().Boot();
+    save.LastSaveAtBootSeconds = Services::Boot().Now();
+}
+
+std::optional<double> PlayerData::BootSecondsSinceLastSave() {
+    const ::SaveData& save = GetSaveManager().SaveData;
+    return Services::Boot().SecondsSince(save.LastSaveOnBoot, save.LastSaveAtBootSeconds);
 }
 
 double PlayerData::GetTimeOfFirstSave() {

@@ -3,6 +3,7 @@
 #include "engine/core/event.h"
 
 #include <cstdint>
+#include <optional>
 
 class PlayerAchievementDataWrapper;
 class PlayerPlanetsDataWrapper;
@@ -70,9 +71,11 @@ public:
 
     static SaveManagerBase& GetSaveManager();
     static uint32_t GetCountSaves();
-    // Server seconds; -1 before the first save.
+    // Server seconds; -1 before the first save. Setting it on the server's time notes the boot clock too.
     static double GetSyncTimeOfLastSave();
     static void SetSyncTimeOfLastSave(double time);
+    // How long ago the time of the last save was set, by the machine's boot clock; none where that cannot tell.
+    static std::optional<double> BootSecondsSinceLastSave();
     static double GetTimeOfFirstSave();
     static void SetTimeOfFirstSave(double time);
 

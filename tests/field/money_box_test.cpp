@@ -147,16 +147,34 @@ TEST_F(MoneyBox, SleepsUntilTheServerAnswersAndThenWaitsForOtherPopups) {
     EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
 }
 
-TEST_F(MoneyBox, AClockSetRightAfterRunningAheadPaysNothingTwice) {
+// The last save was made while the clock ran a day ahead, and the clock is right now. How long the player was away is
+// not known: the time of the last save begins anew at the clock, and the next absence is paid as any other.
+TEST_F(MoneyBox, AClockPutRightAfterRunningAheadPaysTheAbsencesAfterIt) {
     StartAfter(-24 * hour);
     Play(3);
     EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
-    EXPECT_EQ(Document().LastSaveSynchronized, date + 24 * hour) << "The time of the last save never moves back";
+    EXPECT_LE(Document().LastSaveSynchronized, TimeController::Instance().GetCurrentTime());
 
-    GoAway(2 * hour);
+    GoAway(1.5 * hour);
+    const double worked = Worked();
+    EXPECT_NEAR(worked, 1.5 * hour, 5);
+    EXPECT_NEAR(Collect(), Income(0) * worked + Income(1) * hour, 0.1);
+}
+
+// A clock set back a day and then put right passes again through a day that was paid before it went back. The boot
+// clock knows that only a minute has passed.
+TEST_F(MoneyBox, AClockSetBackAndPutRightPaysOnlyTheTimeThatPassed) {
+    StartAfter(hour);
+    Collect();
+    Play(1);
+    date -= 24 * hour;
+    GoAway(20);
+    Play(1);
+    date += 24 * hour;
+    GoAway(20);
     Play(3);
-    EXPECT_EQ(Worked(), 0) << "That time was paid while the clock ran ahead";
     EXPECT_FALSE(PopupSystem::Instance().IsPopupOpened<StartCollectPopup>());
+    EXPECT_LT(Worked(), 60);
 }
 
 TEST_F(MoneyBox, DoubleCoinsBegunBeforeTheServerAnswersCountOnlyFromThen) {

@@ -14,6 +14,7 @@
 #include "platform/storage/cipher.h"
 #include "support/touch.h"
 
+#include <climits>
 #include <thread>
 
 namespace {
@@ -73,7 +74,8 @@ TEST_F(SdkUtilitiesTest, ANotificationIsCancelledByTheIdItWasSentUnder) {
     const struct {
         int id;
         int slot;
-    } cases[] = {{0, 0}, {7, 7}, {31, 31}, {32, 0}, {33, 1}, {63, 31}, {100, 4}};
+    } cases[] = {{0, 0},   {7, 7},   {31, 31}, {32, 0},   {33, 1},     {63, 31},
+                 {100, 4}, {-1, 31}, {-32, 0}, {-33, 31}, {INT_MIN, 0}};
     for (const auto [id, slot] : cases) {
         const int neighbour = (slot + 1) % NotificationService::slotCount;
         LocalNotification::SendNotification(neighbour, 60, "Other", "Text", icon, {}, "Other", false, false);

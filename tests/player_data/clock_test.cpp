@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
+#include "experiments/core/experiment_data.h"
+#include "experiments/experiments_system.h"
 #include "platform/device/wall_clock.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
@@ -12,6 +14,11 @@
 #include "support/test_owner.h"
 
 namespace {
+
+template <class Model>
+Model& ModelOf(std::string_view experiment) {
+    return *ExperimentsSystem::GetExperimentData<Model>(experiment);
+}
 
 class Clock : public PlayerFixture {
 protected:
@@ -227,4 +234,71 @@ TEST_F(Clock, EachCurrencyKeepsItsOwnDoubleCoinsTimer) {
 TEST_F(Clock, BeforeItExistsNoTimerIsMade) {
     EXPECT_EQ(Time().CreateTimer(TypeTimer::MissionTimer, 5), nullptr);
     EXPECT_EQ(Now(), std::numeric_limits<double>::max());
+}
+
+// The device ran a year ahead at the last start, and every moment of the save was stamped then. The clock is put right:
+// each moment begins anew at the clock, and each timer keeps its length.
+TEST_F(Clock, EveryMomentOfTheSaveThatTheClockIsBehindBeginsAnewAtIt) {
+    constexpr double year = 365 * 86400.0, wait = 3600;
+    struct Documents {
+        SaveData& save;
+        NewCurrencySinksModel& sinks;
+        TransferRouletteModel& wheel;
+        MonetizationRebalanceModel& rebalance;
+        NewYearFeaturesModel& newYear;
+    };
+    const auto planet = [](SaveData& save) -> PlanetItem& { return *save.PlanetsData.PlanetsList.front(); };
+    const struct {
+        const char* name;
+        std::function<double&(Documents&)> moment;
+    } moments[] = {
+        {"the last save", [](Documents& d) -> double& { return d.save.LastSaveSynchronized; }},
+        {"the first save", [](Documents& d) -> double& { return d.save.FirstSaveSynchronized; }},
+        {"the timers' save", [](Documents& d) -> double& { return d.save.TimersData.NewSaveTime; }},
+        {"the session's check point", [](Documents& d) -> double& { return d.save.StatisticData.SaveTimeCheckPoint; }},
+        {"the first day", [](Documents& d) -> double& { return d.save.StatisticData.FirstDayTimestamp; }},
+        {"a video", [](Documents& d) -> double& { return d.save.VideoAdsData.AdLastUse.at(3); }},
+        {"any video", [](Documents& d) -> double& { return d.save.VideoAdsData.AllAdLastUse; }},
+        {"the last capsule",
+         [&](Documents& d) -> double& { return planet(d.save).PlanetProgressData.LastIssuedBubbleFirstWorldTime; }},
+        {"a region's last bubble",
+         [&](Documents& d) -> double& { return planet(d.save).PlanetCapsuleData.RegionData.at(2).LastActivationTime; }},
+        {"the day's first spin", [](Documents& d) -> double& { return d.sinks.LastSpinTimestamp; }},
+        {"the store ship", [](Documents& d) -> double& { return d.sinks.LastSpaceStoreShipAppeared; }},
+        {"the capsule boost", [](Documents& d) -> double& { return d.sinks.LastUseCapsuleProgressBoostTimestamp; }},
+        {"the free capsule boost", [](Documents& d) -> double& { return d.sinks.LastUseFree; }},
+        {"the boost refused", [](Documents& d) -> double& { return d.sinks.LastSkipCapsuleProgressBoostTimestamp; }},
+        {"the free spin's wait", [](Documents& d) -> double& { return d.wheel.LastSpinTimestampFree; }},
+        {"the video spin's wait", [](Documents& d) -> double& { return d.wheel.LastSpinTimestampReward; }},
+        {"the offers' day", [](Documents& d) -> double& { return d.rebalance.LastDay; }},
+        {"the last snowflake", [](Documents& d) -> double& { return d.newYear.SpecialCurrencyLastGetTime; }},
+        {"the generator's capsule", [](Documents& d) -> double& { return d.newYear.LastIssuedCapsuleGeneratorTime; }},
+    };
+
+    PlainDocuments::Import("tests/saves/middle");
+    SaveData save = SaveController::LoadPrefData<SaveData>(Constants::PrefsSaveKey).value();
+    ExperimentData experiments;
+    Documents stored{save, experiments.NewCurrencySinksModel, experiments.TransferRouletteModel,
+                     experiments.MonetizationRebalanceModel, experiments.NewYearFeaturesModel};
+    const double ahead = Services::Clock().Now() + year;
+    for (const auto& moment : moments)
+        moment.moment(stored) = ahead;
+    auto timer = std::make_shared<TimerObject>();
+    timer->Initialize(TypeTimer::StrangeChest, ahead, ahead + wait, {});
+    save.TimersData.Timers = {timer};
+    SaveController::SavePrefData(Constants::PrefsSaveKey, save);
+    SaveController::SavePrefData(Constants::PrefsExperimentDataSaveKey, experiments);
+
+    Start();
+    Documents loaded{Document(), ModelOf<NewCurrencySinksModel>(Experiment::NewCurrencySinks),
+                     ModelOf<TransferRouletteModel>(Experiment::TransferRoulette),
+                     ModelOf<MonetizationRebalanceModel>(Experiment::MonetizationRebalance),
+                     ModelOf<NewYearFeaturesModel>(Experiment::NewYearFeatures)};
+    for (const auto& moment : moments) {
+        EXPECT_LE(moment.moment(loaded), Now()) << moment.name;
+        EXPECT_GT(moment.moment(loaded), Now() - 10) << moment.name;
+    }
+    const auto running = Time().GetTimer(TypeTimer::StrangeChest);
+    EXPECT_NEAR(running->TimeStart, Now(), 10);
+    EXPECT_EQ(running->GetFullTime(), wait);
 }

@@ -6,6 +6,7 @@
 #include "support/player_fixture.h"
 #include "support/touch.h"
 #include "ui/dialogs/link_list.h"
+#include "ui/dialogs/quit_popup.h"
 #include "ui/dialogs/rate_us_popups.h"
 #include "ui/popups/popup_system.h"
 #include "ui/settings/settings_buttons.h"
@@ -125,6 +126,33 @@ TEST_F(Dialogs, AReportClosesInTheGameButStaysOnItsOwnScreen) {
     EXPECT_FALSE(Engine::WantsToQuit());
     TapNode("Close");
     EXPECT_TRUE(Engine::WantsToQuit());
+}
+
+TEST_F(Dialogs, TheQuitPopupsCreatureWavesEveryBeatAndAHalfAtAnyFrameRate) {
+    // A second of rest, and then eight pictures of a tenth of a second each.
+    constexpr double firstPicture = 1.1, wave = 1.8;
+    for (const double framesASecond : {12.0, 25.0, 30.0, 60.0, 144.0}) {
+        const double frame = 1 / framesASecond;
+        const Ref<QuitPopup> popup = PopupSystem::Instance().OpenPopup<QuitPopup>();
+        const Ref<Image> creature = popup->node->Find("Creature")->Get<Image>();
+        std::vector<double> waves; // when a picture came after a rest
+        std::string shown = creature->GetSprite().Name();
+        for (double now = 0, lastChange = 0; now < 6 && waves.size() < 3; now += frame) {
+            Engine::Step(frame);
+            if (creature->GetSprite().Name() == shown)
+                continue;
+            if (now + frame - lastChange > firstPicture / 2)
+                waves.push_back(now + frame);
+            lastChange = now + frame;
+            shown = creature->GetSprite().Name();
+        }
+        popup->PressNo();
+        Play(1);
+        ASSERT_EQ(waves.size(), 3u) << framesASecond;
+        EXPECT_GE(waves[0], firstPicture - 1e-6) << framesASecond;
+        EXPECT_NEAR(waves[1] - waves[0], wave, frame + 1e-6) << framesASecond;
+        EXPECT_NEAR(waves[2] - waves[1], wave, frame + 1e-6) << framesASecond;
+    }
 }
 
 TEST_F(Dialogs, TheReportsMascotBlinksEveryThreeSecondsAtAnyFrameRate) {

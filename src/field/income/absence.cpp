@@ -5,6 +5,9 @@
 #include "player_data/clock/time_controller.h"
 #include "player_data/player_data.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 std::optional<Absence> unsettled;
@@ -29,13 +32,16 @@ Absence BeginningAt(double savedTime) {
 
 // Moves the time since the last save into the unsettled absence, and gives its length.
 //
-// A clock that is behind the last save has been set back, and its time up to the save was paid already: the time of the
-// last save never moves back, and until the clock has passed it again, nobody has been away.
+// A clock found behind the last save has begun it anew already, as every moment of the save (ClockStamps): nobody knows
+// how long the player was away then, so that time counts for nothing, and what comes after it counts in full. Where the
+// machine's boot clock can tell, the absence is no longer than it says: a clock that was set back and is put right
+// passes again through hours that were paid before it went back.
 double Measure() {
     const double savedTime = PlayerData::GetSyncTimeOfLastSave();
     const double now = TimeController::Instance().GetCurrentTime();
-    const double away = std::max(now - savedTime, 0.0);
-    PlayerData::SetSyncTimeOfLastSave(savedTime + away);
+    const double away = std::min(std::max(now - savedTime, 0.0),
+                                 PlayerData::BootSecondsSinceLastSave().value_or(std::numeric_limits<double>::max()));
+    PlayerData::SetSyncTimeOfLastSave(now);
     if (savedTime > 0) {
         if (!unsettled)
             unsettled = BeginningAt(savedTime);

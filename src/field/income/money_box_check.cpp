@@ -97,11 +97,18 @@ void MoneyBoxCheck::OpenPopupWhenAlone() {
     waitingForPopups.End();
     PopupController& popups = PopupSystem::Instance();
     // The player may have travelled while this waited, to a planet whose box is empty.
-    if (popups.IsPopupOpened<StartCollectPopup>() || CurrentBox()->GetCoinsInMoneyBox() <= 0)
+    if (CurrentBox()->GetCoinsInMoneyBox() <= 0)
         return;
+    // Another absence has added to the box that the popup shows. One that is closing has paid what it showed, and the
+    // rest waits for the next.
+    if (const Ref<StartCollectPopup> shown = popups.GetActivePopup<StartCollectPopup>(); shown && !shown->IsClosing())
+        return Show(shown);
     if (popups.GetAmountActivePopups() > 0)
         return popups.OnAmountActivePopupsChangingEvent.Once(&waitingForPopups, [this] { OpenPopupWhenAlone(); });
-    popups.OpenPopup<StartCollectPopup>()->SetData(
-        AutoCollectMoneyController::IsMoneyBoxFull(),
-        AutoCollectMoneyController::GetMaxFullTime(CurrentBox()->TypeCoins()));
+    Show(popups.OpenPopup<StartCollectPopup>());
+}
+
+void MoneyBoxCheck::Show(const Ref<StartCollectPopup>& popup) {
+    popup->SetData(AutoCollectMoneyController::IsMoneyBoxFull(),
+                   AutoCollectMoneyController::GetMaxFullTime(CurrentBox()->TypeCoins()));
 }

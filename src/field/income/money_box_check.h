@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/core/callback.h"
+#include "engine/core/owner.h"
+
+class StartCollectPopup;
 
 // Settles the player's absence: fills the money boxes and the event's amber box, and pays out the current planet's
 // box, silently if it has hardly worked and otherwise through its popup.
@@ -17,6 +20,8 @@ private:
     void FillAmberBox(double seconds);
     void PayOut();
     void OpenPopupWhenAlone();
+    // The box's coins, time and fullness, also into a popup that shows it already.
+    static void Show(const Ref<StartCollectPopup>& popup);
 
     Callback<bool> setPause;
     Scope waitingForClock;

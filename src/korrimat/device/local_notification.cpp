@@ -18,9 +18,10 @@ const std::string& PngOf(const Sprite& icon) {
     return png;
 }
 
-// Sending and cancelling must agree on the slot of an id.
+// Sending and cancelling must agree on the slot of an id, which is one of the slots for every id, below 0 too.
 int SlotOf(int id) {
-    return id % NotificationService::slotCount;
+    const int remainder = id % NotificationService::slotCount;
+    return remainder < 0 ? remainder + NotificationService::slotCount : remainder;
 }
 
 NotificationLaunch LaunchOrBlank() {

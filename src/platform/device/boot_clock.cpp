@@ -1,6 +1,7 @@
 #include "platform/device/boot_clock.h"
 
 #include <cerrno>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <system_error>
@@ -24,3 +25,10 @@ std::string MachineBoot() {
 
 BootClock::BootClock(std::function<double()> source)
     : boot(source ? virtualBoot : MachineBoot()), source(source ? std::move(source) : SecondsSinceBoot) {}
+
+std::optional<double> BootClock::SecondsSince(const std::string& readingBoot, double readingSeconds) const {
+    const double since = Now() - readingSeconds;
+    if (readingBoot.empty() || readingBoot != boot || !(since >= 0) || !std::isfinite(since))
+        return std::nullopt;
+    return since;
+}

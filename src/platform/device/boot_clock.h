@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 // The time since the machine started, its sleep included. No player can set it and it runs while the game is closed,
@@ -16,6 +17,8 @@ public:
     double Now() const { return source(); }
     // Tells this boot from any other; empty where the machine does not say, which matches no boot.
     const std::string& Boot() const { return boot; }
+    // How long ago a reading was taken; none for a reading of another boot, or of one that this clock is behind.
+    std::optional<double> SecondsSince(const std::string& readingBoot, double readingSeconds) const;
 
     static constexpr char virtualBoot[] = "virtual";
 

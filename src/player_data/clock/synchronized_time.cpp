@@ -47,6 +47,12 @@ double SynchronizedTime::InterpolatedCurrentTime() const {
 void SynchronizedTime::SetSynchTime(double time) {
     lastSuccessSyncExternalTime = time;
     gameTimeAtSync = FixedTime();
+    SetEvent.Raise();
+}
+
+void SynchronizedTime::Tick() {
+    ++lastSuccessSyncExternalTime;
+    gameTimeAtSync = FixedTime();
 }
 
 void SynchronizedTime::StartFromLastSave() {
@@ -86,7 +92,7 @@ Routine SynchronizedTime::LocalSynch() {
     // every second.
     for (double due = Time::Real() + 1;; ++due) {
         co_await Until([&due] { return Time::Real() >= due; });
-        SetSynchTime(lastSuccessSyncExternalTime + 1);
+        Tick();
     }
 }
 

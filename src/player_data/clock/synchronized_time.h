@@ -20,12 +20,16 @@ public:
 
     // An answer is about to set the clock, which jumps by so many seconds. Raised before OnSynchronized.
     Event<double> JumpEvent;
+    // The clock has been set, from the last save, by an answer or by hand, rather than ticked on: it may have gone
+    // back. Raised before OnSynchronized.
+    Event<> SetEvent;
 
     double CurrentTime() const { return lastSuccessSyncExternalTime; }
     double InterpolatedCurrentTime() const;
     void SetSynchTime(double time);
 
 private:
+    void Tick();
     void StartFromLastSave();
     void FollowBackground(bool isInBackground);
     void Stop();

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "platform/device/boot_clock.h"
 #include "platform/services.h"
+#include "player_data/clock/clock_stamps.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/player_data.h"
 
@@ -35,12 +36,10 @@ private:
 // back past, that moment is unknown, and the whole jump stands instead: the clock was off by no more than that,
 // having gone on from the save, so the wait is never cut short. Only the time spent away may then be added to it.
 double SecondsToMove(const TimerMaking& making, double serverTime, double jump) {
-    const BootClock& bootClock = Services::Boot();
-    const double secondsSince = bootClock.Now() - making.BootSeconds;
-    if (making.Boot.empty() || making.Boot != bootClock.Boot() || !(secondsSince >= 0) ||
-        !std::isfinite(secondsSince) || !std::isfinite(making.ClockTime))
+    const std::optional<double> secondsSince = Services::Boot().SecondsSince(making.Boot, making.BootSeconds);
+    if (!secondsSince || !std::isfinite(making.ClockTime))
         return jump;
-    return serverTime - secondsSince - making.ClockTime;
+    return serverTime - *secondsSince - making.ClockTime;
 }
 
 std::unique_ptr<ITimeController> instance;
@@ -77,6 +76,7 @@ void TimeController::Save() {
 
 TimeController::TimeController() {
     syncTime.JumpEvent.Add(this, &TimeController::MoveTimersMadeOffTheClock);
+    syncTime.SetEvent.Add(this, &TimeController::BeginAnewWhatTheClockIsBehind);
     Routines::Start(this, CheckEveryFrame());
 }
 
@@ -107,6 +107,12 @@ void TimeController::MoveTimersMadeOffTheClock(double jump) {
         timer->Move(SecondsToMove(timer->Making, serverTime, jump));
         timer->Making = {};
     }
+}
+
+// Only a setting can put the clock behind a moment of the save, and each brings them all up to it before anyone reads
+// the clock again.
+void TimeController::BeginAnewWhatTheClockIsBehind() {
+    ClockStamps::BeginAnewAll(GetCurrentTime());
 }
 
 void TimeController::DestroyTimer(const std::shared_ptr<TimerObject>& timer) {
@@ -142,10 +148,8 @@ void TimeController::CheckTimers() {
         if (timer->IsDone() || timer->IsPause())
             continue;
         const double now = GetCurrentTime();
-        // The clock is behind the moment that the timer began: the device's clock went back, or the save came from a
-        // machine whose clock is slow. What was paid for is not cut short for it: the timer begins anew, as long.
-        if (timer->TimeStart > now)
-            timer->Move(now - timer->TimeStart);
+        // Whatever has put a timer ahead of the clock since the clock was last set.
+        ClockStamps::BeginAnew(*timer, now);
         if (timer->TimeEnd < now) {
             timer->Stop(now);
             TimerStatusChangedEvent.Raise(timer);

@@ -27,6 +27,7 @@ void SaveData::Fields(Archive& a) {
     a("NoAds", NoAds);
     a("MusicVolume", MusicVolume);
     a("SoundVolume", SoundVolume);
+    a("LastSaveOnBoot", LastSaveOnBoot)("LastSaveAtBootSeconds", LastSaveAtBootSeconds);
 }
 
 void SaveData::UpdateSave() {

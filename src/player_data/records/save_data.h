@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 class Archive;
 
@@ -27,7 +28,10 @@ struct SaveData {
     int version = Constants::VersionSaveData;
     double FirstSaveSynchronized = -1;
     double LastSaveSynchronized = -1; // the clock goes on from here until the server answers
-    uint32_t SaveCount = 0;           // 0 marks a player who has never saved
+    // The machine's boot clock at that moment (BootClock), which tells how long ago it really was.
+    std::string LastSaveOnBoot;
+    double LastSaveAtBootSeconds = 0;
+    uint32_t SaveCount = 0; // 0 marks a player who has never saved
 
     PlayerResourcesData ResourcesData;
     PlayerProgressData ProgressData;

@@ -10,8 +10,6 @@
 #include "player_data/player_data.h"
 #include "player_data/saving/save_controller.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int startingDiamonds = 5;
@@ -35,9 +33,8 @@ void SaveManagerBase::LoadCompanions() {
 void SaveManagerBase::Save(bool) {
     if (!TimeController::IsInit())
         return;
-    // A clock set back would have the time up to the last save count again as time away.
-    SaveData.LastSaveSynchronized =
-        std::max(SaveData.LastSaveSynchronized, TimeController::Instance().GetCurrentTime());
+    // The clock is never behind the last save: a setting that put it there began the save's time anew (ClockStamps).
+    PlayerData::SetSyncTimeOfLastSave(TimeController::Instance().GetCurrentTime());
     // A new player's clock counts from 0 until the server answers, which would make the game decades old.
     if (SaveData.FirstSaveSynchronized <= 0 && SynchronizedTime::IsTimeSynced())
         SaveData.FirstSaveSynchronized = SaveData.LastSaveSynchronized;

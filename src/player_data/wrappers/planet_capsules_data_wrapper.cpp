@@ -56,12 +56,8 @@ void PlanetCapsulesDataWrapper::AddBubbleToMax(int regionIndex) {
 }
 
 void PlanetCapsulesDataWrapper::RechargeBubbles(int planetIndex, int regionIndex) {
-    const double now = TimeController::Instance().GetCurrentTime();
-    // The clock is behind the last bubble: it went back, or the save came from a machine whose clock is slow. The wait
-    // is not made longer for it: it begins anew, as long.
-    PlanetCapsuleRegionData& region = Region(regionIndex);
-    region.LastActivationTime = std::min(region.LastActivationTime, now);
-    if (now > GetRechargeTimestamp(regionIndex))
+    // A clock set behind the last bubble has already begun the wait anew (ClockStamps).
+    if (TimeController::Instance().GetCurrentTime() > GetRechargeTimestamp(regionIndex))
         ActivateBubbling(planetIndex, regionIndex);
 }
 

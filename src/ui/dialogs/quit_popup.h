@@ -11,9 +11,11 @@ public:
     void Fields(Binder& b) override;
 
 private:
-    void OnStart() override { StartRoutine(Wave()); }
-    Routine Wave();
+    // The creature rests a second, and then waves through its pictures, by time whatever the frame rate.
+    void OnUpdate() override;
 
     Ref<Image> creatureImage;
     std::vector<Sprite> creatureSprites;
+    double secondsOfPicture = 0;
+    size_t nextPicture = 0;
 };
