@@ -13,9 +13,19 @@ uint8_t ToByte(float fraction) {
     return static_cast<uint8_t>(Clamp01(fraction) * full + 0.5f);
 }
 
+// SDL keeps the text of a thread's last error until that thread is cleaned up, which it does only for threads of its
+// own: the decoders, and the bundles' lane, are not.
+struct CodecThread {
+    CodecThread() = default;
+    CodecThread(const CodecThread&) = delete;
+    CodecThread& operator=(const CodecThread&) = delete;
+    ~CodecThread() { SDL_TLSCleanup(); }
+};
+
 // The codec must not be started by two threads at once.
 void StartCodec() {
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);
+    [[maybe_unused]] thread_local const CodecThread thread;
 }
 
 // Averages each pixel with its neighbours in the row, and turns rows into columns, so that twice blurs both ways.
