@@ -4,9 +4,11 @@
 #include "engine/engine.h"
 #include "engine/scene/screens.h"
 #include "experiments/experiments_system.h"
+#include "game_data/download/bundle_check.h"
 #include "korrimat/analytics/currency_converter.h"
 #include "korrimat/device/report_controller.h"
 #include "korrimat/localization/localizator.h"
+#include "platform/bundles/bundle_loader.h"
 #include "platform/share/share_notice.h"
 #include "platform/share/share_service.h"
 #include "platform/storage/preference_store.h"
@@ -32,6 +34,7 @@ void StartBeforeFirstScreen() {
     RemoteSettingsInitializer::Initialize();
     BackPressHandler::Init();
     TapSourceSingleton::Init();
+    Services::Bundles().CheckDownloadsWith(&BundleCheck::Hold);
 }
 
 } // namespace

@@ -47,12 +47,45 @@ Cipher::Block HexBlock(const Json& value) {
     return block;
 }
 
+// A name of letters, digits, hyphens and dots, or an address in numbers; IPv6 ones stand in brackets. Names are bounded
+// as the name service bounds them.
+bool IsHostName(std::string_view host) {
+    constexpr size_t longestLabel = 63;
+    constexpr size_t longestName = 253;
+    if (host.starts_with('[') && host.ends_with(']'))
+        return host.size() > 2 && host.find_first_not_of("0123456789abcdefABCDEF:.", 1) == host.size() - 1;
+    const auto isLabel = [](std::string_view label) {
+        return !label.empty() && label.size() <= longestLabel && !label.starts_with('-') && !label.ends_with('-') &&
+               std::ranges::all_of(label, [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    };
+    return host.size() <= longestName && std::ranges::all_of(Split(host, '.'), isLabel);
+}
+
+// An address that no call could reach is said at the start, like any other bad setting, rather than be taken for an
+// outage: only whether its host answers is left to the calls.
+void RequireReachable(std::string_view url) {
+    Require(std::ranges::none_of(url, [](unsigned char c) { return c <= ' ' || c == 0x7f; }),
+            "must hold no spaces, line breaks or other control characters");
+    const std::string_view rest = url.substr(url.find("//") + 2);
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    const size_t colon = authority.rfind(':');
+    const bool hasPort = colon != authority.npos && authority.find(']', colon) == authority.npos;
+    Require(IsHostName(authority.substr(0, hasPort ? colon : authority.npos)), "must name a host");
+    if (hasPort) {
+        constexpr int largestPort = 65535;
+        const auto port = ParseNumber<int>(authority.substr(colon + 1));
+        Require(port && *port >= 1 && *port <= largestPort, fmt::format("must give a port from 1 to {}", largestPort));
+    }
+}
+
 std::string ServiceUrl(const Json& value) {
     std::string url = Text(value);
-    const bool isEmpty = url.empty();
+    if (url.empty())
+        return url;
     url.erase(url.find_last_not_of('/') + 1);
-    Require(isEmpty || url.starts_with("http://") || url.starts_with("https://"),
+    Require(url.starts_with("http://") || url.starts_with("https://"),
             "must be empty, or an address that begins with http:// or https://");
+    RequireReachable(url);
     return url;
 }
 

@@ -303,6 +303,28 @@ TEST_F(Drawing, APageSparedMipmapsLooksAsItWouldWithThem) {
     }
 }
 
+// A header is only a few bytes, and may claim any size: what no page of ours could be is refused before anything is
+// made for it, whether the page is measured or decoded.
+TEST(Pixels, APictureLargerThanAnyPageIsRefusedByItsHeader) {
+    const std::string png = Pixels(4, 4).ToPng();
+    const auto claiming = [&png](uint32_t width, uint32_t height) {
+        std::string claim = png;
+        for (int byte = 0; byte < 4; ++byte) {
+            claim[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+            claim[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+        }
+        return claim;
+    };
+    for (const auto& [width, height] : {std::pair(65535u, 65535u), {4097u, 1u}, {1u, 4097u}, {0u, 4u}}) {
+        const std::string claim = claiming(width, height);
+        EXPECT_THROW(Pixels::SizeOfPng(claim), std::runtime_error) << width << "x" << height;
+        EXPECT_THROW(Pixels::FromPng(claim), std::runtime_error) << width << "x" << height;
+        EXPECT_THROW(Texture([&claim] { return claim; }), std::runtime_error) << width << "x" << height;
+    }
+    EXPECT_EQ(Pixels::SizeOfPng(claiming(4096, 4096)), Vec2(4096));
+    EXPECT_EQ(Pixels::FromPng(png).width, 4);
+}
+
 // A page let go or destroyed while another thread decodes it keeps that one decoding, and is not gone before it ends.
 TEST(Texture, APageLetGoOrDestroyedWhileItDecodesWaitsForThatDecoding) {
     const std::string png = Pixels(4, 4).ToPng();

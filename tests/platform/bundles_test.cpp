@@ -5,8 +5,7 @@
 #include "platform/storage/files.h"
 #include "support/frames.h"
 #include "support/services_fixture.h"
-
-#include <zip.h>
+#include "support/zips.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -17,25 +16,6 @@
 namespace {
 
 const std::string remoteLink = "planets/planet-bugs";
-
-// A zip file that holds these entries.
-std::string Zipped(const std::map<std::string, std::string>& entries) {
-    zip_error_t error;
-    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(source);
-    zip_t* zip = zip_open_from_source(source, ZIP_TRUNCATE, &error);
-    for (const auto& [name, bytes] : entries)
-        zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-    zip_close(zip);
-    zip_source_open(source);
-    zip_source_seek(source, 0, SEEK_END);
-    std::string bytes(static_cast<size_t>(zip_source_tell(source)), '\0');
-    zip_source_seek(source, 0, SEEK_SET);
-    zip_source_read(source, bytes.data(), bytes.size());
-    zip_source_close(source);
-    zip_source_free(source);
-    return bytes;
-}
 
 // Reads files for a loader as ReadFile does, but holds a read of one of the names given until it is let go, so that a
 // test can tell what the loader's lane is doing and come between its steps.
@@ -296,6 +276,8 @@ TEST(Bundles, AFreshDownloadTakesTheLoadedCopysPlace) {
     EXPECT_EQ(Services::Bundles().FindLoaded("planet-bugs"), fresh);
 }
 
+// A damaged copy, or one with a page that no picture could be, is dropped from the cache rather than read again at
+// every load, and the next download that succeeds takes its place.
 TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {
     const TestServices services;
     EXPECT_FALSE(Await(Services::Bundles().Load("no-such-bundle")));
@@ -304,8 +286,16 @@ TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {
     const std::string sound = Content::Read("remote/" + remoteLink);
     std::string flipped = sound;
     flipped[flipped.size() / 2] ^= 1;
+    const auto withPage = [&sound](const std::function<void(std::string&)>& damage) {
+        std::map<std::string, std::string> entries = Unzipped(sound);
+        damage(entries.at("atlases/regions_0.png"));
+        return Zipped(entries);
+    };
+    // The header claims what a 17 GB page would need; the other page's pixels break off halfway.
+    const std::string huge = withPage([](std::string& png) { png.replace(16, 8, "\0\0\xff\xff\0\0\xff\xff", 8); });
+    const std::string broken = withPage([](std::string& png) { png.resize(png.size() / 2); });
     const auto cached = Services::DataFolder() / "bundle-cache/planet-bugs";
-    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() / 2), std::string()}) {
+    for (const std::string& damaged : {flipped, sound.substr(0, sound.size() / 2), std::string(), huge, broken}) {
         WriteFile(cached, damaged);
         Services::SetMode(Service::Web, ServiceMode::Fail);
         std::string log;
@@ -315,7 +305,8 @@ TEST(Bundles, AMissingOrDamagedOneIsAFailedLoad) {
         }
         EXPECT_NE(log.find("The bundle \"planet-bugs\" from " + cached.string() + " cannot be loaded: "), log.npos)
             << log;
-        EXPECT_TRUE(ReadFile(cached) == damaged);
+        PlayFrames(1);
+        EXPECT_FALSE(std::filesystem::exists(cached)) << log;
         // Only a sound download takes its place.
         Services::SetMode(Service::Web, ServiceMode::Ok);
         EXPECT_TRUE(Await(Services::Bundles().Download(remoteLink)));

@@ -42,6 +42,39 @@ TEST(Settings, ABadSettingIsNamed) {
     }
 }
 
+// An address that no call could reach stops the start, where it would otherwise look like the web being away.
+TEST(Settings, AServiceAddressThatCannotWorkIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://127.0.0.1:0", "a port from 1 to 65535"},
+        {"http://127.0.0.1:70000", "a port from 1 to 65535"},
+        {"https://example.com:/", "a port from 1 to 65535"},
+        {"http://exa mple.com", "no spaces"},
+        {R"(http://example.com/\r\nHost: elsewhere)", "line breaks"},
+        {"http://:8080", "name a host"},
+        {"http://-example.com", "name a host"},
+        {"http://[::1", "name a host"},
+        {"FILE:///etc/passwd", "begins with http:// or https://"},
+    };
+    for (const auto& [url, complaint] : cases) {
+        try {
+            const TestServices services(fmt::format(R"({{"service_url": "{}"}})", url));
+            ADD_FAILURE() << url;
+        } catch (const std::runtime_error& error) {
+            const std::string said = error.what();
+            EXPECT_NE(said.find("\"service_url\""), said.npos) << said;
+            EXPECT_NE(said.find(complaint), said.npos) << said;
+        }
+    }
+    const std::pair<const char*, const char*> sound[] = {{"", ""},
+                                                         {"http://127.0.0.1:65535/", "http://127.0.0.1:65535"},
+                                                         {"https://example.com", "https://example.com"},
+                                                         {"http://[::1]:8080/base", "http://[::1]:8080/base"}};
+    for (const auto& [url, kept] : sound) {
+        const TestServices services(fmt::format(R"({{"service_url": "{}"}})", url));
+        EXPECT_EQ(Services::Settings().serviceUrl, kept);
+    }
+}
+
 TEST(Device, ReadsLocaleNames) {
     const std::pair<const char*, const char*> cases[] = {
         {"de_AT.UTF-8@euro", "de AT ,"}, {"ru", "ru  ,"}, {"en_GB", "en GB ."}, {"C.UTF-8", "en US ."}};

@@ -3,6 +3,7 @@
 #include "engine/render/sdl_surface.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 namespace {
 
@@ -12,9 +13,19 @@ uint8_t ToByte(float fraction) {
     return static_cast<uint8_t>(Clamp01(fraction) * full + 0.5f);
 }
 
+// SDL keeps the text of a thread's last error until that thread is cleaned up, which it does only for threads of its
+// own: the decoders, and the bundles' lane, are not.
+struct CodecThread {
+    CodecThread() = default;
+    CodecThread(const CodecThread&) = delete;
+    CodecThread& operator=(const CodecThread&) = delete;
+    ~CodecThread() { SDL_TLSCleanup(); }
+};
+
 // The codec must not be started by two threads at once.
 void StartCodec() {
     [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_PNG);
+    [[maybe_unused]] thread_local const CodecThread thread;
 }
 
 // Averages each pixel with its neighbours in the row, and turns rows into columns, so that twice blurs both ways.
@@ -59,6 +70,7 @@ Pixel Pixel::Straight() const {
 }
 
 Pixels Pixels::FromPng(std::string_view png) {
+    SizeOfPng(png);
     StartCodec();
     SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
     Surface loaded = OwnSurface(IMG_LoadTyped_RW(stream, SDL_TRUE, "PNG"));
@@ -77,10 +89,11 @@ Pixels Pixels::FromPng(std::string_view png) {
 }
 
 Vec2 Pixels::SizeOfPng(std::string_view png) {
-    // The header's first fields: four bytes each, the highest first.
+    // The first chunk is the header, whose first fields are the size: four bytes each, the highest first.
+    constexpr size_t headerAt = 12;
     constexpr size_t widthAt = 16;
     constexpr size_t heightAt = 20;
-    if (png.size() < heightAt + 4 || !png.starts_with("\x89PNG"))
+    if (png.size() < heightAt + 4 || !png.starts_with("\x89PNG") || png.substr(headerAt, 4) != "IHDR")
         throw std::runtime_error("A picture is not a PNG");
     const auto numberAt = [png](size_t offset) {
         uint32_t number = 0;
@@ -88,7 +101,12 @@ Vec2 Pixels::SizeOfPng(std::string_view png) {
             number = number << 8 | byte;
         return number;
     };
-    return Vec2(numberAt(widthAt), numberAt(heightAt));
+    const uint32_t width = numberAt(widthAt);
+    const uint32_t height = numberAt(heightAt);
+    if (width == 0 || height == 0 || width > largestSide || height > largestSide)
+        throw std::runtime_error(fmt::format(
+            "A picture of {}x{} pixels is none that the game shows: a side is at most {}", width, height, largestSide));
+    return Vec2(width, height);
 }
 
 std::string Pixels::ToPng() const {

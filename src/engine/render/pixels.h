@@ -24,7 +24,12 @@ struct Pixels {
     Pixels() = default;
     Pixels(int width, int height) : width(width), height(height), data(static_cast<size_t>(width) * height) {}
 
-    // Both throw when the bytes are no PNG. Any thread may decode.
+    // No page that the bake makes is larger on a side. A picture whose header says it is, as a damaged or a hostile
+    // one may, is refused before anything is made for it.
+    static constexpr int largestSide = 4096;
+
+    // Both throw when the bytes are no PNG, or one of no pixels or larger than the largest side. Any thread may
+    // decode.
     static Pixels FromPng(std::string_view png);
     static Vec2 SizeOfPng(std::string_view png);
     std::string ToPng() const;

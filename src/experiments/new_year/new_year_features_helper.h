@@ -68,6 +68,7 @@ public:
     static void GetLootboxReward();
 
     // Skins: 0 is plain and 1 festive. What has no skin to win has the day -1, which counts as finished.
+    static constexpr int skinCount = 2;
     static int GetUnlockSkinDay(TypeSkin type, int index);
     static int GetLocationSkinIndex() { return GetSkinIndex(TypeSkin::Location, 1); }
     static int GetPlanetSkinIndex() { return GetSkinIndex(TypeSkin::Planet, 1); }

@@ -2,6 +2,7 @@
 
 #include "engine/assets/sprite.h"
 #include "engine/core/strings.h"
+#include "engine/render/pixels.h"
 
 #include <fmt/core.h>
 #include <zip.h>
@@ -47,6 +48,14 @@ std::string ReadAgain(const std::filesystem::path& file, const std::string& asse
     return ReadEntry(zip, entry);
 }
 
+void RequireDecodable(const std::string& page, std::string_view png) {
+    try {
+        Pixels::FromPng(png);
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("\"{}\" cannot be shown: {}", page, error.what()));
+    }
+}
+
 std::map<std::string, std::string> Unzip(std::string_view bytes) {
     const Zip zip = OpenZip(bytes);
     std::map<std::string, std::string> entries;
@@ -84,6 +93,11 @@ Bundle::Unpacked Bundle::Unpack(std::string_view zip, const std::filesystem::pat
         if (zip_stat_t entry; !file.empty() && zip_stat(opened.get(), page.c_str(), 0, &entry) == 0)
             (*unpacked.stamps)[page] = {entry.crc, entry.size};
     }
+    // A page that could not be decoded would show nothing, and only once it is drawn: a downloaded bundle's are tried
+    // now, beside the game. The shipped ones are ours.
+    if (file.empty())
+        for (const auto& [page, png] : *unpacked.pages)
+            RequireDecodable(page, png);
     return unpacked;
 }
 

@@ -25,8 +25,9 @@ public:
         std::shared_ptr<std::map<std::string, std::string>> pages;
         std::shared_ptr<std::map<std::string, Stamp>> stamps; // The pages that it reads again from its file.
     };
-    // Throws when the bytes are not a sound bundle. A bundle read from a file that stays as it is, such as one that
-    // ships with the game, reads its pictures from there again whenever they are drawn, rather than keep them.
+    // Throws when the bytes are not a sound bundle; the pages of one without a file, a downloaded one, must decode as
+    // well. A bundle read from a file that stays as it is, such as one that ships with the game, reads its pictures
+    // from there again whenever they are drawn, rather than keep them.
     static Unpacked Unpack(std::string_view zip, const std::filesystem::path& file = {});
 
     Bundle(std::string name, Unpacked unpacked, const std::filesystem::path& file = {});

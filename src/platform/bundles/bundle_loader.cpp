@@ -18,6 +18,13 @@ void Cache(const std::filesystem::path& file, std::string_view zip) {
     }
 }
 
+// A copy that cannot be loaded would be read again, and fail again, at every load until a new version comes.
+void Drop(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::remove(file, error) && error)
+        Log::Warning("{} cannot be removed: {}", file.string(), error.message());
+}
+
 std::string NameIn(const std::string& link) {
     return std::filesystem::path(link).filename();
 }
@@ -77,6 +84,11 @@ Request<BundleLoader::Result> BundleLoader::ReadCached(const std::string& name, 
         const Result bundle = Mount(name, read, file.string(), {}, false);
         if (bundle)
             load.SetBytes(read.size, read.size);
+        else if (read.unpacked || !read.fault.empty())
+            Beside([file] {
+                Drop(file);
+                return true;
+            });
         opened.Finish(bundle);
     });
     return opened;
@@ -87,11 +99,14 @@ BundleLoader::Result BundleLoader::Mount(const std::string& name, const Unpackin
     Result bundle = unpacking.unpacked && !fresh ? FindLoaded(name) : nullptr;
     std::string fault = unpacking.fault;
     if (unpacking.unpacked && !bundle) {
-        // Its index and the sizes of its pages are read only here, as its pictures are mounted.
+        // Its index and the sizes of its pages are read only here, as its pictures are mounted, and then its tables.
         try {
             bundle = std::make_shared<Bundle>(name, std::move(*unpacking.unpacked), shipped);
+            if (shipped.empty() && checkDownload)
+                checkDownload(*bundle);
             loaded[name] = bundle;
         } catch (const std::runtime_error& error) {
+            bundle = nullptr;
             fault = error.what();
         }
     }

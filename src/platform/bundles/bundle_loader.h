@@ -41,6 +41,12 @@ public:
     // The bundle of that name if anyone still holds it.
     Result FindLoaded(const std::string& name) const;
 
+    // What a downloaded bundle must hold for the game to play with it, as its tables say: throws a runtime_error
+    // naming what is wrong. It is asked once, as the bundle is mounted; one that fails is a failed load, and its
+    // cached copy is dropped, so that the next load fetches it afresh.
+    using Check = std::function<void(const Bundle&)>;
+    void CheckDownloadsWith(Check check) { checkDownload = std::move(check); }
+
     // For tests: each reading or unpacking takes at least this long.
     void SlowDown(double secondsAPiece) { reading.SlowDown(secondsAPiece); }
 
@@ -79,5 +85,6 @@ private:
     std::map<std::string, Transfer<Result>> loading;
     std::map<std::string, std::weak_ptr<Bundle>> loaded;
     ReadBytes readFile;
+    Check checkDownload;
     Lane reading; // Last, so that it ends before what it uses.
 };

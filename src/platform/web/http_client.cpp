@@ -1,5 +1,6 @@
 #include "platform/web/http_client.h"
 
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "platform/answer.h"
 
@@ -17,7 +18,7 @@ constexpr long maxRedirects = 3;
 // The connections, which calls share.
 class HttpClient::Session {
 public:
-    Session() {
+    explicit Session(std::string serviceUrl) : serviceUrl(std::move(serviceUrl)) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
     }
@@ -47,9 +48,18 @@ public:
         return results.contains(easy) ? std::optional(results[easy]) : std::nullopt;
     }
 
+    // A host that cannot be found is said once: the game then plays as without the web, which it may also be.
+    void TellIfUnknown(CURLcode result) {
+        if (result == CURLE_COULDNT_RESOLVE_HOST && !std::exchange(isUnknownHostTold, true))
+            Log::Error("The web service {} cannot be found, as no host of that name is known: the game plays offline",
+                       serviceUrl);
+    }
+
 private:
+    std::string serviceUrl;
     CURLM* multi;
     std::map<CURL*, CURLcode> results;
+    bool isUnknownHostTold = false;
 };
 
 // One call and its answer.
@@ -82,6 +92,7 @@ public:
 
         if (!result)
             return std::nullopt;
+        session->TellIfUnknown(*result);
         if (result != CURLE_OK)
             return WebResponse{result == CURLE_OPERATION_TIMEDOUT ? WebError::Timeout : WebError::Network};
         long status = 0;
@@ -117,7 +128,7 @@ private:
 };
 
 HttpClient::HttpClient(std::string serviceUrl)
-    : serviceUrl(std::move(serviceUrl)), session(std::make_shared<Session>()) {}
+    : serviceUrl(serviceUrl), session(std::make_shared<Session>(std::move(serviceUrl))) {}
 
 void HttpClient::Send(Call call) {
     Routines::Start(this, Run(std::move(call)));

@@ -137,8 +137,9 @@ bool Store::IsOnItsWay(const std::string& key) {
 Routine Store::DeliverWhenPossible(Product product) {
     onItsWay.push_back(product.id);
     // Paid for and not yet there: the player is told at once, rather than left to wonder and pay again.
-    for (bool isTold = false; !StorePurchasesHandler::CanGrant(product.id); co_await NextFrame()) {
-        if (!isTold && MainGameController::IsGameActive() && StorePurchasesHandler::AwaitsTheTime(product.id))
+    for (bool isTold = false; !StorePurchasesHandler::CanGrant(product.id, product.note); co_await NextFrame()) {
+        if (!isTold && MainGameController::IsGameActive() &&
+            StorePurchasesHandler::AwaitsTheTime(product.id, product.note))
             isTold = PurchaseOnItsWayPopup::Open(product.id);
     }
     onItsWay.erase(std::ranges::find(onItsWay, product.id));

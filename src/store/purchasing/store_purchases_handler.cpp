@@ -56,6 +56,12 @@ void GrantMoney(const StoreItem& row) {
     PlayerData::DataResources().AddMoney(count, row.TypeMoney, false);
 }
 
+const AmberOffer* AmberOfferOf(std::string_view name) {
+    return name == Goods::firstEventOffer    ? &firstAmberOffer
+           : name == Goods::secondEventOffer ? &secondAmberOffer
+                                             : nullptr;
+}
+
 // The event whose offers are made. The shop may answer just after the season's end, and its planet is played on until
 // the next start.
 Ref<EventDataWrapper> OfferedEvent() {
@@ -84,29 +90,38 @@ std::optional<Sale> SaleIn(std::string_view note) {
     return sale.season == Sale::noSeason ? std::nullopt : std::optional(sale);
 }
 
-// Whether the schedule has the season still running or yet to come. One that the schedule does not know, as when it
-// could not be downloaded, may be over.
-bool IsSeasonOn(const Sale& sale) {
+// The season as the schedule states it; null while the schedule does not know it, as when it could not be downloaded
+// in this run.
+const SeasonInfo* ScheduledSeason(const Sale& sale) {
     const SeasonManager* const schedule = GameEventSystem::GetSeasonManager(sale.event);
     const SeasonInfo* const season = schedule ? schedule->GetSeason(sale.season) : nullptr;
-    return season && !season->IsFinished();
+    return season && season->IsDated() ? season : nullptr;
+}
+
+// The saved season that sold the offer, while it has not been settled.
+std::shared_ptr<SeasonData> UnsettledSeason(const Sale& sale) {
+    const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(sale.event);
+    const std::shared_ptr<SeasonData> season = event ? event->GetSeasonData(sale.season) : nullptr;
+    return season && season->Rank == SeasonData::unrewarded ? season : nullptr;
 }
 
 // Null once the season has ended, unless its planet is still played on in this run: nothing else could spend its
 // amber. A season that waits for its leaderboard has ended all the same, and one that has been settled is over.
 Ref<EventDataWrapper> EventOfSale(const Sale& sale) {
-    const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(sale.event);
-    const std::shared_ptr<SeasonData> season = event ? event->GetSeasonData(sale.season) : nullptr;
-    if (!season || season->Rank != SeasonData::unrewarded)
+    const std::shared_ptr<SeasonData> season = UnsettledSeason(sale);
+    if (!season)
         return nullptr;
+    const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(sale.event);
     const bool isPlayedOn = event.Get() == OfferedEvent().Get() && event->GetUnrewardedSeason() == season;
-    return isPlayedOn || IsSeasonOn(sale) ? event : nullptr;
+    const SeasonInfo* const scheduled = ScheduledSeason(sale);
+    return isPlayedOn || (scheduled && !scheduled->IsFinished()) ? event : nullptr;
 }
 
-const AmberOffer* AmberOfferOf(std::string_view name) {
-    return name == Goods::firstEventOffer    ? &firstAmberOffer
-           : name == Goods::secondEventOffer ? &secondAmberOffer
-                                             : nullptr;
+// Only the schedule can tell that a season which is not settled has ended, so until it is known the offer waits, as
+// the season's reward does: a start without the web never downloads it, however soon the web comes back.
+bool AwaitsTheSchedule(std::string_view name, std::string_view note) {
+    const std::optional<Sale> sale = AmberOfferOf(name) ? SaleIn(note) : std::nullopt;
+    return sale && UnsettledSeason(*sale) && !EventOfSale(*sale) && !ScheduledSeason(*sale);
 }
 
 double AmberOf(const AmberOffer& offer, const EventDataWrapper& event) {
@@ -161,19 +176,22 @@ void GrantExtras(const StoreItem& row, std::string_view note) {
 
 } // namespace
 
-bool StorePurchasesHandler::CanGrant(std::string_view id) {
+bool StorePurchasesHandler::CanGrant(std::string_view id, std::string_view note) {
     // Play starts only after the refund that follows a cloud restore.
     const bool isPlaying = MainGameController::IsGameActive() && PlayerData::IsInited() &&
                            PlayerData::DataResources().AreResourcesRestored();
     if (!isPlaying || PlayerData::GetCountSaves() == 0 || TutorialController::IsTutorialActive())
         return false;
-    return !AwaitsTheTime(id);
+    return !AwaitsTheTime(id, note);
 }
 
-bool StorePurchasesHandler::AwaitsTheTime(std::string_view id) {
+bool StorePurchasesHandler::AwaitsTheTime(std::string_view id, std::string_view note) {
     // Until the server has told the time, the clock stands at the last save: a bonus begun then may be over at once.
     const StoreItem* const row = StoreItems::GetByKey(id);
-    return row && DependsOnTheDate(*row) && !(SynchronizedTime::IsTimeSynced() && GameEventSystem::IsInitialized());
+    if (!row || !DependsOnTheDate(*row))
+        return false;
+    return !(SynchronizedTime::IsTimeSynced() && GameEventSystem::IsInitialized()) ||
+           AwaitsTheSchedule(row->Name, note);
 }
 
 std::string StorePurchasesHandler::SaleNote(std::string_view id) {

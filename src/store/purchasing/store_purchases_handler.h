@@ -9,11 +9,13 @@ namespace StorePurchasesHandler {
 // What a purchase of the product keeps with it: for an event's offer, the event and the season that sell it.
 std::string SaleNote(std::string_view id);
 
-// Whether all that the product gives could arrive, and be saved, now.
-bool CanGrant(std::string_view id);
-// Whether the product still waits for the server's time, or for the events that only that time can tell of.
-bool AwaitsTheTime(std::string_view id);
-// False only when the goods can never arrive: an event's offer whose season has been settled.
+// Whether all that the product gives could arrive, and be saved, now. `note` is what its purchase keeps.
+bool CanGrant(std::string_view id, std::string_view note);
+// Whether the product still waits for the server's time, or for the events that only that time can tell of: for an
+// event's offer, the schedule that says whether its season still runs.
+bool AwaitsTheTime(std::string_view id, std::string_view note);
+// False only when the goods can never arrive: an event's offer whose season is known to have ended, or has been
+// settled.
 bool CanDeliver(std::string_view id, std::string_view note);
 // Does nothing for an id that the catalogue lacks. An event's offer goes to the event and season in its note, or,
 // bought without one, to the event whose offers are made.

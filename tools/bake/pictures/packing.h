@@ -6,7 +6,8 @@
 namespace bake {
 
 constexpr int MaxPageSide = 2048;
-// An atlas of small pictures that one screen shows together may have pages this large, to draw them in one call.
+// An atlas of small pictures that one screen shows together may have pages this large, to draw them in one call. The
+// game refuses any picture larger than this (Pixels::largestSide).
 constexpr int LargestPageSide = 2 * MaxPageSide;
 // Pictures of which a screen shows only a few, such as creatures, may have pages this small, down to one a page.
 constexpr int SmallestPageSide = 256;
