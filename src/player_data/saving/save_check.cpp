@@ -1,4 +1,5 @@
 #include "player_data/saving/save_check.h"
+#include "player_data/saving/save_mends.h"
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -6,6 +7,7 @@
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/improvements_db.h"
 #include "game_data/tables/planets_db.h"
+#include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/planet_level_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
@@ -15,6 +17,9 @@
 #include <unordered_set>
 
 namespace {
+
+using SaveMends::Counted;
+using SaveMends::Mended;
 
 // Prizes land even on a full field, so a region may hold more than its room; but a field of ten times its room is past
 // anything a play has made, and no longer plays.
@@ -42,19 +47,10 @@ struct Chain {
     int regions;
 };
 
-std::string Counted(size_t count, std::string_view one, std::string_view many) {
-    return fmt::format("{} {}", count, count == 1 ? one : many);
-}
-
 template <class... Args>
 void Mended(const PlanetItem& planet, fmt::format_string<Args...> what, Args&&... args) {
     Log::Warning("The save is mended on planet {}: {}", planet.IdPlanet,
                  fmt::format(what, std::forward<Args>(args)...));
-}
-
-template <class... Args>
-void Mended(fmt::format_string<Args...> what, Args&&... args) {
-    Log::Warning("The save is mended: {}", fmt::format(what, std::forward<Args>(args)...));
 }
 
 bool IsRace(TypeRace race) {
@@ -262,4 +258,16 @@ void SaveCheck::Mend(SaveData& save) {
     }
     MatchMoneyBoxesToCurrencies(save.ResourcesData.MoneyBoxes);
     BoundWallet(save.ResourcesData);
+}
+
+// An entry names the version that ran, and the experiments that were active under it, each once: the first entry of a
+// version is the one that is read, and an experiment named twice would be wound up twice.
+void SaveCheck::Mend(HistorySaveData& history) {
+    if (const size_t dropped = SaveMends::DropRepeats(history.VersionsHistory, &VersionInfo::Version))
+        Mended("the history listed versions more than once, and {} repeats are dropped", dropped);
+    for (VersionInfo& version : history.VersionsHistory) {
+        if (const size_t dropped = SaveMends::DropRepeats(version.ActiveExperiments, std::identity()))
+            Mended("version {} listed experiments more than once, and {} repeats are dropped", version.Version,
+                   dropped);
+    }
 }
