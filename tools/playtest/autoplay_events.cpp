@@ -93,7 +93,7 @@ bool GoToTheEvent() {
     return true;
 }
 
-const Habit goToTheEvent(Urge::Errand, 2, GoToTheEvent);
+const Habit goToTheEvent(Urge::Errand, 0.5, GoToTheEvent);
 const Answer join("EventFirstOpenEventPlanetPopup",
                   [](Node& popup) { return IsVisitingEvents() && Tap(popup.Find("Join")); });
 const Habit buildAnew(Urge::Errand, 5, BuildAnew);
