@@ -305,14 +305,15 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
          },
          "dropped 2 entries of its collection", "/eventDatas/0/EventData/CreaturesCollectionList/4", nullptr},
         {"a season of a negative line", events,
-         [&](Json& document) { event(document)["SeasonsData"].push_back({{"IdSeason", -3}, {"Score", 10}}); },
+         [&](Json& document) {
+             event(document)["SeasonsData"].push_back({{"IdSeason", -3}, {"Score", 10}});
+         },
          "dropped 1 season of no line of a table or joined twice", "/eventDatas/0/EventData/SeasonsData/1", nullptr},
         {"a rank below the marks", events, [&](Json& document) { event(document)["SeasonsData"][0]["Rank"] = -7; },
          "-7 as the rank of a season are brought to -2", "/eventDatas/0/EventData/SeasonsData/0/Rank", -2},
         {"a negative score", events, [&](Json& document) { event(document)["SeasonsData"][0]["Score"] = -5; },
          "-5 points of a season are brought to 0", "/eventDatas/0/EventData/SeasonsData/0/Score", 0},
-        {"an int's worth of rebuilds", events,
-         [&](Json& document) { event(document)["AmountOfRestarts"] = INT_MAX; },
+        {"an int's worth of rebuilds", events, [&](Json& document) { event(document)["AmountOfRestarts"] = INT_MAX; },
          "2147483647 rebuilds of the planet are brought to 1000", "/eventDatas/0/EventData/AmountOfRestarts", 1000},
         {"a negative count of taps", events,
          [&](Json& document) { event(document)["StatisticData"]["EventClickCount"] = -4; },
@@ -321,8 +322,8 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
          [](Json& document) { document["MonetizationRebalanceModel"]["CountActive2x"] = -1; },
          "-1 double-coins videos are brought up to 0", "/MonetizationRebalanceModel/CountActive2x", 0},
         {"a quest that pays a billion diamonds", experiments,
-         [&](Json& document) { quest(document, 1)["RewardCount"] = 1e9; },
-         "and pays its table's 1", "/QuestsModel/CurrentPack/1/RewardCount", 1},
+         [&](Json& document) { quest(document, 1)["RewardCount"] = 1e9; }, "and pays its table's 1",
+         "/QuestsModel/CurrentPack/1/RewardCount", 1},
         {"a quest of no kind", experiments, [&](Json& document) { quest(document, 2)["Type"] = 99; },
          "dropped 1 quest of kinds that the tables do not know", "/QuestsModel/CurrentPack/5", nullptr},
         {"a negative count of paid spins", experiments,
@@ -418,8 +419,8 @@ TEST_F(CheckedGame, TheMiddleSaveWithAnUnknownCreatureStartsAndEarns) {
     EXPECT_NEAR(Wallet().Coins(), expected + 3 * Wallet().CoinsPerSecond()[0], 0.01);
 }
 
-// The save has creatures 0, 2 and 3 on the avians' field, which earn 1 + 7 + 15 amber a second, in their running season.
-// A creature of id 9999 would earn 2^10000 of it.
+// The save has creatures 0, 2 and 3 on the avians' field, which earn 1 + 7 + 15 amber a second, in their running
+// season. A creature of id 9999 would earn 2^10000 of it.
 TEST_F(CheckedGame, AnEventCreatureOutsideItsChainIsDroppedAtLoadAndTheAmberStaysSane) {
     prepareStore = [] {
         const std::string key = Constants::PrefsGameEventSystemDataSaveKey;

@@ -76,7 +76,7 @@ struct Case {
 // ---- Mutations ---------------------------------------------------------------------------------------------------
 
 // A day of the New Year season, in which its planet, its quests and its drops on the home planet all run. The other
-// cases play on the date that the run is given, in another event's season.
+// cases play on the run's date, in the avians' season.
 const std::string newYearDate = "2026-12-26T12:00";
 
 // Every value of a document, with the path to it.
@@ -268,9 +268,15 @@ public:
         if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("cannot make a pipe");
         const std::string errors = (folder / "errors.txt").string();
-        std::vector<std::string> arguments = {
-            options.playtest.string(), "--save", folder.string(), "--data-dir", (folder / "data").string(), "--seed",
-            std::to_string(seed),      "--date", date};
+        std::vector<std::string> arguments = {options.playtest.string(),
+                                              "--save",
+                                              folder.string(),
+                                              "--data-dir",
+                                              (folder / "data").string(),
+                                              "--seed",
+                                              std::to_string(seed),
+                                              "--date",
+                                              date};
         std::vector<char*> pointers;
         for (std::string& argument : arguments)
             pointers.push_back(argument.data());

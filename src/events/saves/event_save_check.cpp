@@ -104,7 +104,8 @@ void MendSeasons(TypeGameEvent type, EventData& record) {
     const size_t unknown = std::erase_if(seasons, [](const auto& season) { return season->IdSeason < 0; });
     const size_t repeats = SaveMends::DropRepeats(seasons, [](const auto& season) { return season->IdSeason; });
     if (unknown + repeats > 0)
-        Mended(type, "dropped {} of no line of a table or joined twice", Counted(unknown + repeats, "season", "seasons"));
+        Mended(type, "dropped {} of no line of a table or joined twice",
+               Counted(unknown + repeats, "season", "seasons"));
     for (const auto& season : seasons) {
         // A place below the marks is none that a reward wrote: the season is settled, as without a place, so that
         // nothing is paid for it twice.
@@ -128,16 +129,19 @@ void MendCounts(TypeGameEvent type, EventData& record) {
 // The counters of the season and of all seasons, which offers and analytics read.
 void MendStatistics(TypeGameEvent type, StatisticData& counts) {
     constexpr int most = std::numeric_limits<int>::max();
-    for (auto [count, what] : {std::pair{&counts.AllSeasonsAmountOfFirstCreatures, "eggs put on the field in all"},
-                               std::pair{&counts.AllSeasonsAmountOfRestartsEvent, "rebuilds in all"},
-                               std::pair{&counts.EventAdInterstitialWatched, "advertisements watched"},
-                               std::pair{&counts.EventAdRewardWatched, "videos watched"},
-                               std::pair{&counts.EventClickCount, "taps counted"},
-                               std::pair{&counts.EventFirstInSessionCount, "runs with the planet opened"},
-                               std::pair{&counts.EventOpenCount, "openings of the planet"},
-                               std::pair{&counts.EventSessionCount, "runs counted"},
-                               std::pair{&counts.EventShareCount, "shares"},
-                               std::pair{&counts.SeasonsCount, "seasons counted"}})
+    const std::pair<int*, const char*> counters[] = {
+        {&counts.AllSeasonsAmountOfFirstCreatures, "eggs put on the field in all"},
+        {&counts.AllSeasonsAmountOfRestartsEvent, "rebuilds in all"},
+        {&counts.EventAdInterstitialWatched, "advertisements watched"},
+        {&counts.EventAdRewardWatched, "videos watched"},
+        {&counts.EventClickCount, "taps counted"},
+        {&counts.EventFirstInSessionCount, "runs with the planet opened"},
+        {&counts.EventOpenCount, "openings of the planet"},
+        {&counts.EventSessionCount, "runs counted"},
+        {&counts.EventShareCount, "shares"},
+        {&counts.SeasonsCount, "seasons counted"},
+    };
+    for (const auto& [count, what] : counters)
         Bound(type, *count, 0, most, what);
     Bound(type, counts.SpentDiamonds, 0.0, std::numeric_limits<double>::max(), "diamonds spent in the store");
     // Until the collection is first completed this holds -1, and then the seconds that were left.
@@ -150,8 +154,7 @@ void MendStatistics(TypeGameEvent type, StatisticData& counts) {
 // An event of the table is checked against its row. One that the table has dropped keeps its record, which is never
 // played again, and is held only to its sizes and counts.
 void SaveCheck::Mend(GameEventSystemData& events) {
-    if (const size_t dropped =
-            SaveMends::DropRepeats(events.eventDatas, &GameEventSystemDataItem::TypeGameEvent))
+    if (const size_t dropped = SaveMends::DropRepeats(events.eventDatas, &GameEventSystemDataItem::TypeGameEvent))
         SaveMends::Mended("it listed events more than once, and {} repeats are dropped", dropped);
     for (GameEventSystemDataItem& item : events.eventDatas) {
         const TypeGameEvent type = item.TypeGameEvent;

@@ -161,7 +161,8 @@ void MendNewYear(NewYearFeaturesModel& model) {
     SaveMends::BoundNotNegative(model.SpecialCurrencyCount, "of the special currency");
     MendDrops(model);
 
-    const size_t unknown = std::erase_if(model.UpgradesData, [](const auto& each) { return !IsNamed(each.UpgradeType); });
+    const size_t unknown =
+        std::erase_if(model.UpgradesData, [](const auto& each) { return !IsNamed(each.UpgradeType); });
     const size_t repeats = SaveMends::DropRepeats(model.UpgradesData, &NewYearUpgradeData::UpgradeType);
     if (unknown + repeats > 0)
         Mended("dropped {} of no kind or listed twice", Counted(unknown + repeats, "upgrade", "upgrades"));
