@@ -430,8 +430,9 @@ TEST_F(CheckedGame, AnEventCreatureOutsideItsChainIsDroppedAtLoadAndTheAmberStay
     const Mends mends;
     Start("event");
     ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
-    ASSERT_EQ(mends.lines.size(), 1u);
-    EXPECT_NE(mends.lines[0].find("in event 3: dropped 1 creature outside its chain of 8"), std::string::npos);
+    const std::string said = fmt::format("{}", fmt::join(mends.lines, "\n"));
+    EXPECT_EQ(mends.lines.size(), 1u) << said;
+    EXPECT_NE(said.find("in event 3: dropped 1 creature outside its chain of 8"), std::string::npos) << said;
 
     const Ref<CommonEventController> planet = GameEventSystem::GetGameEventController(TypeGameEvent::Avian);
     const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(TypeGameEvent::Avian);
