@@ -27,20 +27,18 @@ constexpr int mostEggs = 100'000;
 // The largest whole number that a double holds exactly: scores go to the leaderboards as whole numbers.
 constexpr double mostScore = static_cast<double>(uint64_t{1} << 53);
 
-template <class... Args>
-void Mended(TypeGameEvent type, fmt::format_string<Args...> what, Args&&... args) {
-    Log::Warning("The save is mended in event {}: {}", static_cast<int>(type),
-                 fmt::format(what, std::forward<Args>(args)...));
+std::string In(TypeGameEvent type) {
+    return fmt::format(" in event {}", static_cast<int>(type));
 }
 
-// Every count of one event, named for its warning.
+template <class... Args>
+void Mended(TypeGameEvent type, fmt::format_string<Args...> what, Args&&... args) {
+    SaveMends::MendedIn(In(type), what, std::forward<Args>(args)...);
+}
+
 template <class Number>
 void Bound(TypeGameEvent type, Number& value, Number least, Number most, std::string_view what) {
-    if (value >= least && value <= most)
-        return;
-    const Number within = std::clamp(value, least, most);
-    Mended(type, "{} {} are brought to {}", value, what, within);
-    value = within;
+    SaveMends::Bound(value, least, most, what, In(type));
 }
 
 // The creatures of the event's chain: as many as its row says.

@@ -49,8 +49,7 @@ struct Chain {
 
 template <class... Args>
 void Mended(const PlanetItem& planet, fmt::format_string<Args...> what, Args&&... args) {
-    Log::Warning("The save is mended on planet {}: {}", planet.IdPlanet,
-                 fmt::format(what, std::forward<Args>(args)...));
+    SaveMends::MendedIn(fmt::format(" on planet {}", planet.IdPlanet), what, std::forward<Args>(args)...);
 }
 
 bool IsRace(TypeRace race) {
@@ -196,26 +195,14 @@ void MatchMoneyBoxesToCurrencies(std::vector<std::shared_ptr<MoneyBoxData>>& box
     boxes = std::move(matched);
 }
 
-void Bound(uint64_t& count, uint64_t most, std::string_view what) {
-    if (count <= most)
-        return;
-    Mended("{} {} are brought down to {}", count, what, most);
-    count = most;
-}
-
-void BoundNotNegative(double& amount, std::string_view what) {
-    if (amount >= 0)
-        return;
-    Mended("{} {} are brought up to 0", amount, what);
-    amount = 0;
-}
-
 void BoundWallet(PlayerResourcesData& wallet) {
+    using SaveMends::Bound;
+    using SaveMends::BoundNotNegative;
     const auto safe = static_cast<uint64_t>(PlayerResourcesDataWrapper::diamondSafeCapacity);
-    Bound(wallet.Diamonds, mostDiamonds, "diamonds");
-    Bound(wallet.DiamondsInSafe, safe, "diamonds in the safe");
+    Bound(wallet.Diamonds, uint64_t{0}, mostDiamonds, "diamonds");
+    Bound(wallet.DiamondsInSafe, uint64_t{0}, safe, "diamonds in the safe");
     SpendedResourcesForUpgrades& spent = wallet.SpendedResourcesForUpgrades;
-    Bound(spent.SpendDiamondsForUpgrades, mostDiamonds, "diamonds spent on upgrades");
+    Bound(spent.SpendDiamondsForUpgrades, uint64_t{0}, mostDiamonds, "diamonds spent on upgrades");
     BoundNotNegative(spent.SpendMoneyForUpgrades, "coins spent on upgrades");
     for (double& coins : spent.SpendCoinsForUpgrades)
         BoundNotNegative(coins, "coins of one currency spent on upgrades");

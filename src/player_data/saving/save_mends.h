@@ -17,26 +17,32 @@ inline std::string Counted(size_t count, std::string_view one, std::string_view 
     return fmt::format("{} {}", count, count == 1 ? one : many);
 }
 
+// `where` says where in the document the mend was made, as " on planet 3", or nothing for the document as a whole.
+template <class... Args>
+void MendedIn(std::string_view where, fmt::format_string<Args...> what, Args&&... args) {
+    Log::Warning("The save is mended{}: {}", where, fmt::format(what, std::forward<Args>(args)...));
+}
+
 template <class... Args>
 void Mended(fmt::format_string<Args...> what, Args&&... args) {
-    Log::Warning("The save is mended: {}", fmt::format(what, std::forward<Args>(args)...));
+    MendedIn("", what, std::forward<Args>(args)...);
 }
 
 // A number that play keeps within `least` and `most`.
 template <class Number>
-void Bound(Number& value, Number least, Number most, std::string_view what) {
+void Bound(Number& value, Number least, Number most, std::string_view what, std::string_view where = {}) {
     if (value >= least && value <= most)
         return;
     const Number within = std::clamp(value, least, most);
-    Mended("{} {} are brought to {}", value, what, within);
+    MendedIn(where, "{} {} are brought to {}", value, what, within);
     value = within;
 }
 
 template <class Number>
-void BoundNotNegative(Number& value, std::string_view what) {
+void BoundNotNegative(Number& value, std::string_view what, std::string_view where = {}) {
     if (value >= 0)
         return;
-    Mended("{} {} are brought up to 0", value, what);
+    MendedIn(where, "{} {} are brought up to 0", value, what);
     value = 0;
 }
 
