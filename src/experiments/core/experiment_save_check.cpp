@@ -3,6 +3,7 @@
 
 #include "engine/core/names.h"
 #include "experiments/core/experiment_data.h"
+#include "experiments/double_coins/double_coins_popup_experiment.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/constants.h"
 #include "player_data/saving/save_check.h"
@@ -13,6 +14,8 @@ namespace {
 using SaveMends::Counted;
 using SaveMends::Mended;
 
+// The wheel's first opening is 0 before it, 1 on its own, and this after the narrator's step.
+constexpr int firstOpeningAfterTheNarrator = 2;
 // A setting of an experiment counts seconds, or things a player gets: a day of it is past what any build has set.
 constexpr double mostOfASetting = 24 * 3600;
 
@@ -106,7 +109,8 @@ void MendRebalance(MonetizationRebalanceModel& model) {
     Setting(model.UpTime2x, plain.UpTime2x, "seconds of double coins a video");
     // The sixth video of a run pays diamonds: a count below 0 would pay them at the next.
     NotNegative({{&model.CountActive2x, "double-coins videos"}, {&model.CountDay, "offer days"}});
-    SaveMends::Bound(model.TypeView, 0, 2, "as the face of the double-coins popup");
+    SaveMends::Bound(model.TypeView, static_cast<int>(DoubleCoinsPopupExperiment::Running),
+                     static_cast<int>(DoubleCoinsPopupExperiment::EndShown), "as the face of the double-coins popup");
 }
 
 void MendSinks(NewCurrencySinksModel& model) {
@@ -127,7 +131,8 @@ void MendRoulette(TransferRouletteModel& model) {
                  {&model.CountFreeSpins, "free spins"},
                  {&model.CountPaidSpins, "paid spins"},
                  {&model.CountRewardSpins, "video spins"}});
-    SaveMends::Bound(model.OpenRouletteAfterProfessorStep, 0, 2, "as the wheel's first opening");
+    SaveMends::Bound(model.OpenRouletteAfterProfessorStep, 0, firstOpeningAfterTheNarrator,
+                     "as the wheel's first opening");
 }
 
 // The drops of the special currency lie on owned planets, in their regions, no more than a region holds.
