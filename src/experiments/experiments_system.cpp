@@ -9,6 +9,7 @@
 #include "player_data/player_data.h"
 #include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
+#include "player_data/saving/save_check.h"
 #include "player_data/saving/save_controller.h"
 
 namespace {
@@ -106,6 +107,7 @@ void ExperimentsSystem::LoadSaves() {
     experimentData.reset();
     experimentData =
         SaveController::LoadPrefData<ExperimentData>(Constants::PrefsExperimentDataSaveKey).value_or(ExperimentData());
+    SaveCheck::Mend(*experimentData);
 }
 
 void ExperimentsSystem::Destroy() {

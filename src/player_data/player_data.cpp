@@ -14,6 +14,7 @@
 #include "platform/storage/preference_store.h"
 #include "player_data/clock/player_timers_data_wrapper.h"
 #include "player_data/clock/time_controller.h"
+#include "player_data/cloud/android_cloud_save_model.h"
 #include "player_data/cloud/social_services_initializer.h"
 #include "player_data/saving/migrations.h"
 #include "player_data/saving/save_check.h"
@@ -145,12 +146,22 @@ bool PlayerData::Init() {
     });
 }
 
-void PlayerData::CheckSave(const SaveData& save) {
-    // A copy of its own, since the records that it shares with the original are mended too.
-    SaveData copy;
-    Archive::Read(Archive::Write(save), copy);
-    copy.UpdateSave();
-    Prepare(copy);
+void PlayerData::CheckSave(const AndroidCloudSaveModel& documents) {
+    // Copies of their own, since the records that they share with the originals are mended too.
+    const auto copyOf = [](const auto& document) {
+        std::decay_t<decltype(document)> copy;
+        Archive::Read(Archive::Write(document), copy);
+        return copy;
+    };
+    SaveData save = copyOf(documents.PlayerSave);
+    save.UpdateSave();
+    Prepare(save);
+    HistorySaveData history = copyOf(documents.HistorySaveData);
+    SaveCheck::Mend(history);
+    GameEventSystemData events = copyOf(documents.EventData);
+    SaveCheck::Mend(events);
+    ExperimentData experiments = copyOf(documents.ExperimentData);
+    SaveCheck::Mend(experiments);
 }
 
 bool PlayerData::IsInited() {

@@ -14,6 +14,7 @@ class PlayerTimersDataWrapper;
 class PlayerVideoAdsDataWrapper;
 class PlayerVideoAdsDataWrapper;
 class SaveManagerBase;
+struct AndroidCloudSaveModel;
 struct SaveData;
 
 // The root of the player's state: it loads the save documents, builds the wrappers through which the game reads and
@@ -25,9 +26,9 @@ public:
     static bool LoadSaves();
     static bool Init();
     static bool IsInited();
-    // Throws, naming the fault, where a save that could be read makes no sense to play, as Init would; it warns of
-    // what Init would mend. Changes nothing, so that a copy from elsewhere can be checked before it is stored.
-    static void CheckSave(const SaveData& save);
+    // Throws, naming the fault, where documents that could be read make no sense to play, as loading would; it warns
+    // of what loading would mend. Changes nothing, so that a copy from elsewhere can be checked before it is stored.
+    static void CheckSave(const AndroidCloudSaveModel& documents);
 
     // A handler that is added when the data is already there runs at once, and is not kept.
     class InitedEvent : public Event<> {

@@ -1,6 +1,9 @@
 #include "engine/core/archive.h"
+#include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/ui/text.h"
+#include "events/game_event_system.h"
+#include "events/saves/event_data_wrapper.h"
 #include "field/currency_change_controller.h"
 #include "game_data/tables/improvements_db.h"
 #include "platform/games/games_service.h"
@@ -205,6 +208,40 @@ TEST_F(Cloud, ARestoreThatFailsLeavesTheGameAndItsSlotAsTheyWere) {
         EXPECT_NE(SaveController::GetSaveBytes(), before);
     }
     EXPECT_EQ(Get("good"), AnotherGame());
+}
+
+// A copy whose documents need only a mend is taken as it came, and mended at the start after, as the game's own would
+// be: an event creature outside its chain, which would make its amber endless, is dropped then.
+TEST_F(Cloud, ARestoredEventDocumentIsMendedAtTheNextStart) {
+    Start("event");
+    SignIn();
+    AndroidCloudSaveModel model;
+    Archive::Read(Archive::Write(Document()), model.PlayerSave);
+    model.PlayerSave.SaveCount = 77;
+    const std::string key = Constants::PrefsGameEventSystemDataSaveKey;
+    Archive::Read(*SaveController::LoadJson(key), model.EventData);
+    model.EventData.Find(TypeGameEvent::Avian)
+        ->Creatures.push_back(std::make_shared<GameEvents::CreatureItem>(GameEvents::CreatureItem{.Id = 9999}));
+    Put("stray creature", model.ToBytes());
+    std::vector<std::string> mends;
+    const Log::Handler handler([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning && line.starts_with("The save is mended"))
+            mends.push_back(line);
+    });
+
+    SocialServicesInitializer::LoadFromSlot("stray creature");
+    Play(0.2);
+    ASSERT_TRUE(Engine::WantsToQuit());
+    EXPECT_EQ(std::exchange(mends, {}).size(), 1u);
+    EXPECT_NE(SaveController::LoadJson(key)->find("9999"), std::string::npos);
+
+    Restart();
+    ASSERT_EQ(mends.size(), 1u);
+    EXPECT_NE(mends[0].find("in event 3: dropped 1 creature outside its chain of 8"), std::string::npos);
+    const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(TypeGameEvent::Avian);
+    ASSERT_EQ(event->GetCreatures().size(), 3u);
+    event->AmberPerSecond().Calculate();
+    EXPECT_EQ(static_cast<double>(event->AmberPerSecond()), 1 + 7 + 15);
 }
 
 TEST_F(Cloud, ARestoreThatIsCancelledIgnoresItsAnswer) {

@@ -2,7 +2,11 @@
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/screens.h"
+#include "events/game_event_system.h"
+#include "events/planet/common_event_controller.h"
+#include "events/saves/event_data_wrapper.h"
 #include "game_data/economy/balance.h"
+#include "player_data/cloud/android_cloud_save_model.h"
 #include "player_data/constants.h"
 #include "player_data/records/save_data.h"
 #include "player_data/saving/plain_documents.h"
@@ -12,8 +16,11 @@
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "support/game_fixture.h"
 #include "support/player_fixture.h"
+#include "ui/popups/popup_system.h"
 
 #include <climits>
+#include <filesystem>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -62,7 +69,7 @@ protected:
     }
 };
 
-std::shared_ptr<CreatureItem> Creature(int id, int idRegion) {
+std::shared_ptr<CreatureItem> HomeCreature(int id, int idRegion) {
     return std::make_shared<CreatureItem>(id, idRegion, MyVector3(), true, false);
 }
 
@@ -87,7 +94,7 @@ TEST_F(CheckedSave, WhatNoPlayCouldWriteIsMendedWithOneWarning) {
     };
     const Case cases[] = {
         {"a creature that the tables do not know",
-         [](SaveData& save) { HomeOf(save).PlanetResourceData.Cretures.push_back(Creature(999, 0)); },
+         [](SaveData& save) { HomeOf(save).PlanetResourceData.Cretures.push_back(HomeCreature(999, 0)); },
          "dropped 1 creature that the tables do not know",
          [&](PlanetItem& home) {
              EXPECT_EQ(home.PlanetResourceData.Cretures.size(), creatures);
@@ -108,7 +115,7 @@ TEST_F(CheckedSave, WhatNoPlayCouldWriteIsMendedWithOneWarning) {
         {"a creature and a box in regions that do not exist",
          [&](SaveData& save) {
              PlanetResourceData& field = HomeOf(save).PlanetResourceData;
-             field.Cretures.push_back(Creature(cat, 7));
+             field.Cretures.push_back(HomeCreature(cat, 7));
              field.StoreBoxes.push_back(std::make_shared<StoreBoxItem>(StoreBoxItem{.IdCat = cat, .IdRegion = -2}));
          },
          "moved 2 creatures and boxes out of the regions into their creatures' regions",
@@ -177,7 +184,7 @@ TEST_F(CheckedSave, AbsurdCountsAreBroughtWithinTheTables) {
     const auto edit = [](SaveData& save) {
         PlanetItem& home = HomeOf(save);
         for (int count = 0; count < 20'000; ++count)
-            home.PlanetResourceData.Cretures.push_back(Creature(0, 0));
+            home.PlanetResourceData.Cretures.push_back(HomeCreature(0, 0));
         std::vector<RegionInfo>& regions = home.PlanetProgressData.OpenedRegions;
         regions = std::vector<RegionInfo>(5'000, regions.at(0));
         regions[1].OpenedCreatures.resize(5'000);
@@ -245,13 +252,121 @@ TEST_F(CheckedSave, LevelsFollowOneAnotherHoweverManyTheBarHolds) {
 
 TEST_F(CheckedSave, ACopyFromTheCloudIsCheckedWithoutAChange) {
     Start("middle");
-    SaveData copy = Document();
-    PlanetResourceData& field = HomeOf(copy).PlanetResourceData;
-    field.Cretures.push_back(Creature(999, 0));
+    AndroidCloudSaveModel copy;
+    copy.PlayerSave = Document();
+    PlanetResourceData& field = HomeOf(copy.PlayerSave).PlanetResourceData;
+    field.Cretures.push_back(HomeCreature(999, 0));
     const Mends mends;
     PlayerData::CheckSave(copy);
     EXPECT_EQ(mends.lines.size(), 1u);
     EXPECT_EQ(field.Cretures.back()->Id, 999);
+}
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct DocumentCase {
+    const char* name;
+    const char* key;
+    std::function<void(Json&)> edit;
+    const char* warning;
+    // Where the mended value lies in the document as the game saves it again, and what it is.
+    const char* pointer;
+    Json mended;
+};
+
+} // namespace
+
+// The events', the experiments' and the history's documents are held to the rule of the main one.
+TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
+    const auto event = [](Json& document) -> Json& { return document["eventDatas"][0]["EventData"]; };
+    const auto creature = [](int id) { return Json{{"Id", id}, {"Position", {{"x", 0}, {"y", 0}, {"z", 0}}}}; };
+    const auto quest = [](Json& document, int index) -> Json& {
+        return document["QuestsModel"]["CurrentPack"][static_cast<size_t>(index)];
+    };
+    const char* events = "GameEventSysyemDataSaveKey";
+    const char* experiments = "ExperimnetDataSaveKey";
+    const DocumentCase cases[] = {
+        {"an event creature outside its chain", events,
+         [&](Json& document) { event(document)["Creatures"].push_back(creature(9999)); },
+         "in event 3: dropped 1 creature outside its chain of 8", "/eventDatas/0/EventData/Creatures/3", nullptr},
+        {"an event field of 150,000 creatures", events,
+         [&](Json& document) {
+             event(document)["Eggs"] = Json::array();
+             for (int count = 0; count < 150'000; ++count)
+                 event(document)["Creatures"].push_back(creature(count % 2));
+         },
+         "its field held 150003 creatures, and kept the best 160", "/eventDatas/0/EventData/Creatures/160", nullptr},
+        {"a collection of an unknown creature and a repeat", events,
+         [&](Json& document) {
+             event(document)["CreaturesCollectionList"].push_back({{"Id", 99}});
+             event(document)["CreaturesCollectionList"].push_back({{"Id", 2}});
+         },
+         "dropped 2 entries of its collection", "/eventDatas/0/EventData/CreaturesCollectionList/4", nullptr},
+        {"a season of a negative line", events,
+         [&](Json& document) {
+             event(document)["SeasonsData"].push_back({{"IdSeason", -3}, {"Score", 10}});
+         },
+         "dropped 1 season of no line of a table or joined twice", "/eventDatas/0/EventData/SeasonsData/1", nullptr},
+        {"a rank below the marks", events, [&](Json& document) { event(document)["SeasonsData"][0]["Rank"] = -7; },
+         "-7 as the rank of a season are brought to -2", "/eventDatas/0/EventData/SeasonsData/0/Rank", -2},
+        {"a negative score", events, [&](Json& document) { event(document)["SeasonsData"][0]["Score"] = -5; },
+         "-5 points of a season are brought to 0", "/eventDatas/0/EventData/SeasonsData/0/Score", 0},
+        {"an int's worth of rebuilds", events, [&](Json& document) { event(document)["AmountOfRestarts"] = INT_MAX; },
+         "2147483647 rebuilds of the planet are brought to 1000", "/eventDatas/0/EventData/AmountOfRestarts", 1000},
+        {"a negative count of taps", events,
+         [&](Json& document) { event(document)["StatisticData"]["EventClickCount"] = -4; },
+         "-4 taps counted are brought to 0", "/eventDatas/0/EventData/StatisticData/EventClickCount", 0},
+        {"a negative count of double-coins videos", experiments,
+         [](Json& document) { document["MonetizationRebalanceModel"]["CountActive2x"] = -1; },
+         "-1 double-coins videos are brought up to 0", "/MonetizationRebalanceModel/CountActive2x", 0},
+        {"a quest that pays a billion diamonds", experiments,
+         [&](Json& document) { quest(document, 1)["RewardCount"] = 1e9; }, "and pays its table's 1",
+         "/QuestsModel/CurrentPack/1/RewardCount", 1},
+        {"a quest of no kind", experiments, [&](Json& document) { quest(document, 2)["Type"] = 99; },
+         "dropped 1 quest of kinds that the tables do not know", "/QuestsModel/CurrentPack/5", nullptr},
+        {"a negative count of paid spins", experiments,
+         [](Json& document) { document["NewCurrencySinksModel"]["SpinsNumber"] = -3; },
+         "-3 paid spins are brought up to 0", "/NewCurrencySinksModel/SpinsNumber", 0},
+        {"a version listed twice", "PlayersHistoryData",
+         [](Json& document) { document["VersionsHistory"].push_back(document["VersionsHistory"][0]); },
+         "the history listed versions more than once, and 1 repeats are dropped", "/VersionsHistory/2", nullptr},
+    };
+    for (const DocumentCase& each : cases) {
+        PlainDocuments::Import("tests/saves/event_quests");
+        Json document = Json::parse(*SaveController::LoadJson(each.key));
+        each.edit(document);
+        SaveController::SaveJson(each.key, document.dump());
+        const Mends mends;
+        Start();
+        const std::string said = fmt::format("{}", fmt::join(mends.lines, "\n"));
+        EXPECT_EQ(mends.lines.size(), 1u) << each.name << ": " << said;
+        EXPECT_NE(said.find(each.warning), std::string::npos) << each.name << ": " << said;
+        PlayerData::Save();
+        Play(0.1);
+        const Json saved = Json::parse(*SaveController::LoadJson(each.key));
+        const Json::json_pointer at(each.pointer);
+        if (each.mended.is_null())
+            EXPECT_FALSE(saved.contains(at)) << each.name;
+        else
+            EXPECT_EQ(saved.value(at, Json()), each.mended) << each.name;
+        Stop();
+    }
+}
+
+// What a play wrote is what it plays on: none of the fixtures needs a mend.
+TEST_F(CheckedSave, NoSaveThatPlayWroteIsMended) {
+    for (const auto& folder : std::filesystem::directory_iterator("tests/saves")) {
+        const std::string name = folder.path().filename().string();
+        if (name == "unreadable" || name == "newer_version")
+            continue;
+        PlainDocuments::Import(folder.path());
+        const Mends mends;
+        Start();
+        EXPECT_EQ(mends.lines, std::vector<std::string>()) << name;
+        Stop();
+    }
 }
 
 namespace {
@@ -285,7 +400,7 @@ TEST_F(CheckedGame, TheMiddleSaveWithAnUnknownCreatureStartsAndEarns) {
     Start("middle", [&](SaveData& save) {
         std::vector<std::shared_ptr<CreatureItem>>& creatures = HomeOf(save).PlanetResourceData.Cretures;
         std::ranges::transform(creatures, std::back_inserter(plain), &CreatureItem::Id);
-        creatures.insert(creatures.begin() + 2, Creature(999, 0));
+        creatures.insert(creatures.begin() + 2, HomeCreature(999, 0));
         // No time away, whose money box would hold the game up.
         save.LastSaveSynchronized = date + Time::Real();
     });
@@ -302,4 +417,33 @@ TEST_F(CheckedGame, TheMiddleSaveWithAnUnknownCreatureStartsAndEarns) {
         Application(), [&](double amount, TypeMoney type) { expected += type == TypeMoney::Coin ? amount : 0; });
     Play(3.5);
     EXPECT_NEAR(Wallet().Coins(), expected + 3 * Wallet().CoinsPerSecond()[0], 0.01);
+}
+
+// The save has creatures 0, 2 and 3 on the avians' field, which earn 1 + 7 + 15 amber a second, in their running
+// season. A creature of id 9999 would earn 2^10000 of it.
+TEST_F(CheckedGame, AnEventCreatureOutsideItsChainIsDroppedAtLoadAndTheAmberStaysSane) {
+    prepareStore = [] {
+        const std::string key = Constants::PrefsGameEventSystemDataSaveKey;
+        SaveController::SaveJson(key, ReplaceAll(*SaveController::LoadJson(key), R"("Creatures": [)",
+                                                 R"("Creatures": [{"Id": 9999, "Position": {"x": 0, "y": 0}}, )"));
+    };
+    const Mends mends;
+    Start("event");
+    ASSERT_TRUE(PlayUntil(GameEventSystem::IsInitialized));
+    const std::string said = fmt::format("{}", fmt::join(mends.lines, "\n"));
+    EXPECT_EQ(mends.lines.size(), 1u) << said;
+    EXPECT_NE(said.find("in event 3: dropped 1 creature outside its chain of 8"), std::string::npos) << said;
+
+    const Ref<CommonEventController> planet = GameEventSystem::GetGameEventController(TypeGameEvent::Avian);
+    const Ref<EventDataWrapper> event = GameEventSystem::GetGameEventData(TypeGameEvent::Avian);
+    planet->OpenPlanet();
+    ASSERT_TRUE(PlayUntil([&] { return planet->IsPlanetShown(); }));
+    PlayUntil([] {
+        PopupSystem::Instance().CloseAll();
+        return PopupSystem::Instance().GetAmountActivePopups() == 0;
+    });
+    EXPECT_EQ(event->GetCreatures().size(), 3u);
+    const double before = event->Amber();
+    Play(10.5);
+    EXPECT_NEAR(event->Amber() - before, 10 * (1 + 7 + 15), 23);
 }

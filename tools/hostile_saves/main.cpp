@@ -1,6 +1,7 @@
-// Plays saves that no play could write: the fixture saves with numbers pushed to their limits, values of the wrong
-// kind, keys dropped and lists cut or grown. Each must either play (start, a little play, a restart) without a crash,
-// a hang or a fault, or be refused to the report screen with its documents as they were. Every case follows from the
+// Plays saves that no play could write: the fixture saves with every document changed, numbers pushed to their limits,
+// values of the wrong kind, keys dropped and lists cut or grown. Each must either play (start, a little play on the
+// home field and now and then on the running event's, a restart) without a crash, a hang or a fault, or be refused to
+// the report screen with its documents as they were. Every case follows from the
 // seed and its number alone, and a failed one is kept as a folder that glimmerfen-playtest --save replays.
 
 #include <CLI/CLI.hpp>
@@ -66,12 +67,17 @@ struct Mutation {
 struct Case {
     int number = 0;
     uint64_t playSeed = 0;
+    std::string date;
     const Fixture* fixture = nullptr;
     std::vector<std::pair<std::string, Json>> documents;
     std::vector<Mutation> mutations;
 };
 
 // ---- Mutations ---------------------------------------------------------------------------------------------------
+
+// A day of the New Year season, in which its planet, its quests and its drops on the home planet all run. The other
+// cases play on the run's date, in the avians' season.
+const std::string newYearDate = "2026-12-26T12:00";
 
 // Every value of a document, with the path to it.
 void Collect(Json& value, const std::string& path, std::vector<std::pair<std::string, Json*>>& into) {
@@ -122,10 +128,8 @@ Json OtherKind(const Json& value, Chance& chance) {
     }
 }
 
-bool Mutate(std::vector<std::pair<std::string, Json>>& documents, Chance& chance, Mutation& mutation) {
-    // Data holds most of what a player has; the other documents are smaller and less often touched.
-    const size_t which = chance.OneIn(3) ? chance.Below(documents.size()) : 0;
-    auto& [key, document] = documents[which];
+bool Mutate(std::pair<std::string, Json>& changed, Chance& chance, Mutation& mutation) {
+    auto& [key, document] = changed;
     std::vector<std::pair<std::string, Json*>> values;
     Collect(document, "", values);
     // Each field as likely as another, however many times a list repeats it: the positions of a field's creatures
@@ -214,19 +218,29 @@ bool Mutate(std::vector<std::pair<std::string, Json>>& documents, Chance& chance
     }
 }
 
-Case MakeCase(const std::vector<Fixture>& fixtures, uint64_t seed, int number) {
+// Every document of the fixture is changed at least once. Data holds most of what a player has, and takes most of the
+// changes beyond those.
+Case MakeCase(const std::vector<Fixture>& fixtures, uint64_t seed, int number, const std::string& date) {
     Chance chance(seed * 1'000'003 + static_cast<uint64_t>(number));
     Case made;
     made.number = number;
     made.playSeed = chance.Next() % 1'000'000;
     made.fixture = &chance.Of(fixtures);
     made.documents = made.fixture->documents;
-    const size_t count = 1 + chance.Below(4);
-    for (int tries = 0; made.mutations.size() < count && tries < 20; ++tries) {
-        Mutation mutation;
-        if (Mutate(made.documents, chance, mutation))
-            made.mutations.push_back(std::move(mutation));
-    }
+    made.date = chance.OneIn(3) ? newYearDate : date;
+    const auto change = [&](size_t which) {
+        for (int tries = 0; tries < 20; ++tries) {
+            Mutation mutation;
+            if (Mutate(made.documents[which], chance, mutation)) {
+                made.mutations.push_back(std::move(mutation));
+                return;
+            }
+        }
+    };
+    for (size_t which = 0; which < made.documents.size(); ++which)
+        change(which);
+    for (size_t more = chance.Below(3); more > 0; --more)
+        change(chance.OneIn(3) ? chance.Below(made.documents.size()) : 0);
     return made;
 }
 
@@ -247,15 +261,22 @@ struct Options {
 // The playtest as a process of its own, with a pipe each way. Its error output goes to a file.
 class Game {
 public:
-    Game(const Options& options, const fs::path& folder, uint64_t seed, Clock::time_point deadline)
+    Game(const Options& options, const fs::path& folder, uint64_t seed, const std::string& date,
+         Clock::time_point deadline)
         : deadline(deadline) {
         int input[2], output[2];
         if (pipe2(input, O_CLOEXEC) != 0 || pipe2(output, O_CLOEXEC) != 0)
             throw std::runtime_error("cannot make a pipe");
         const std::string errors = (folder / "errors.txt").string();
-        std::vector<std::string> arguments = {
-            options.playtest.string(), "--save", folder.string(), "--data-dir", (folder / "data").string(), "--seed",
-            std::to_string(seed),      "--date", options.date};
+        std::vector<std::string> arguments = {options.playtest.string(),
+                                              "--save",
+                                              folder.string(),
+                                              "--data-dir",
+                                              (folder / "data").string(),
+                                              "--seed",
+                                              std::to_string(seed),
+                                              "--date",
+                                              date};
         std::vector<char*> pointers;
         for (std::string& argument : arguments)
             pointers.push_back(argument.data());
@@ -385,6 +406,9 @@ std::vector<std::string> PlayOf(uint64_t seed) {
     case 1: lines = {"autoplay 20"}; break;
     default: lines = {"tap 360,900", "wait 1", "monkey 30", "autoplay 10"};
     }
+    // Then, in half of the cases, the planet of the event that runs, and its field.
+    if (chance.OneIn(2))
+        lines.push_back("event 30");
     // Away for a minute, a couple of hours or more than a day, so that timers, boxes and offline earnings come due.
     const std::vector<std::string> aways = {"60", "7200", "100000"};
     lines.insert(lines.end(), {"restart " + chance.Of(aways), "wait 2", "tree"});
@@ -402,7 +426,7 @@ Outcome Play(const Options& options, const Case& played, const fs::path& folder)
     const auto deadline = Clock::now() + std::chrono::milliseconds(static_cast<int64_t>(options.timeLimit * 1000));
     Outcome outcome;
     {
-        Game game(options, folder, played.playSeed, deadline);
+        Game game(options, folder, played.playSeed, played.date, deadline);
         const auto fail = [&](const std::string& why) { outcome = {Outcome::Kind::Failed, why}; };
         game.Say("wait 2");
         game.Say("tree");
@@ -493,7 +517,7 @@ int Run(Options options) {
     const auto started = Clock::now();
     const auto work = [&] {
         for (int number; (number = next++) < options.first + options.cases;) {
-            const Case made = MakeCase(fixtures, options.seed, number);
+            const Case made = MakeCase(fixtures, options.seed, number, options.date);
             const fs::path folder = options.keep / fmt::format("case-{}", number);
             const Outcome outcome = Play(options, made, folder);
             const std::scoped_lock held(lock);
@@ -509,7 +533,7 @@ int Run(Options options) {
                 for (const Mutation& mutation : made.mutations)
                     said += "    " + mutation.Said() + "\n";
                 said += fmt::format("  {}  Replay: {} --save {} --seed {} --date {} {}\n", outcome.why,
-                                    options.playtest.string(), folder.string(), made.playSeed, options.date,
+                                    options.playtest.string(), folder.string(), made.playSeed, made.date,
                                     (folder / "case.play").string());
                 std::fputs(said.c_str(), stdout);
                 std::fflush(stdout);

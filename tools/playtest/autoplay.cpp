@@ -32,6 +32,7 @@ std::multimap<Urge, KnownHabit>& Habits() {
 }
 
 bool roams = false;
+bool visitsEvents = false;
 // What the autoplays before this one played, and when this one began.
 double secondsPlayedBefore = 0;
 std::optional<double> runningSince;
@@ -126,6 +127,14 @@ void Autoplay::SetRoaming(bool roaming) {
 
 bool Autoplay::IsRoaming() {
     return roams;
+}
+
+void Autoplay::SetVisitingEvents(bool visiting) {
+    visitsEvents = visiting;
+}
+
+bool Autoplay::IsVisitingEvents() {
+    return visitsEvents;
 }
 
 double Autoplay::SecondsPlayed() {

@@ -47,6 +47,9 @@ Ref<Node> TopPopup();
 // builds a finished event's planet anew. `tools/balance/moments` times the game with a roaming player.
 void SetRoaming(bool roams);
 bool IsRoaming();
+// One who visits the events goes instead to the planet of the event that runs, joins its season and plays its field.
+void SetVisitingEvents(bool visits);
+bool IsVisitingEvents();
 
 // Seconds of autoplay so far in this process.
 double SecondsPlayed();

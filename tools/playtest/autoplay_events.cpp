@@ -1,5 +1,5 @@
-// Playing an event's planet, for a player who has been brought there. A roaming player builds it anew once all its
-// creatures have come, for the score of another run.
+// Playing an event's planet, for a player who has been brought there or who visits the events. A roaming player builds
+// it anew once all its creatures have come, for the score of another run.
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -10,6 +10,7 @@
 #include "events/game_event_system.h"
 #include "events/planet/common_event_controller.h"
 #include "playtest/autoplay.h"
+#include "playtest/player.h"
 #include "playtest/view.h"
 #include "ui/main_screen/gui_controller.h"
 
@@ -79,6 +80,22 @@ bool ComeBack() {
     return true;
 }
 
+// The event's planet lies out on the map, beyond the planets' own; the map is zoomed out until it can be reached.
+constexpr float zoomOut = 0.5f;
+
+bool GoToTheEvent() {
+    if (!IsVisitingEvents() || Field())
+        return false;
+    if (GuiController::Instance()->IsSpaceMapClosed())
+        return Tap("SpaceMapButton/Face");
+    if (!Tap("EventPlanet"))
+        Player::Pinch(zoomOut);
+    return true;
+}
+
+const Habit goToTheEvent(Urge::Errand, 0.5, GoToTheEvent);
+const Answer join("EventFirstOpenEventPlanetPopup",
+                  [](Node& popup) { return IsVisitingEvents() && Tap(popup.Find("Join")); });
 const Habit buildAnew(Urge::Errand, 5, BuildAnew);
 const Answer startAgain("EventResetPlanetPopup", AgreeToBuildAnew);
 const Habit comeBack(Urge::Errand, 0, ComeBack);

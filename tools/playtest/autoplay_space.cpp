@@ -50,13 +50,15 @@ int Goal() {
     return canBuy ? next : OlderPlanetToFinish(newest).value_or(newest);
 }
 
+// One who visits the events travels to theirs instead.
 bool OpenTheMap() {
-    return Goal() != PlayerData::DataPlanets().GetIdCurrentPlanet() && Tap("SpaceMapButton/Face");
+    return !IsVisitingEvents() && Goal() != PlayerData::DataPlanets().GetIdCurrentPlanet() &&
+           Tap("SpaceMapButton/Face");
 }
 
 // Whatever errand has opened the map, this is the way out of it.
 bool FlyToGoal() {
-    if (GuiController::Instance()->IsSpaceMapClosed() || View::FindActive("MapBlocker"))
+    if (IsVisitingEvents() || GuiController::Instance()->IsSpaceMapClosed() || View::FindActive("MapBlocker"))
         return false;
     const Ref<Node> globe = View::FindActive(Format("Planet{0}/Globe", Goal()));
     if (!Tap(globe)) {

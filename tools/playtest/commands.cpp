@@ -199,6 +199,15 @@ void RestartOnceQuit(double longestSeconds) {
     Fail("the game did not quit");
 }
 
+// As a player would, the autoplay starts the game again when something it did quits it.
+void PlayOn(double seconds) {
+    try {
+        Autoplay::Run(seconds);
+    } catch (const GameHasQuit&) {
+        throw Restart{0};
+    }
+}
+
 } // namespace
 
 // The words after a command's name.
@@ -322,18 +331,23 @@ void Commands::Run(std::string_view line) {
         {"autoplay",
          [](A a) {
              const double seconds = a.Amount();
-             if (!a.Any()) {
-                 // As a player would, it starts the game again when something it did quits it.
-                 try {
-                     Autoplay::Run(seconds);
-                 } catch (const GameHasQuit&) {
-                     throw Restart{0};
-                 }
-                 return;
-             }
+             if (!a.Any())
+                 return PlayOn(seconds);
              const std::string_view target = a.Word();
              if (!Autoplay::Run(seconds, [=] { return View().Find(target).has_value(); }))
                  Fail("{} did not appear", target);
+         }},
+        {"event",
+         [](A a) {
+             const double seconds = a.Amount();
+             Autoplay::SetVisitingEvents(true);
+             try {
+                 PlayOn(seconds);
+             } catch (...) {
+                 Autoplay::SetVisitingEvents(false);
+                 throw;
+             }
+             Autoplay::SetVisitingEvents(false);
          }},
     };
 

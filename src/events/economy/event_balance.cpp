@@ -20,6 +20,9 @@ constexpr std::array<double, 4> newYearEggCurve = {0.000224, -1.01, 1714, 800};
 constexpr std::array<double, 12> newYearIncomes = {1,     2.7,   7,    17.6,   43,   103.2,
                                                    242.5, 557.8, 1255, 2760.9, 5798, 11595.9};
 constexpr double clickShare = 0.25;
+constexpr double boxHours = 2;
+constexpr double newYearBoxHours = 3.5;
+constexpr double secondsInHour = 3600;
 // A tenth in single precision, which is a hair more: scores depend on it.
 constexpr double scoreBonusPerRestart = 0.1f;
 
@@ -61,7 +64,11 @@ double Balance::GetStartEventAmberCount() {
 }
 
 double Balance::GetMaxWorkingTimeAmberBox() {
-    return (IsNewYear() ? 3.5 : 2) * 3600;
+    return (IsNewYear() ? newYearBoxHours : boxHours) * secondsInHour;
+}
+
+double Balance::GetLongestWorkingTimeAmberBox() {
+    return std::max(newYearBoxHours, boxHours) * secondsInHour;
 }
 
 double Balance::GetAmbersPerSecond(int idCreature) {

@@ -16,6 +16,8 @@ public:
     static double GetStartEventAmberCount();
     // In seconds of income: what the amber box holds, and the gift for a new creature.
     static double GetMaxWorkingTimeAmberBox();
+    // The most of either form, for a save that may come from the New Year's time or another's.
+    static double GetLongestWorkingTimeAmberBox();
     static double GetNewCreatureAmberBonusMultiplier() { return 900; }
 
     // What one creature earns.

@@ -2,6 +2,7 @@
 
 #include "events/core/game_event_db.h"
 #include "player_data/constants.h"
+#include "player_data/saving/save_check.h"
 #include "player_data/saving/save_controller.h"
 
 namespace GameEvents {
@@ -16,6 +17,7 @@ SaveManager::SaveManager() {
     if (auto stored = SaveController::LoadPrefData<GameEventSystemData>(saveKey))
         document = std::move(*stored);
     document.CheckNewEventData();
+    SaveCheck::Mend(document);
 }
 
 Ref<EventDataWrapper> SaveManager::GetGameEventData(TypeGameEvent type) {

@@ -86,13 +86,13 @@ Routine ChooseSlotAndUpload() {
     Routines::Start(&uploads, Upload());
 }
 
-// A copy that reads well may still make no sense, and would then stop every later start: it is checked as the game's
-// own save is when loading.
+// A copy that reads well may still make no sense, and would then stop every later start: each of its documents is
+// checked as the game's own are when loading.
 bool MakesSense(const AndroidCloudSaveModel& model, const std::string& fileName) {
     if (model.PlayerSave.SaveCount == 0)
         return false;
     try {
-        PlayerData::CheckSave(model.PlayerSave);
+        PlayerData::CheckSave(model);
         return true;
     } catch (const std::exception& error) {
         Log::Warning("SAVES: The copy in {} makes no sense: {}", fileName, error.what());

@@ -1,4 +1,5 @@
 #include "player_data/saving/save_check.h"
+#include "player_data/saving/save_mends.h"
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -6,6 +7,7 @@
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/improvements_db.h"
 #include "game_data/tables/planets_db.h"
+#include "player_data/records/history_save_data.h"
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/planet_level_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
@@ -15,6 +17,9 @@
 #include <unordered_set>
 
 namespace {
+
+using SaveMends::Counted;
+using SaveMends::Mended;
 
 // Prizes land even on a full field, so a region may hold more than its room; but a field of ten times its room is past
 // anything a play has made, and no longer plays.
@@ -42,19 +47,9 @@ struct Chain {
     int regions;
 };
 
-std::string Counted(size_t count, std::string_view one, std::string_view many) {
-    return fmt::format("{} {}", count, count == 1 ? one : many);
-}
-
 template <class... Args>
 void Mended(const PlanetItem& planet, fmt::format_string<Args...> what, Args&&... args) {
-    Log::Warning("The save is mended on planet {}: {}", planet.IdPlanet,
-                 fmt::format(what, std::forward<Args>(args)...));
-}
-
-template <class... Args>
-void Mended(fmt::format_string<Args...> what, Args&&... args) {
-    Log::Warning("The save is mended: {}", fmt::format(what, std::forward<Args>(args)...));
+    SaveMends::MendedIn(fmt::format(" on planet {}", planet.IdPlanet), what, std::forward<Args>(args)...);
 }
 
 bool IsRace(TypeRace race) {
@@ -200,26 +195,14 @@ void MatchMoneyBoxesToCurrencies(std::vector<std::shared_ptr<MoneyBoxData>>& box
     boxes = std::move(matched);
 }
 
-void Bound(uint64_t& count, uint64_t most, std::string_view what) {
-    if (count <= most)
-        return;
-    Mended("{} {} are brought down to {}", count, what, most);
-    count = most;
-}
-
-void BoundNotNegative(double& amount, std::string_view what) {
-    if (amount >= 0)
-        return;
-    Mended("{} {} are brought up to 0", amount, what);
-    amount = 0;
-}
-
 void BoundWallet(PlayerResourcesData& wallet) {
+    using SaveMends::Bound;
+    using SaveMends::BoundNotNegative;
     const auto safe = static_cast<uint64_t>(PlayerResourcesDataWrapper::diamondSafeCapacity);
-    Bound(wallet.Diamonds, mostDiamonds, "diamonds");
-    Bound(wallet.DiamondsInSafe, safe, "diamonds in the safe");
+    Bound(wallet.Diamonds, uint64_t{0}, mostDiamonds, "diamonds");
+    Bound(wallet.DiamondsInSafe, uint64_t{0}, safe, "diamonds in the safe");
     SpendedResourcesForUpgrades& spent = wallet.SpendedResourcesForUpgrades;
-    Bound(spent.SpendDiamondsForUpgrades, mostDiamonds, "diamonds spent on upgrades");
+    Bound(spent.SpendDiamondsForUpgrades, uint64_t{0}, mostDiamonds, "diamonds spent on upgrades");
     BoundNotNegative(spent.SpendMoneyForUpgrades, "coins spent on upgrades");
     for (double& coins : spent.SpendCoinsForUpgrades)
         BoundNotNegative(coins, "coins of one currency spent on upgrades");
@@ -262,4 +245,16 @@ void SaveCheck::Mend(SaveData& save) {
     }
     MatchMoneyBoxesToCurrencies(save.ResourcesData.MoneyBoxes);
     BoundWallet(save.ResourcesData);
+}
+
+// An entry names the version that ran, and the experiments that were active under it, each once: the first entry of a
+// version is the one that is read, and an experiment named twice would be wound up twice.
+void SaveCheck::Mend(HistorySaveData& history) {
+    if (const size_t dropped = SaveMends::DropRepeats(history.VersionsHistory, &VersionInfo::Version))
+        Mended("the history listed versions more than once, and {} repeats are dropped", dropped);
+    for (VersionInfo& version : history.VersionsHistory) {
+        if (const size_t dropped = SaveMends::DropRepeats(version.ActiveExperiments, std::identity()))
+            Mended("version {} listed experiments more than once, and {} repeats are dropped", version.Version,
+                   dropped);
+    }
 }

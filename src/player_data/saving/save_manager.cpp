@@ -8,6 +8,7 @@
 #include "player_data/cloud/social_services_initializer.h"
 #include "player_data/export/save_loader.h"
 #include "player_data/player_data.h"
+#include "player_data/saving/save_check.h"
 #include "player_data/saving/save_controller.h"
 
 namespace {
@@ -87,8 +88,10 @@ std::optional<SaveData> SaveManagerBase::LoadPlayerSaveData() {
 }
 
 HistorySaveData SaveManagerBase::LoadHistorySaveData() {
-    return SaveController::LoadPrefData<::HistorySaveData>(Constants::PrefsPlayersHistorySaveKey)
-        .value_or(::HistorySaveData());
+    ::HistorySaveData history = SaveController::LoadPrefData<::HistorySaveData>(Constants::PrefsPlayersHistorySaveKey)
+                                    .value_or(::HistorySaveData());
+    SaveCheck::Mend(history);
+    return history;
 }
 
 const SaveData& SaveManagerBase::GetActualSave(const ::SaveData& current, const ::SaveData& fromCloud) {
