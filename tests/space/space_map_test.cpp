@@ -159,7 +159,8 @@ TEST_F(SpaceMapTest, TheRunningEventsPlanetPulsesUntilItIsTappedOrHasBeenOpened)
     OpenMap();
     EXPECT_TRUE(pulses());
     // It lies low on the map.
-    FindActiveNode("EventPlanet")->GetInParents<ScrollView>()->SetVerticalPosition(0.15f);
+    const Ref<ScrollView> map = FindActiveNode("EventPlanet")->GetInParents<ScrollView>();
+    map->SetNormalizedPosition(map->PositionShowing(*FindActiveNode("EventPlanet")));
     PlayFrames();
     TapNode("EventPlanet");
     ASSERT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 1) << "the event's rules";
