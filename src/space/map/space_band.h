@@ -28,8 +28,6 @@ class WholeInBand : public Component {
 public:
     void Fields(Binder& b) override;
 
-    bool IsShown() const { return shown; }
-
 private:
     void OnCreate() override;
     void OnEnable() override { settled = false; }
