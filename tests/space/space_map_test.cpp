@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
@@ -159,7 +160,8 @@ TEST_F(SpaceMapTest, TheRunningEventsPlanetPulsesUntilItIsTappedOrHasBeenOpened)
     OpenMap();
     EXPECT_TRUE(pulses());
     // It lies low on the map.
-    FindActiveNode("EventPlanet")->GetInParents<ScrollView>()->SetVerticalPosition(0.15f);
+    const Ref<ScrollView> map = FindActiveNode("EventPlanet")->GetInParents<ScrollView>();
+    map->SetNormalizedPosition(map->PositionShowing(*FindActiveNode("EventPlanet")));
     PlayFrames();
     TapNode("EventPlanet");
     ASSERT_EQ(PopupSystem::Instance().GetAmountActivePopups(), 1) << "the event's rules";
@@ -264,6 +266,41 @@ TEST_F(SpaceMapTest, TheMapOpensOverWhicheverPlanetThePlayerIsOn) {
         const Vec2 planet = Scene::Find<PlanetsController>()->GetPlanetPosition(id);
         EXPECT_LT(glm::distance(planet, middle), 1) << "planet " << id;
     }
+}
+
+// A planet that the band's lower edge would cut fades out whole, and a touch on what would be left of it in view goes
+// to the map; once well inside the band again it shows, and takes the player there.
+TEST_F(SpaceMapTest, APlanetAtTheBandsEdgeIsHiddenWholeAndCannotBeTapped) {
+    OpenMap();
+    const Ref<Node> planet = FindActiveNode("Planet2");
+    const Ref<Node> content = Scene::Find<ScrollView>()->Content();
+    const Vec2 rest = content->AnchoredPosition();
+    const auto tapGlobe = [&] {
+        Scene::Arrange();
+        const Vec2 point = planet->Find("Globe")->ScreenRect().Center();
+        Input::Press(0, point);
+        Input::Release(0, point);
+        Play(2);
+    };
+    ASSERT_EQ(planet->Get<Group>()->alpha, 1);
+
+    // The middle of its globe lies inside the band, its name below it.
+    constexpr float halfAGlobeDown = 120;
+    content->SetAnchoredPosition(rest - Vec2(0, halfAGlobeDown));
+    Play(1);
+    EXPECT_EQ(planet->Get<Group>()->alpha, 0);
+    tapGlobe();
+    EXPECT_FALSE(Scene::Find<SpaceMap>()->IsClosed());
+    EXPECT_EQ(Planets().GetIdCurrentPlanet(), 3);
+
+    // Not back on the line, where it would bob across it, but a little higher.
+    constexpr float wellInside = 40;
+    content->SetAnchoredPosition(rest + Vec2(0, wellInside));
+    Play(1);
+    EXPECT_EQ(planet->Get<Group>()->alpha, 1);
+    tapGlobe();
+    ASSERT_TRUE(PlayUntil([] { return Scene::Find<SpaceMap>()->IsClosed(); }));
+    EXPECT_EQ(Planets().GetIdCurrentPlanet(), 2);
 }
 
 TEST_F(SpaceMapTest, TheWheelAndThePinchZoomWithinLimits) {

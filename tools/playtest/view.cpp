@@ -88,10 +88,11 @@ const std::vector<DrawList::Item>& SceneThisFrame() {
     return *items;
 }
 
-// A label counts as its button, and a panel as whatever lies on it.
+// A label counts as its button, and a panel as whatever lies on it, unless what lies there is switched off.
 bool Reaches(Vec2 pixel, const Node& target) {
     const Ref<Node> hit = Pointer::HitTest(pixel, SceneThisFrame());
-    if (!hit || !Pointer::IsInteractable(*hit) || !(hit->IsWithin(&target) || target.IsWithin(hit)))
+    if (!hit || !Pointer::IsInteractable(*hit) || !Pointer::IsInteractable(target) ||
+        !(hit->IsWithin(&target) || target.IsWithin(hit)))
         return false;
     const Ref<Button> button = hit->GetInParents<Button>();
     if (button && !button->IsInteractable())

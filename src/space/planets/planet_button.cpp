@@ -36,7 +36,7 @@ void PlanetButton::Fields(Binder& b) {
     b("globe", globe)("planetImage", planetImage)("planetGlowImage", planetGlowImage)("lockObject", lockObject);
     b("planetText", planetText)("priceContainer", priceContainer)("priceText", priceText);
     b("levelBadge", levelBadge)("levelText", levelText)("levelBadgeSprites", levelBadgeSprites);
-    b("titanOrbiter", titanOrbiter)("titanOrbitTime", titanOrbitTime)("pinObject", pinObject);
+    b("titanOrbiter", titanOrbiter)("titanPath", titanPath)("titanOrbitTime", titanOrbitTime)("pinObject", pinObject);
     b("NYSpecialCurrencyContainer", NYSpecialCurrencyContainer)("confetti", confetti);
     b("lockPlanetSprite", lockPlanetSprite)("purchaseSound", purchaseSound);
     b.Action("ClickPlanet", this, &PlanetButton::ClickPlanet);
@@ -95,6 +95,7 @@ void PlanetButton::RefreshNewYearMarker(bool isBought) {
 void PlanetButton::RefreshTitan(PlanetItemWrapper* owned) {
     orbit.End();
     titanOrbiter->SetActive(false);
+    titanPath->SetActive(false);
     if (!owned)
         return;
     const PlanetProgressDataWrapper& progress = owned->PlanetProgressData();
@@ -102,6 +103,7 @@ void PlanetButton::RefreshTitan(PlanetItemWrapper* owned) {
         return;
     titanOrbiter->SetSprite(PlanetsDB::GetTitanSprite(progress.ActualRace()));
     titanOrbiter->SetActive(true);
+    titanPath->SetActive(true);
     AnimateTitan();
 }
 
@@ -112,6 +114,7 @@ void PlanetButton::AnimateTitan() {
         return tween.Eased(Ease::InOutSine).Loops(Tween::forever, Loop::Yoyo).EndsWith(&orbit);
     };
     titan->SetAnchoredPosition(Vec2(-reach));
+    titanPath->SetSize(Vec2(2 * reach) + titan->Size());
     titan->BringToFront();
     swing(Tween::MoveAnchoredX(titan, reach, titanOrbitTime));
     // At either end it changes sides: out in front of the planet, and back behind it.

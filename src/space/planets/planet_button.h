@@ -50,6 +50,7 @@ private:
     Ref<Image> levelBadge;
     Ref<Text> levelText;
     Ref<Image> titanOrbiter;
+    Ref<Node> titanPath; // The room that the titan's orbit sweeps, which the planet needs in view.
     Ref<Node> pinObject;
     Ref<Node> NYSpecialCurrencyContainer;
     Ref<Particles> confetti;
