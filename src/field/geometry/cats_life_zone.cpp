@@ -120,15 +120,18 @@ float CatsLifeZone::GetCorrectXOnDisplay(float x, float halfWidth) {
 Vec2 CatsLifeZone::ClearOfButtons(Vec2 feet, const Rect& body) {
     std::erase_if(buttonGroups, [](const Ref<Node>& group) { return !group; });
     const Vec2 asked = feet;
-    // Each move takes the body below one more widget for good, so this ends.
+    // Each move takes the feet lower, to below one more widget, so this ends. A body just below a widget may still
+    // meet it by a rounding of the sum; that is no move.
     for (bool moved = true; std::exchange(moved, false);) {
         for (const Ref<Node>& group : buttonGroups) {
             if (!group->IsActiveInTree())
                 continue;
             for (const Ref<Node>& widget : group->Children()) {
                 const Rect button = InWorld(*widget);
-                if (widget->IsActiveInTree() && !button.IsEmpty() && Meet({feet + body.min, feet + body.max}, button)) {
-                    feet.y = button.min.y - body.max.y;
+                const float below = button.min.y - body.max.y;
+                if (widget->IsActiveInTree() && !button.IsEmpty() && below < feet.y &&
+                    Meet({feet + body.min, feet + body.max}, button)) {
+                    feet.y = below;
                     moved = true;
                 }
             }
