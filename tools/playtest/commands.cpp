@@ -31,6 +31,8 @@ namespace {
 // A player waits this long for a button that is still sliding in.
 constexpr double patienceSeconds = 2;
 constexpr double untilSeconds = 30;
+// Long enough for what a tap sets off beside the game, such as a restore, to come back and quit.
+constexpr double monkeyLooksSeconds = 1;
 
 template <class... Args>
 [[noreturn]] void Fail(fmt::format_string<Args...> format, Args&&... args) {
@@ -377,7 +379,11 @@ void Commands::Monkey(Arguments& arguments) {
             throw Restart{0, fmt::format("monkey {}", left - 1)};
         }
     }
-    // The last input may quit the game, which the next command would find gone.
-    if (Engine::WantsToQuit())
+    // The last inputs may quit the game, at once or some frames later, as a restore does once its copy is on the disk:
+    // the monkey looks a moment before the next command, so that it, and not that command, finds the game gone.
+    try {
+        Player::Wait(monkeyLooksSeconds);
+    } catch (const GameHasQuit&) {
         throw Restart{0};
+    }
 }
