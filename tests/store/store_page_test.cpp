@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/stack.h"
 #include "store/diamond_store/store_diamond_popup.h"
 #include "support/game_fixture.h"
 #include "support/touch.h"
@@ -33,6 +34,33 @@ std::string CutAtTop(const ScrollView& page) {
     return cut;
 }
 
+// The cards of a column of the page and of the sections within it.
+void CollectCards(const Node& column, std::vector<Ref<Node>>& cards) {
+    for (const Ref<Node>& child : column.Children()) {
+        if (!child->IsActiveInTree())
+            continue;
+        if (child->Get<Column>())
+            CollectCards(*child, cards);
+        else
+            cards.push_back(child);
+    }
+}
+
+// The cards whose top lies so little above the window's lower edge that only a sliver of them shows there.
+std::string SliverAtBottom(const ScrollView& page) {
+    Scene::Arrange();
+    const float edge = page.node->LocalRect().min.y;
+    std::vector<Ref<Node>> cards;
+    CollectCards(*page.Content(), cards);
+    std::string cut;
+    for (const Ref<Node>& card : cards) {
+        const float shown = page.node->WorldToLocal(card->WorldRect().max).y - edge;
+        if (shown > 0.5f && shown < ScrollView::sliver)
+            cut += fmt::format("{} by {} ", card->Path(), shown);
+    }
+    return cut;
+}
+
 PopupController& Popups() {
     return PopupSystem::Instance();
 }
@@ -61,7 +89,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, StorePage, testing::Values("plain_store", "middle"));
 
 // Opened at its end or at a section, and turned by the wheel to its end and back, the store's page shows no card cut
-// through at its top, and the section asked for shows whole.
+// through at its top nor a sliver of one at its foot, and the section asked for shows whole.
 TEST_P(StorePage, OpensAndRestsOnWholeCardsAtEveryShape) {
     Start(GetParam());
     using Open = void (*)(StoreDiamondPopup&);
@@ -81,6 +109,7 @@ TEST_P(StorePage, OpensAndRestsOnWholeCardsAtEveryShape) {
             Play(1.5);
             const ScrollView& page = *store->node->GetInChildren<ScrollView>();
             EXPECT_EQ(CutAtTop(page), "");
+            EXPECT_EQ(SliverAtBottom(page), "");
             const Ref<Node> asked = section == "Diamonds" && !FindActiveNode("Diamonds", store->node)
                                         ? FindActiveNode("FeaturedDiamonds", store->node)
                                         : FindActiveNode(section, store->node);
@@ -97,6 +126,7 @@ TEST_P(StorePage, OpensAndRestsOnWholeCardsAtEveryShape) {
                     Input::TurnWheel(page.node->ScreenRect().Center(), notches);
                     Play(2);
                     EXPECT_EQ(CutAtTop(page), "") << turn << " turns of " << notches;
+                    EXPECT_EQ(SliverAtBottom(page), "") << turn << " turns of " << notches;
                     if (page.NormalizedPosition().y == before)
                         break;
                 }

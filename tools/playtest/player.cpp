@@ -148,6 +148,31 @@ void Player::ThrowIfFaulted() {
         throw std::runtime_error(fmt::format("the game logged a fault: {}", fmt::join(lines, "; ")));
 }
 
+namespace {
+
+// A list that was turned or dragged coasts and settles on a card; the player looks again once it rests, as the next
+// turn would otherwise carry it past the card that it was settling on.
+void WaitForRest(const Node& item) {
+    constexpr double longestSeconds = 3;
+    constexpr float stillDistance = 0.01f;
+    Vec2 last = item.ScreenRect().Center();
+    Player::Wait(glanceSeconds);
+    Player::WaitUntil(
+        [&] {
+            const Vec2 now = item.ScreenRect().Center();
+            return glm::distance(std::exchange(last, now), now) < stillDistance;
+        },
+        longestSeconds);
+}
+
+// All of the item, or as much as the view holds, but for the rounding of a card that ends on the view's edge.
+bool ShowsAsMuchAsFits(const Rect& view, const Rect& item) {
+    constexpr float rounding = 0.01f;
+    return glm::all(glm::greaterThan(view.Intersection(item).Size() + rounding, glm::min(view.Size(), item.Size())));
+}
+
+} // namespace
+
 bool Player::ScrollTo(Ref<Node> node) {
     constexpr int mostTurns = 200;
     const Ref<ScrollView> list = node ? node->GetInParents<ScrollView>() : nullptr;
@@ -156,7 +181,7 @@ bool Player::ScrollTo(Ref<Node> node) {
     for (int turn = 0; turn < mostTurns; ++turn) {
         const Rect view = list->node->ScreenRect();
         const Rect item = node->ScreenRect();
-        if (view.Intersection(item).Size() == glm::min(view.Size(), item.Size())) {
+        if (ShowsAsMuchAsFits(view, item)) {
             Wait(0.3);
             return true;
         }
@@ -166,7 +191,7 @@ bool Player::ScrollTo(Ref<Node> node) {
             TurnWheel(view.Center(), glm::sign(list->axes == ScrollView::Axes::Vertical ? -step.y : step.x) / 2);
         else
             Drag(view.Center(), view.Center() + step, 1.5);
-        Wait(0.1);
+        WaitForRest(*node);
         if (glm::distance(item.Center(), node->ScreenRect().Center()) < 1)
             return !view.Intersection(item).IsEmpty();
     }

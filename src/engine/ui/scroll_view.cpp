@@ -105,9 +105,18 @@ std::vector<float> ScrollView::ItemRests() const {
 
 std::vector<float> ScrollView::Rests() const {
     const Rect range = Range();
+    const std::vector<float> itemRests = ItemRests();
+    // An item whose top is the window's height below a rest meets the lower edge there, and shows what lies above it.
+    const float length = node->LocalRect().Size().y;
+    const auto showsASliver = [&](float rest) {
+        return std::ranges::any_of(itemRests, [&](float below) {
+            const float shown = length - (below - rest);
+            return shown > 0.5f && shown < sliver;
+        });
+    };
     std::vector<float> rests{range.min.y};
-    for (const float rest : ItemRests()) {
-        if (rest > range.min.y && rest < range.max.y)
+    for (const float rest : itemRests) {
+        if (rest > range.min.y && rest < range.max.y && !showsASliver(rest))
             rests.push_back(rest);
     }
     rests.push_back(range.max.y);

@@ -28,9 +28,12 @@ public:
     Vec2 PositionShowing(const Node& item) const;
 
     // A vertical list of cards rests with one card's top on its window's top edge, or at one of its ends: where a drag
-    // is let go or the wheel stops, it comes to the nearest such place. Items that leave the content or are hidden
-    // count no more.
+    // is let go or the wheel stops, it comes to the nearest such place. Cards differ in height, so it does not rest
+    // where its lower edge would show a mere sliver of one: there the edge falls between cards, or far enough into one
+    // that it reads as the card to come. Items that leave the content or are hidden count no more.
     void RestOn(std::vector<Ref<Node>> items);
+    // Less than this of a card, in the window's units, shows its rim and nothing of what it holds.
+    static constexpr float sliver = 24;
 
     // How much taller the window must grow for its top edge, with the content at its far end, to fall on the top of
     // one of these items rather than through one: the part of the item that it would hide, where that is within
@@ -65,7 +68,7 @@ private:
     Rect Range() const;
     // The anchored heights at which the content shows an item's top at the window's top edge, from the lowest.
     std::vector<float> ItemRests() const;
-    // Those within the range, with its two ends.
+    // Those within the range that show no sliver at the lower edge, with the range's two ends.
     std::vector<float> Rests() const;
     // Where a list that rests on its items comes to rest from this height, at an item or an end: the nearest, or the
     // next one the way that it moves.
