@@ -1,5 +1,8 @@
+#include "engine/assets/content.h"
+#include "engine/core/strings.h"
 #include "engine/input/pointer.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphic.h"
 #include "engine/render/texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -203,6 +206,37 @@ TEST_F(MainScreen, ARegionsCreaturesShareAPage) {
         regionPages.insert(pages.begin(), pages.end());
     }
     EXPECT_EQ(regionPages.size(), 3u);
+}
+
+// A page is held whole while any of its pictures shows, so whatever the main screen shows, from any folder, lies on the
+// field's pages: one picture on a popup's page would keep all of that page, and its smaller copies, in memory.
+TEST_F(MainScreen, ShowsNothingFromAPopupsPage) {
+    Start("late");
+    Play(1);
+    const std::string index = Content::Read("sprites.txt");
+    std::set<const Texture*> popupPages;
+    for (const std::string_view line : Split(index, '\n')) {
+        const std::vector<std::string_view> cells = Split(line, '\t');
+        if (cells.size() > 1 && cells[1].starts_with("atlases/main_"))
+            popupPages.insert(Sprite(cells[0]).Frame()->texture.get());
+    }
+    ASSERT_FALSE(popupPages.empty());
+
+    std::string shown;
+    const std::function<void(const Node&)> look = [&](const Node& parent) {
+        for (const Ref<Node>& node : parent.Children()) {
+            if (!node->IsActive())
+                continue;
+            const Ref<Graphic> graphic = node->Get<Graphic>();
+            const Sprite* picture = graphic ? graphic->Picture() : nullptr;
+            if (picture && *picture && graphic->Alpha() > 0 && popupPages.contains(picture->Frame()->texture.get()))
+                shown += fmt::format("{} shows {}\n", node->Path(), picture->Name());
+            look(*node);
+        }
+    };
+    look(Scene::ScreenRoot());
+    look(Scene::LastingRoot());
+    EXPECT_EQ(shown, "");
 }
 
 TEST_F(MainScreen, ARegionIsStoredOnlyWhenItsTransitionEnds) {
