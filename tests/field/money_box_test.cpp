@@ -177,6 +177,28 @@ TEST_F(MoneyBox, AClockSetBackAndPutRightPaysOnlyTheTimeThatPassed) {
     EXPECT_LT(Worked(), 60);
 }
 
+// For one start the clock runs a day ahead, and is then put right. The double coins that were bought run only for the
+// minutes that the boot clock says have passed, and begin anew as long once the clock is back: the day used none of it.
+TEST_F(MoneyBox, DoubleCoinsBoughtAreNotUsedUpByAClockThatRunsAhead) {
+    StartAfter(hour);
+    Collect();
+    Play(1);
+    TimeController::Instance().CreateTimer(TypeTimer::StrangeChest, 2 * hour);
+    const auto left = [] {
+        const std::shared_ptr<TimerObject> doubling = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
+        return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
+    };
+    Play(1);
+    date += 24 * hour;
+    GoAway(120);
+    EXPECT_NEAR(left(), 2 * hour - 120, 10) << "A day ahead";
+
+    Play(1);
+    date -= 24 * hour;
+    GoAway(120);
+    EXPECT_NEAR(left(), 2 * hour, 10) << "Put right";
+}
+
 TEST_F(MoneyBox, DoubleCoinsBegunBeforeTheServerAnswersCountOnlyFromThen) {
     Services::SetMode(Service::Web, ServiceMode::Fail);
     StartAfter(hour);

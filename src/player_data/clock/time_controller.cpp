@@ -13,6 +13,9 @@
 
 namespace {
 
+// The server tells whole seconds, and a device's clock is corrected by a few now and then: no timer waits for that.
+constexpr double secondsThatAClockMayDrift = 60;
+
 // Stands in while there is no real service: it keeps no timer, and none ever runs out.
 class DummyTimeController final : public ITimeController {
 public:
@@ -101,11 +104,30 @@ void TimeController::MoveTimersMadeOffTheClock(double jump) {
     if (!PlayerData::IsInited())
         return;
     const double serverTime = GetCurrentTime() + jump;
+    HoldTimersToTheTimeThatPassed(serverTime);
     for (const std::shared_ptr<TimerObject>& timer : GetAllTimers()) {
         if (!timer->Making.OffTheClock)
             continue;
         timer->Move(SecondsToMove(timer->Making, serverTime, jump));
         timer->Making = {};
+    }
+}
+
+// An answer further from the last save than the machine's boot clock has run since is a clock that runs ahead, or one
+// that ran behind and is put right: either way the timers of the save have run only as long as the boot clock says.
+// What was paid for is not used up by a clock that is wrong for a start, and once that clock is put right the timers,
+// ahead of it, begin anew as long (ClockStamps). Without a reading of this boot nobody can tell, and the clock stands.
+void TimeController::HoldTimersToTheTimeThatPassed(double serverTime) {
+    const std::optional<double> passed = PlayerData::BootSecondsSinceLastSave();
+    if (!passed)
+        return;
+    const double ahead = serverTime - PlayerData::GetSyncTimeOfLastSave() - *passed;
+    if (!(ahead > secondsThatAClockMayDrift))
+        return;
+    Log::Warning("The clock is {} s ahead of the time that passed since the last save: the timers wait for it", ahead);
+    for (const std::shared_ptr<TimerObject>& timer : GetAllTimers()) {
+        if (!timer->IsDone() && !timer->Making.OffTheClock)
+            timer->Move(ahead);
     }
 }
 
