@@ -355,6 +355,25 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
     }
 }
 
+// Only the rebuilds of a season begin again with the next one: the collection is completed again at each rebuild of
+// every season, and a keen player of many seasons counts more completions than any one season has rebuilds.
+TEST_F(CheckedSave, ALongPlaysCompletionsOfManySeasonsAreKept) {
+    constexpr int completionsOfManySeasons = 5'000;
+    const char* events = "GameEventSysyemDataSaveKey";
+    PlainDocuments::Import("tests/saves/event_quests");
+    Json document = Json::parse(*SaveController::LoadJson(events));
+    document["eventDatas"][0]["EventData"]["AmountOfCompletion"] = completionsOfManySeasons;
+    SaveController::SaveJson(events, document.dump());
+    const Mends mends;
+    Start();
+    EXPECT_EQ(mends.lines, std::vector<std::string>());
+    PlayerData::Save();
+    Play(0.1);
+    const Json saved = Json::parse(*SaveController::LoadJson(events));
+    EXPECT_EQ(saved["eventDatas"][0]["EventData"]["AmountOfCompletion"], completionsOfManySeasons);
+    Stop();
+}
+
 // What a play wrote is what it plays on: none of the fixtures needs a mend.
 TEST_F(CheckedSave, NoSaveThatPlayWroteIsMended) {
     for (const auto& folder : std::filesystem::directory_iterator("tests/saves")) {
