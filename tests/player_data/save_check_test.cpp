@@ -324,6 +324,9 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
         {"a quest that pays a billion diamonds", experiments,
          [&](Json& document) { quest(document, 1)["RewardCount"] = 1e9; }, "and pays its table's 1",
          "/QuestsModel/CurrentPack/1/RewardCount", 1},
+        {"a quest for a creature that no run passes", experiments,
+         [&](Json& document) { quest(document, 4)["K"] = 9999; },
+         "9999 as the creature a quest asks for are brought to 4", "/QuestsModel/CurrentPack/4/K", 4},
         {"a quest of no kind", experiments, [&](Json& document) { quest(document, 2)["Type"] = 99; },
          "dropped 1 quest of kinds that the tables do not know", "/QuestsModel/CurrentPack/5", nullptr},
         {"a negative count of paid spins", experiments,
@@ -353,6 +356,25 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
             EXPECT_EQ(saved.value(at, Json()), each.mended) << each.name;
         Stop();
     }
+}
+
+// Only the rebuilds of a season begin again with the next one: the collection is completed again at each rebuild of
+// every season, and a keen player of many seasons counts more completions than any one season has rebuilds.
+TEST_F(CheckedSave, ALongPlaysCompletionsOfManySeasonsAreKept) {
+    constexpr int completionsOfManySeasons = 5'000;
+    const char* events = "GameEventSysyemDataSaveKey";
+    PlainDocuments::Import("tests/saves/event_quests");
+    Json document = Json::parse(*SaveController::LoadJson(events));
+    document["eventDatas"][0]["EventData"]["AmountOfCompletion"] = completionsOfManySeasons;
+    SaveController::SaveJson(events, document.dump());
+    const Mends mends;
+    Start();
+    EXPECT_EQ(mends.lines, std::vector<std::string>());
+    PlayerData::Save();
+    Play(0.1);
+    const Json saved = Json::parse(*SaveController::LoadJson(events));
+    EXPECT_EQ(saved["eventDatas"][0]["EventData"]["AmountOfCompletion"], completionsOfManySeasons);
+    Stop();
 }
 
 // What a play wrote is what it plays on: none of the fixtures needs a mend.

@@ -9,6 +9,8 @@ inline constexpr int questsPerPack = 6;
 inline constexpr int questLevels = 7;
 // What a report carries in place of a creature's id.
 inline constexpr int anyCreature = -1;
+// A creature quest asks for one of the first few creatures, which every run of the chain passes.
+inline constexpr int highestAskedCreature = 4;
 
 // The first pack is always the same, and teaches the event.
 template <class Type>

@@ -16,9 +16,6 @@
 
 namespace {
 
-// A creature quest asks for one of the first few creatures, which every run of the chain passes.
-constexpr int highestAskedCreature = 4;
-
 constexpr float firstStarDelay = 0.8f;
 constexpr float nextStarDelay = 0.2f;
 

@@ -121,7 +121,9 @@ void MendCounts(TypeGameEvent type, EventData& record) {
     Bound(type, record.AmountOfRestarts, 0, mostRestarts, "rebuilds of the planet");
     Bound(type, record.AmountOfBoughtEggs, 0, mostEggs, "eggs bought");
     Bound(type, record.AmountOfBoughtFirstCreatures, 0, mostEggs, "eggs put on the field");
-    Bound(type, record.AmountOfCompletion, 0, mostRestarts + 1, "completions of the collection");
+    // Completions are counted over every season, while the rebuilds begin again with each: a long play of many
+    // seasons completes the collection more often than any one season rebuilds.
+    SaveMends::BoundNotNegative(record.AmountOfCompletion, "completions of the collection", In(type));
 }
 
 // The counters of the season and of all seasons, which offers and analytics read.

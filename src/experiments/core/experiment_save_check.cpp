@@ -48,6 +48,8 @@ void MendQuest(QuestT& quest) {
     SaveMends::Bound(quest.Level, 0, questLevels - 1, "as a quest's level");
     SaveMends::BoundNotNegative(quest.N, "as a quest's target");
     SaveMends::BoundNotNegative(quest.Progress, "as a quest's progress");
+    // Asked of a creature that no run passes, a quest could never be done, and its pack never finished.
+    SaveMends::Bound(quest.K, 0, highestAskedCreature, "as the creature a quest asks for");
     const Reward reward = Tables::TypeRewards(quest.Type);
     if (quest.TypeReward != reward) {
         Mended("a quest of kind {} paid in {}, and pays in {}", static_cast<int>(quest.Type),
