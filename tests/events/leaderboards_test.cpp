@@ -1,9 +1,11 @@
+#include "engine/core/run_statics.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 #include "events/game_event_system.h"
 #include "events/leaderboards/leaderboard_widgets.h"
 #include "events/leaderboards/leaderboards_manager.h"
+#include "events/leaderboards/profile_caches.h"
 #include "events/saves/event_data_wrapper.h"
 #include "events/seasons/season_manager.h"
 #include "support/player_fixture.h"
@@ -91,6 +93,26 @@ TEST_F(Leaderboards, NamesGoWithTheirScoresAndThePlayerRanksByTheNewestScore) {
     service.profiles.back().image = Sprite("app/icon");
     Play(1);
     EXPECT_EQ(board->GetStandings(1).front()->Avatar, Sprite("app/icon"));
+}
+
+// A picture still on its way as a run ends is asked for afresh in the next run, which would otherwise wait for it
+// forever on a fetch that ended with the run before.
+TEST_F(Leaderboards, APictureOnItsWayAsARunEndsIsFetchedAgainInTheNext) {
+    CrowdedService games;
+    const UserProfile rival{"rival", "Rival"};
+    int shown = 0;
+    const auto show = [&](const Sprite&) { ++shown; };
+    Start();
+    LeaderboardsSpritesManager::Instance().LoadImageOfPlayer(games, rival, {Application(), show});
+    Play(0.1);
+    Stop();
+    RunStatics::Forget();
+
+    Start();
+    games.profiles.push_back({.id = "rival", .userName = "Rival", .image = Sprite("app/icon")});
+    LeaderboardsSpritesManager::Instance().LoadImageOfPlayer(games, rival, {Application(), show});
+    Play(1);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(Leaderboards, ABoardThatFailedIsAskedForAgain) {

@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include "engine/core/run_statics.h"
+
 int RandomGenerator::Int(int min, int end) {
     if (end <= min)
         return min;
@@ -34,3 +36,5 @@ RandomGenerator& Random() {
     static RandomGenerator generator;
     return generator;
 }
+// Each run begins its draws anew, as a new process does before the game seeds them.
+FORGOTTEN_WITH_THE_RUN([] { Random() = RandomGenerator(); });

@@ -1,6 +1,7 @@
 #include "events/leaderboards/profile_caches.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ LeaderboardsSpritesManager& LeaderboardsSpritesManager::Instance() {
     static LeaderboardsSpritesManager instance;
     return instance;
 }
+
+void LeaderboardsSpritesManager::ForgetRun() {
+    Instance() = {};
+}
+FORGOTTEN_WITH_THE_RUN(LeaderboardsSpritesManager::ForgetRun);
 
 void LeaderboardsSpritesManager::LoadImageOfPlayer(GamesService& games, const UserProfile& profile,
                                                    Callback<const Sprite&> callback) {

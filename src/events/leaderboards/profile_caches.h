@@ -23,6 +23,8 @@ public:
 
     // Calls back at once, within a few seconds, or never.
     void LoadImageOfPlayer(GamesService& games, const UserProfile& profile, Callback<const Sprite&> callback);
+    // Forgets the pictures and the fetches under way, which end with the run, as a new process would.
+    static void ForgetRun();
 
 private:
     Routine AwaitImage(Ref<GamesService> games, std::string id);
