@@ -326,6 +326,10 @@ TEST(StarterOffer, TheOldPriceKeepsTheShopsThousandsMark) {
         {999, "$999.00", "$1,427.14"},
         {999, "999,00 €", "1.427,14 €"},
         {1299000, "$1,299,000.00", "$1,855,714.29"},
+        // A currency that the shop writes without cents has none in the old price either.
+        {1200, "\u00a51,200", "\u00a51,714"},
+        {15000, "Rp 15.000", "Rp 21.429"},
+        {149, "149 \u20bd", "213 \u20bd"},
     };
     for (const auto& [price, priceText, oldPrice] : cases)
         EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(price, priceText, ""), oldPrice) << priceText;

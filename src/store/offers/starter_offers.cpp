@@ -35,13 +35,17 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// Whether the shop writes its price with cents: "149,00 ₽" does, but a currency without them, "¥1,200" or
+// "Rp 15.000", does not.
+bool HasCents(std::string_view number) {
+    return number.size() > centDigits && digits.find(number[number.size() - centDigits - 1]) == std::string_view::npos;
+}
+
 // The shop writes prices in its own marks, which need not be the game's: "149,00 ₽" or "$1,299.00" in any language.
 // Where its number has no thousands yet, the mark is the one that goes with its decimal mark.
 NumberStyle ShopsStyle(std::string_view number) {
     NumberStyle style;
-    const bool hasCents =
-        number.size() > centDigits && digits.find(number[number.size() - centDigits - 1]) == std::string_view::npos;
-    if (hasCents) {
+    if (HasCents(number)) {
         style.decimalSeparator = number.substr(number.size() - centDigits - 1, 1);
         number.remove_suffix(centDigits + 1);
     }
@@ -95,8 +99,10 @@ std::string FirstOfferPurchasePopup::OldPrice(double price, std::string_view pri
         if (!IsBlank(before) || !IsBlank(named))
             after = named;
     }
-    const NumberStyle shops = ShopsStyle(priceText.substr(first, last + 1 - first));
-    return std::string(before) + FormatValue(price / shareOfOldPrice).ToString("#,0.00", shops) + std::string(after);
+    const std::string_view number = priceText.substr(first, last + 1 - first);
+    const std::string_view pattern = HasCents(number) ? "#,0.00" : "#,0";
+    return std::string(before) + FormatValue(price / shareOfOldPrice).ToString(pattern, ShopsStyle(number)) +
+           std::string(after);
 }
 
 std::shared_ptr<TimerObject> FirstOfferPurchasePopup::GetTimer() const {
