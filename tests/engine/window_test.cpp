@@ -9,13 +9,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace {
 
 constexpr const char* title = "Glimmerfen widgets";
-// Long enough for a frame to read what the desktop sent, however busy the machine.
+// Long enough for the window to be up and in the pointer's reach.
 constexpr double settle = 0.5;
+// What the desktop sent is waited for until it shows, however busy the machine, but not forever.
+constexpr auto patience = std::chrono::seconds(20);
 
 void Xdotool(const std::string& arguments) {
     const std::string command = "xdotool " + arguments;
@@ -38,25 +41,40 @@ struct Seen {
     bool focusAfterEscape = true;
 };
 
+// Waits a frame at a time until the condition holds or patience runs out, and says whether it held.
+template <class F>
+Routine Awaiting(F condition, bool* held) {
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (!condition() && std::chrono::steady_clock::now() < deadline)
+        co_await NextFrame();
+    *held = condition();
+}
+
 // Plays the part of a person at the desktop, with the real pointer and keyboard.
 Routine Visit(Ref<Node> screen, Seen* seen) {
     co_await RealSeconds(settle);
+    const Node* ring = screen->Find("Ring");
     Xdotool(Over(*screen->Find("Switch")) + " click 1");
-    co_await RealSeconds(settle);
-    seen->ringAfterClick = screen->Find("Ring")->IsActiveInTree();
+    co_await Awaiting([ring] { return ring->IsActiveInTree(); }, &seen->ringAfterClick);
 
     const Ref<ScrollView> list = screen->Find("List")->Get<ScrollView>();
     seen->listBeforeWheel = list->NormalizedPosition().y;
     Xdotool(Over(*list->node) + " click --repeat 3 --delay 30 5");
+    bool scrolled = false;
+    co_await Awaiting([&] { return list->NormalizedPosition().y < seen->listBeforeWheel; }, &scrolled);
     co_await RealSeconds(settle);
     seen->listAfterWheel = list->NormalizedPosition().y;
 
     const Ref<TextField> field = screen->Find("Field")->Get<TextField>();
     Xdotool(Over(*field->node) + " click 1");
-    co_await RealSeconds(settle);
+    bool focused = false;
+    co_await Awaiting([&] { return field->HasFocus(); }, &focused);
     Xdotool("type --delay 30 Fen");
+    bool typed = false;
+    co_await Awaiting([&] { return field->GetText() == "Fen"; }, &typed);
     Xdotool("key Escape");
-    co_await RealSeconds(settle);
+    bool left = false;
+    co_await Awaiting([&] { return !field->HasFocus(); }, &left);
     seen->typed = field->GetText();
     seen->focusAfterEscape = field->HasFocus();
     Engine::Quit();
