@@ -9,7 +9,10 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <climits>
 #include <malloc.h>
+#include <tuple>
 
 #include <cstdio>
 #include <functional>
@@ -149,6 +152,34 @@ TEST(Archive, ForgivesASaveWhatItRefusesATable) {
     Home home;
     for (const char* json : {"", "[]", "null", R"({"Gems":1)"})
         EXPECT_THROW(Archive::Read(json, home), std::runtime_error) << json;
+}
+
+struct Tally {
+    int Count = 0;
+    uint64_t Gems = 0;
+
+    void Fields(Archive& a) { a("Count", Count)("Gems", Gems); }
+};
+
+// A count that no play reaches is read as half its field's range, so that adding to it never overflows; a table means
+// what it says, and a field of 64 bits keeps its whole range.
+TEST(Archive, ReadsASavedCountBeyondAnyPlayAsHalfItsFieldsRange) {
+    const std::tuple<const char*, int, uint64_t> cases[] = {
+        {R"({"Count":2147483647})", INT_MAX / 2, 0},
+        {R"({"Count":-2147483648})", INT_MIN / 2, 0},
+        {R"({"Count":1e300})", INT_MAX / 2, 0},
+        {R"({"Count":1073741823,"Gems":18446744073709551615})", INT_MAX / 2, UINT64_MAX},
+        {R"({"Count":-7})", -7, 0},
+    };
+    for (const auto& [json, count, gems] : cases) {
+        Tally tally;
+        Archive::Read(json, tally);
+        EXPECT_EQ(tally.Count, count) << json;
+        EXPECT_EQ(tally.Gems, gems) << json;
+    }
+    Tally table;
+    Archive::Read(R"({"Count":2147483647})", table, Archive::Mode::Strict);
+    EXPECT_EQ(table.Count, INT_MAX);
 }
 
 TEST(JsonDepth, CountsOnlyTheBracketsThatNest) {

@@ -191,6 +191,19 @@ public:
         }
     }
 
+    // Waits until every member's first connection is open or turned away, or until the time is up. A crowd of
+    // thousands that comes at once overflows the system's queue of connections still to be taken, which drops the
+    // next comer's first try whoever serves them; what counts is how the server holds the crowd once it is in.
+    void AwaitArrival(Clock::time_point until) const {
+        std::vector<pollfd> coming;
+        for (const Member& member : members)
+            coming.push_back({.fd = member.socket, .events = POLLOUT, .revents = 0});
+        while (!coming.empty() && Clock::now() < until) {
+            poll(coming.data(), coming.size(), pollMilliseconds);
+            std::erase_if(coming, [](const pollfd& member) { return member.revents != 0; });
+        }
+    }
+
     void KeepOn() {
         keeper = std::jthread([this](const std::stop_token& stop) {
             while (!stop.stop_requested())
@@ -303,6 +316,7 @@ TEST(ServerCrowd, AThousandsStrongCrowdFromManyMachinesLeavesTheServerToEveryone
                 crowd.Join(fmt::format("127.0.0.{}", machine + 2), connectionsEach);
             for (int machine = 0; machine < greedyMachines; ++machine)
                 crowd.Join(fmt::format("127.0.1.{}", machine + 1), greedyClients / greedyMachines, ask);
+            crowd.AwaitArrival(Clock::now() + 10s);
             crowd.KeepOn();
             const auto start = Clock::now();
             for (int visit = 1; Clock::now() < start + crowdStays; ++visit) {

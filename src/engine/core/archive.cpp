@@ -1,5 +1,7 @@
 #include "engine/core/archive.h"
 
+#include "engine/core/log.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
@@ -18,9 +20,7 @@ struct Archive::Reader {
     const Json& Value() const { return *path.back().value; }
 
     [[noreturn]] void Fail(std::string_view problem) const {
-        std::string place;
-        for (const Step& step : path)
-            place += step.name.empty() ? "" : (place.empty() ? "" : ".") + step.name;
+        const std::string place = Place();
         throw std::runtime_error(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
     }
 
@@ -36,12 +36,37 @@ struct Archive::Reader {
         const Json& json = Value();
         if (!Expect(mode == Mode::Strict ? json.is_number_integer() : json.is_number(), "a whole number"))
             return;
+        const T wholeMin = min;
+        const T wholeMax = max;
+        if (mode == Mode::Lenient)
+            HalveTheRangeOfANarrowField(min, max);
         if (json.is_number_unsigned())
             value = static_cast<T>(std::min<uint64_t>(json.get<uint64_t>(), max));
         else if (json.is_number_integer())
-            value = static_cast<T>(std::max<int64_t>(json.get<int64_t>(), static_cast<int64_t>(min)));
+            value = static_cast<T>(std::clamp<int64_t>(json.get<int64_t>(), static_cast<int64_t>(min),
+                                                       static_cast<int64_t>(std::min<uint64_t>(max, INT64_MAX))));
         else
             value = std::clamp(ToInt<T>(json.get<double>()), min, max);
+        const bool halved = (value == max && max != wholeMax) || (value == min && min != wholeMin);
+        if (halved && json != value)
+            Log::Warning("{}: {} is more than any play counts to, and is read as {}", Place(), json.dump(), value);
+    }
+
+    // A count, level or id of a saved game fits in half the range of its field, so that no sum of two overflows; a
+    // save that says more was written by no play. A field of 64 bits keeps its whole range, as times and coins do.
+    template <class T>
+    static void HalveTheRangeOfANarrowField(T& min, T& max) {
+        if (max > std::numeric_limits<uint32_t>::max())
+            return;
+        min /= 2;
+        max /= 2;
+    }
+
+    std::string Place() const {
+        std::string place;
+        for (const Step& step : path)
+            place += step.name.empty() ? "" : (place.empty() ? "" : ".") + step.name;
+        return place;
     }
 
     Mode mode;
