@@ -37,8 +37,10 @@ find_package(pugixml REQUIRED)
 find_package(Threads REQUIRED)
 find_package(GTest REQUIRED)
 find_file(GLIMMERFEN_FONT Comfortaa-Bold.ttf PATHS /usr/share/fonts/truetype/comfortaa REQUIRED)
-# Its small Cyrillic letters are handwritten, so those come from a face of the same weight with upright ones.
-find_file(GLIMMERFEN_CYRILLIC_FONT Manrope-Medium.ttf PATHS /usr/share/fonts/truetype/manrope REQUIRED)
+# Its small Cyrillic letters are handwritten, so those come from a face with upright ones whose stems are as thick.
+# Looked for afresh at each configuration, so that a build folder keeps no face chosen before.
+unset(GLIMMERFEN_CYRILLIC_FONT CACHE)
+find_file(GLIMMERFEN_CYRILLIC_FONT Manrope-SemiBold.ttf PATHS /usr/share/fonts/truetype/manrope REQUIRED NO_CACHE)
 
 # Gives a target the game's include root, its precompiled header and, in that preset, the sanitizers.
 function(glimmerfen_target target)

@@ -80,8 +80,27 @@ int StrokesAcross(char32_t letter, float upTheInk) {
     return strokes;
 }
 
+// The narrowest stroke that a row of the letter's ink crosses, so far up its ink from the bottom, in pixels of a
+// letter drawn at a size where a pixel is a small share of a stroke.
+int ThinnestStrokeAcross(char32_t letter, float upTheInk) {
+    const Pixels ink = Painter::Read(Font::GlyphOf(letter, 192, 0)->frame);
+    const int margin = 1;
+    const int y = ink.height - margin - 1 - ToInt(upTheInk * static_cast<float>(ink.height - 2 * margin - 1));
+    int thinnest = ink.width;
+    int stroke = 0;
+    for (int x = 0; x <= ink.width; ++x) {
+        if (x < ink.width && ink.At(x, y).a > UINT8_MAX / 2) {
+            ++stroke;
+        } else if (stroke > 0) {
+            thinnest = std::min(thinnest, std::exchange(stroke, 0));
+        }
+    }
+    return thinnest;
+}
+
 // Russian small letters read as Russian: т stands on one stem, not the three of the handwritten m-like form, and и
-// has its diagonal between two stems, where the handwritten one is a u. They stand as tall as the Latin ones.
+// has its diagonal between two stems, where the handwritten one is a u. They stand as tall as the Latin ones, and
+// their stems are as thick, so that a Russian word weighs as much as a Latin one beside it.
 TEST(Font, DrawsCyrillicUprightAndAsTallAsLatin) {
     const std::tuple<char32_t, float, int> cases[] = {{U'т', 0.15f, 1}, {U'и', 0.5f, 3}, {U'п', 0.15f, 2}};
     for (const auto& [letter, upTheInk, strokes] : cases)
@@ -89,6 +108,10 @@ TEST(Font, DrawsCyrillicUprightAndAsTallAsLatin) {
     const auto inkHeight = [](char32_t letter) { return Font::GlyphOf(letter, 96, 0)->box.Size().y; };
     EXPECT_NEAR(inkHeight(U'х'), inkHeight(U'x'), 0.02f);
     EXPECT_EQ(Font::Kerning(U'a', U'т'), 0) << "Letters of two faces";
+
+    const int latinStem = ThinnestStrokeAcross(U'n', 0.5f);
+    for (const char32_t letter : std::u32string_view(U"пиштгП"))
+        EXPECT_NEAR(ThinnestStrokeAcross(letter, 0.5f), latinStem, 1) << EncodeUtf8(std::u32string(1, letter));
 }
 
 TEST(Font, AGlyphKeepsItsPlaceAndPictureWhileTheSheetGrows) {

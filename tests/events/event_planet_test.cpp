@@ -14,6 +14,7 @@
 #include "events/hud/x4_click_popup.h"
 #include "events/offers/va_chest_event_popup.h"
 #include "events/planet/common_event_controller.h"
+#include "events/popups/event_facts.h"
 #include "events/popups/event_new_creature_popup.h"
 #include "events/popups/event_notices.h"
 #include "events/popups/event_start_collected_popup.h"
@@ -314,12 +315,19 @@ TEST_F(OnEventPlanet, ASeasonsResultOverThePlanetLeavesItsPicturesAndIsReadWitho
     result->SetData({.DiamondsReward = 10, .PlayerRank = 4, .Score = 2400}, data);
     Play(3);
     EXPECT_NE(result->node->Find("Message")->Get<Text>()->GetText(), "");
-    EXPECT_NE(result->node->Find("Score")->Get<Text>()->GetText().find("2400"), std::string::npos);
+    // Points are written with the language's thousands mark, as the leaderboard writes them.
+    EXPECT_NE(result->node->Find("Score")->Get<Text>()->GetText().find("2,400"), std::string::npos);
     ClosePopups();
 
     EXPECT_EQ(EventAssetsDB::Current(), shown);
     EXPECT_TRUE(planet->IsPlanetShown());
     EXPECT_TRUE(planet->CreateCreature(1));
+}
+
+TEST_F(OnEventPlanet, ThePlanetToWinTellsItsPointsWithTheThousandsMark) {
+    const Ref<EventPlanetAnouncementPopup> notice = PopupSystem::Instance().OpenPopup<EventPlanetAnouncementPopup>();
+    notice->SetData(EventFacts(TypeGameEvent::Avian).RewardPlanet().Id, TypeGameEvent::Avian);
+    EXPECT_NE(notice->node->Find("Message")->Get<Text>()->GetText().find("10,000 points"), std::string::npos);
 }
 
 TEST_F(OnEventPlanet, EachEventReportsTwentyTwoPropertiesOfItsOwn) {

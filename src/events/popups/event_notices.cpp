@@ -98,8 +98,8 @@ void EventPlanetAnouncementPopup::SetData(int idPlanet, TypeGameEvent type) {
     if (type == TypeGameEvent::NewYear2020)
         message->SetText(Format(Localizator::Translate("AnouncementAboutNewPlanet.CollectionMessage"), event.Name()));
     else
-        message->SetText(
-            Format(Localizator::Translate("AnouncementAboutNewPlanet.Message"), event.FullRewardScore(), event.Name()));
+        message->SetText(Format(Localizator::Translate("AnouncementAboutNewPlanet.Message"),
+                                Format("{0:#,0}", event.FullRewardScore()), event.Name()));
 }
 
 void EventPlanetAnouncementWithTimerPopup::SetData(int planetId, TypeGameEvent type) {

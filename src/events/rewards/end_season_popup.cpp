@@ -44,7 +44,8 @@ void EndSeasonPopup::SetData(const EndSeasonResults& results, Ref<EventDataWrapp
     const EventFacts event(data->GetTypeGameEvent());
 
     ShowPlace();
-    scoreText->SetText(Format(Localizator::Translate("EndSeasonPopup.Score"), ToInt<int64_t>(results.Score)));
+    scoreText->SetText(
+        Format(Localizator::Translate("EndSeasonPopup.Score"), Format("{0:#,0}", ToInt<int64_t>(results.Score))));
     messageText->SetText(Format(event.Translate("EndSeasonPopup.Description"), event.Name()));
 
     planetRewardContainer->SetActive(results.PlanetReward);
