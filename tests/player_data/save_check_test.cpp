@@ -327,6 +327,21 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
         {"a quest for a creature that no run passes", experiments,
          [&](Json& document) { quest(document, 4)["K"] = 9999; },
          "9999 as the creature a quest asks for are brought to 4", "/QuestsModel/CurrentPack/4/K", 4},
+        {"a quest that gives a creature past every chain", experiments,
+         [&](Json& document) {
+             quest(document, 3)["Type"] = 3; // its creatures collected, which gives a creature
+             quest(document, 3)["TypeReward"] = 2;
+             quest(document, 3)["RewardCount"] = 9999;
+         },
+         "9999 as the creature a quest gives are brought to 11", "/QuestsModel/CurrentPack/3/RewardCount", 11},
+        {"a lootbox that dresses a creature past the chain", experiments,
+         [](Json& document) {
+             Json lootboxes = Json::array();
+             for (int day = 0; day < 12; ++day)
+                 lootboxes.push_back({{"LootboxRewardType", 4}, {"Count", day == 0 ? 1e308 : 1}});
+             document["NewYearFeaturesModel"]["LootboxRewards"] = lootboxes;
+         },
+         "the lootbox of day 0 dressed creature 1e+308", "/NewYearFeaturesModel/LootboxRewards/0/Count", 1},
         {"a quest of no kind", experiments, [&](Json& document) { quest(document, 2)["Type"] = 99; },
          "dropped 1 quest of kinds that the tables do not know", "/QuestsModel/CurrentPack/5", nullptr},
         {"a negative count of paid spins", experiments,
