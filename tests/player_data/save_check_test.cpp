@@ -347,6 +347,12 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
         {"a negative count of paid spins", experiments,
          [](Json& document) { document["NewCurrencySinksModel"]["SpinsNumber"] = -3; },
          "-3 paid spins are brought up to 0", "/NewCurrencySinksModel/SpinsNumber", 0},
+        {"a creature pack of a creature that no pack gives", "Data",
+         [](Json& document) {
+             document["ProgressData"]["InAppPackCreaturesID"] = 9999;
+             document["ProgressData"]["InAppPackCreaturesLeft"] = 3;
+         },
+         "9999 as the creature of the creature packs are brought to 3", "/ProgressData/InAppPackCreaturesID", 3},
         {"a version listed twice", "PlayersHistoryData",
          [](Json& document) { document["VersionsHistory"].push_back(document["VersionsHistory"][0]); },
          "the history listed versions more than once, and 1 repeats are dropped", "/VersionsHistory/2", nullptr},
