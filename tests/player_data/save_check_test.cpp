@@ -304,6 +304,13 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
              event(document)["CreaturesCollectionList"].push_back({{"Id", 2}});
          },
          "dropped 2 entries of its collection", "/eventDatas/0/EventData/CreaturesCollectionList/4", nullptr},
+        {"two eggs of the largest number", events,
+         [&](Json& document) {
+             Json& eggs = event(document)["Eggs"];
+             eggs[0]["Index"] = INT_MAX;
+             eggs.push_back(eggs[0]);
+         },
+         "gave new numbers to 1 egg that shared theirs", "/eventDatas/0/EventData/Eggs/1/Index", 0},
         {"a season of a negative line", events,
          [&](Json& document) {
              event(document)["SeasonsData"].push_back({{"IdSeason", -3}, {"Score", 10}});
