@@ -73,6 +73,14 @@ TEST(Atlas, RefusesWhatIsUnknownOrBroken) {
     EXPECT_THROW(Atlas("a\tb\t0\t0\t8\t8\t8\t8\t0\t0\t0\t0\t0\t0", [](const std::string&) { return "junk"; }),
                  std::runtime_error);
     EXPECT_FALSE(Sprite::Exists("a"));
+    // A sprite is a part of its page of 8 by 8: one that reaches past it would be copied as large as it says.
+    Pixels page(8, 8);
+    const std::string png = page.ToPng();
+    for (const char* part : {"0\t0\t9\t8", "4\t0\t8\t8", "-1\t0\t4\t4", "0\t0\t1000000\t1000000", "0\t0\tinf\t8"}) {
+        const std::string index = fmt::format("past\tpage.png\t{}\t8\t8\t0.5\t0.5\t0\t0\t0\t0\n", part);
+        EXPECT_THROW(Atlas(index, [&png](const std::string&) { return png; }), std::runtime_error) << part;
+    }
+    EXPECT_FALSE(Sprite::Exists("past"));
 }
 
 TEST_F(Drawing, FillsCoverTheRightQuarters) {

@@ -304,6 +304,13 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
              event(document)["CreaturesCollectionList"].push_back({{"Id", 2}});
          },
          "dropped 2 entries of its collection", "/eventDatas/0/EventData/CreaturesCollectionList/4", nullptr},
+        {"two eggs of the largest number", events,
+         [&](Json& document) {
+             Json& eggs = event(document)["Eggs"];
+             eggs[0]["Index"] = INT_MAX;
+             eggs.push_back(eggs[0]);
+         },
+         "gave new numbers to 1 egg that shared theirs", "/eventDatas/0/EventData/Eggs/1/Index", 0},
         {"a season of a negative line", events,
          [&](Json& document) {
              event(document)["SeasonsData"].push_back({{"IdSeason", -3}, {"Score", 10}});
@@ -327,11 +334,32 @@ TEST_F(CheckedSave, EveryDocumentIsMendedWithOneWarning) {
         {"a quest for a creature that no run passes", experiments,
          [&](Json& document) { quest(document, 4)["K"] = 9999; },
          "9999 as the creature a quest asks for are brought to 4", "/QuestsModel/CurrentPack/4/K", 4},
+        {"a quest that gives a creature past every chain", experiments,
+         [&](Json& document) {
+             quest(document, 3)["Type"] = 3; // its creatures collected, which gives a creature
+             quest(document, 3)["TypeReward"] = 2;
+             quest(document, 3)["RewardCount"] = 9999;
+         },
+         "9999 as the creature a quest gives are brought to 11", "/QuestsModel/CurrentPack/3/RewardCount", 11},
+        {"a lootbox that dresses a creature past the chain", experiments,
+         [](Json& document) {
+             Json lootboxes = Json::array();
+             for (int day = 0; day < 12; ++day)
+                 lootboxes.push_back({{"LootboxRewardType", 4}, {"Count", day == 0 ? 1e308 : 1}});
+             document["NewYearFeaturesModel"]["LootboxRewards"] = lootboxes;
+         },
+         "the lootbox of day 0 dressed creature 1e+308", "/NewYearFeaturesModel/LootboxRewards/0/Count", 1},
         {"a quest of no kind", experiments, [&](Json& document) { quest(document, 2)["Type"] = 99; },
          "dropped 1 quest of kinds that the tables do not know", "/QuestsModel/CurrentPack/5", nullptr},
         {"a negative count of paid spins", experiments,
          [](Json& document) { document["NewCurrencySinksModel"]["SpinsNumber"] = -3; },
          "-3 paid spins are brought up to 0", "/NewCurrencySinksModel/SpinsNumber", 0},
+        {"a creature pack of a creature that no pack gives", "Data",
+         [](Json& document) {
+             document["ProgressData"]["InAppPackCreaturesID"] = 9999;
+             document["ProgressData"]["InAppPackCreaturesLeft"] = 3;
+         },
+         "9999 as the creature of the creature packs are brought to 3", "/ProgressData/InAppPackCreaturesID", 3},
         {"a version listed twice", "PlayersHistoryData",
          [](Json& document) { document["VersionsHistory"].push_back(document["VersionsHistory"][0]); },
          "the history listed versions more than once, and 1 repeats are dropped", "/VersionsHistory/2", nullptr},

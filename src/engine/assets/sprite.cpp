@@ -160,6 +160,12 @@ Atlas::Atlas(std::string_view index, const std::function<PageReader(const std::s
         if (!page)
             page = std::make_shared<Texture>(openPage(line.page));
         line.frame.texture = page;
+        // A sprite is a part of its page. One that reaches past the page, as a damaged or a hostile index may say,
+        // would be copied as large as it claims when it is greyed or shown as a silhouette.
+        const Rect& part = line.frame.pixels;
+        if (!(part.min.x >= 0 && part.min.y >= 0 && part.max.x <= page->Size().x && part.max.y <= page->Size().y))
+            throw std::runtime_error(fmt::format("The sprite \"{}\" reaches past its page \"{}\" of {}x{} pixels",
+                                                 line.name, line.page, page->Size().x, page->Size().y));
     }
 
     // Nothing is mounted until all of the index has proved good.

@@ -65,21 +65,23 @@ void MendField(TypeGameEvent type, EventData& record, const Chain& chain) {
                roomForEggs);
         eggs.resize(roomForEggs);
     }
-    // An egg is known by its number, and hatching one takes every egg of that number.
+    // An egg is known by its number, and hatching one takes every egg of that number. Those that share one take the
+    // lowest that no egg has: counting on from the highest could pass the largest number.
     std::unordered_set<int> numbers;
-    int highest = 0;
-    for (const auto& egg : eggs)
-        highest = std::max(highest, egg->Index);
-    size_t renumbered = 0;
+    std::vector<EggItem*> sharing;
     for (const auto& egg : eggs) {
-        if (!numbers.insert(egg->Index).second) {
-            egg->Index = ++highest;
-            numbers.insert(egg->Index);
-            ++renumbered;
-        }
+        if (!numbers.insert(egg->Index).second)
+            sharing.push_back(egg.get());
     }
-    if (renumbered > 0)
-        Mended(type, "gave new numbers to {} that shared theirs", Counted(renumbered, "egg", "eggs"));
+    int free = 0;
+    for (EggItem* egg : sharing) {
+        while (numbers.contains(free))
+            ++free;
+        egg->Index = free;
+        numbers.insert(free);
+    }
+    if (!sharing.empty())
+        Mended(type, "gave new numbers to {} that shared theirs", Counted(sharing.size(), "egg", "eggs"));
 }
 
 // The collection lists each creature of the chain once, and always its first, which every run begins with.

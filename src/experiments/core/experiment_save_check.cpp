@@ -2,12 +2,15 @@
 // no play changes; and the quests of the events, which the quest tables made.
 
 #include "engine/core/names.h"
+#include "events/core/game_event_db.h"
 #include "experiments/core/experiment_data.h"
 #include "experiments/double_coins/double_coins_popup_experiment.h"
 #include "game_data/tables/planets_db.h"
 #include "player_data/constants.h"
 #include "player_data/saving/save_check.h"
 #include "player_data/saving/save_mends.h"
+
+#include <optional>
 
 namespace {
 
@@ -39,11 +42,21 @@ void Setting(Number& value, Number plain, std::string_view what) {
     value = plain;
 }
 
+// The creatures of an event's chain, or of the longest chain where the quests may be played in any event.
+int ChainOf(std::optional<TypeGameEvent> event) {
+    int longest = 0;
+    for (const GameEventDBItem& row : GameEventDB::Current().GameEvents) {
+        if (!event || row.GetTypeGameEvent() == *event)
+            longest = std::max(longest, row.NumberOfCreatures());
+    }
+    return std::max(longest, 1);
+}
+
 // A quest was made by its tables: of a kind that they list, at one of their levels, with the reward that they give.
-// Amber is paid by the income of its time, and a creature by its place in the collection, so those are kept as long
-// as they are no debt.
+// Amber is paid by the income of its time, so it is kept as long as it is no debt. A creature is given by its place
+// in the collection, which lies within the chain: one past it would earn amber without end.
 template <class Tables, class QuestT>
-void MendQuest(QuestT& quest) {
+void MendQuest(QuestT& quest, int chain) {
     using Reward = decltype(quest.TypeReward);
     SaveMends::Bound(quest.Level, 0, questLevels - 1, "as a quest's level");
     SaveMends::BoundNotNegative(quest.N, "as a quest's target");
@@ -57,8 +70,10 @@ void MendQuest(QuestT& quest) {
         quest.TypeReward = reward;
     }
     const double count = Tables::CountRewards(quest.Type, quest.Level);
-    if (reward == Reward::Amber || reward == Reward::Creature)
+    if (reward == Reward::Amber)
         SaveMends::BoundNotNegative(quest.RewardCount, "as a quest's reward");
+    else if (reward == Reward::Creature)
+        SaveMends::Bound(quest.RewardCount, 0.0, chain - 1.0, "as the creature a quest gives");
     else if (quest.RewardCount != count) {
         Mended("a quest of kind {} paid {}, and pays its table's {}", static_cast<int>(quest.Type), quest.RewardCount,
                count);
@@ -68,7 +83,7 @@ void MendQuest(QuestT& quest) {
 
 // A pack holds its few quests, the one at hand among them or one past them while its chest waits.
 template <class Tables, class Model>
-void MendQuests(Model& model) {
+void MendQuests(Model& model, int chain) {
     auto& pack = model.CurrentPack;
     const size_t unknown = std::erase_if(pack, [](const auto& quest) { return !quest || !IsNamed(quest->Type); });
     if (unknown > 0)
@@ -78,7 +93,7 @@ void MendQuests(Model& model) {
         pack.resize(questsPerPack);
     }
     for (const auto& quest : pack)
-        MendQuest<Tables>(*quest);
+        MendQuest<Tables>(*quest, chain);
     SaveMends::Bound(model.CurrentQuestIndex, 0, questsPerPack, "as the quest at hand");
     SaveMends::Bound(model.PackLevel, -1, questLevels - 1, "as the level of the pack");
     if (!std::ranges::all_of(model.TutorialQuestsTypes, [](auto kind) { return IsNamed(kind); })) {
@@ -174,7 +189,8 @@ void MendNewYear(NewYearFeaturesModel& model) {
     if (unknown + repeats > 0)
         Mended("dropped {} of no kind or listed twice", Counted(unknown + repeats, "upgrade", "upgrades"));
 
-    MendQuests<NewYearFeaturesModel>(model);
+    const int chain = ChainOf(TypeGameEvent::NewYear2020);
+    MendQuests<NewYearFeaturesModel>(model, chain);
     SaveMends::Bound(model.CurrentDayIndex, 0, NewYearFeaturesModel::dayCount, "as the quest day");
     SaveMends::Bound(model.DaysFinishedInEarlierWinters, 0, NewYearFeaturesModel::dayCount,
                      "days finished in earlier winters");
@@ -186,6 +202,12 @@ void MendNewYear(NewYearFeaturesModel& model) {
             Mended("the lootbox of day {} held a reward of no kind, and holds this build's", day);
             lootbox = plain.LootboxRewards[day];
         }
+        // A skin dresses a creature of the chain, which the count names.
+        const bool isCreature = lootbox.Count >= 0 && lootbox.Count < chain;
+        if (lootbox.LootboxRewardType == NewYearLootboxRewardType::CreatureSkin && !isCreature) {
+            Mended("the lootbox of day {} dressed creature {}, and holds this build's", day, lootbox.Count);
+            lootbox = plain.LootboxRewards[day];
+        }
         SaveMends::BoundNotNegative(lootbox.Count, "in a day's lootbox");
     }
 }
@@ -194,7 +216,8 @@ void MendNewYear(NewYearFeaturesModel& model) {
 
 void SaveCheck::Mend(ExperimentData& experiments) {
     MendSinks(experiments.NewCurrencySinksModel);
-    MendQuests<QuestsModel>(experiments.QuestsModel);
+    // The events' quests are played in any event, the New Year's among them.
+    MendQuests<QuestsModel>(experiments.QuestsModel, ChainOf(std::nullopt));
     MendNewYear(experiments.NewYearFeaturesModel);
     MendRoulette(experiments.TransferRouletteModel);
     MendPlanetLevels(experiments.RemoteUpgradeBalanceModel);

@@ -11,6 +11,7 @@
 #include "player_data/records/save_data.h"
 #include "player_data/wrappers/planet_level_data_wrapper.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
+#include "store/catalogue/goods.h"
 
 #include <set>
 #include <stdexcept>
@@ -245,6 +246,9 @@ void SaveCheck::Mend(SaveData& save) {
     }
     MatchMoneyBoxesToCurrencies(save.ResourcesData.MoneyBoxes);
     BoundWallet(save.ResourcesData);
+    // Pack n fills its boxes with creature n - 1, which the boxes are made of as long as any are left.
+    SaveMends::Bound(save.ProgressData.InAppPackCreaturesID, 0, static_cast<int>(Goods::creaturePacks.size()) - 1,
+                     "as the creature of the creature packs");
 }
 
 // An entry names the version that ran, and the experiments that were active under it, each once: the first entry of a
