@@ -36,7 +36,7 @@ TEST_F(MendedSave, ARaceTheGameDoesNotHaveIsThePlanetsOwnAgain) {
     });
     Play(5);
     EXPECT_EQ(PlayerData::DataPlanets().GetCurrentPlanet()->PlanetProgressData().ActualRace(), TypeRace::Simple);
-    EXPECT_EQ(warnings.Saying("race 2147483647"), 1);
+    EXPECT_EQ(warnings.Saying("race 1073741823"), 1);
 }
 
 // A few thousand copies of a planet took longer to start than the time a player waits.
