@@ -227,6 +227,17 @@ TEST_F(MoneyBox, DoubleCoinsRunAsLongAsTimePassedHoweverOftenTheClockIsSetBackAn
         EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Put right, round " << round;
     }
 
+    // Nor in steps too small to tell from a clock's own corrections, which add up to an hour all the same.
+    for (int step = 0; step < 8; ++step) {
+        Play(1);
+        date -= 50;
+        GoAway(10);
+    }
+    Play(1);
+    date += 400;
+    GoAway(10);
+    EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps, and put right";
+
     Services::SetMode(Service::Web, ServiceMode::Fail);
     GoAway(60);
     Play(600);

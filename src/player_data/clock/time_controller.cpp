@@ -13,8 +13,9 @@
 
 namespace {
 
-// The server tells whole seconds, and a device's clock is corrected by a few now and then: no timer waits for that.
-constexpr double secondsThatAClockMayDrift = 60;
+// The server tells whole seconds, the clock ticks whole seconds, and the boot clock drifts a little from both: no timer
+// moves for that. More is a clock set wrong or right, even one set back in small steps that add up to an hour.
+constexpr double secondsThatAClockMayDrift = 5;
 
 // Stands in while there is no real service: it keeps no timer, and none ever runs out.
 class DummyTimeController final : public ITimeController {
