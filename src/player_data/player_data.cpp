@@ -227,10 +227,15 @@ double PlayerData::GetSyncTimeOfLastSave() {
 
 void PlayerData::SetSyncTimeOfLastSave(double time) {
     ::SaveData& save = GetSaveManager().SaveData;
-    save.LastSaveSynchronized = time;
-    // Until the server answers, the clock does not know how long the game was away: the reading must wait for it.
-    if (!SynchronizedTime::IsTimeSynced())
+    // Until the server answers, the clock does not know how long the game was away, and a reading now would take it
+    // for right. It has only ticked on since a reading of the server's time, though: the reading moves on as far, and
+    // still tells how long ago the last save truly was.
+    if (!SynchronizedTime::IsTimeSynced()) {
+        save.LastSaveAtBootSeconds += time - save.LastSaveSynchronized;
+        save.LastSaveSynchronized = time;
         return;
+    }
+    save.LastSaveSynchronized = time;
     save.LastSaveOnBoot = Services::Boot().Boot();
     save.LastSaveAtBootSeconds = Services::Boot().Now();
 }

@@ -1,4 +1,5 @@
 #include "engine/core/archive.h"
+#include "engine/core/time.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
 #include "field/currency_change_controller.h"
@@ -178,7 +179,8 @@ TEST_F(MoneyBox, AClockSetBackAndPutRightPaysOnlyTheTimeThatPassed) {
 }
 
 // For one start the clock runs a day ahead, and is then put right. The double coins that were bought run only for the
-// minutes that the boot clock says have passed, and begin anew as long once the clock is back: the day used none of it.
+// minutes that the boot clock says have passed, before the clock is put right and after: the day used none of it, and
+// putting it right gives back none of those minutes.
 TEST_F(MoneyBox, DoubleCoinsBoughtAreNotUsedUpByAClockThatRunsAhead) {
     StartAfter(hour);
     Collect();
@@ -196,7 +198,70 @@ TEST_F(MoneyBox, DoubleCoinsBoughtAreNotUsedUpByAClockThatRunsAhead) {
     Play(1);
     date -= 24 * hour;
     GoAway(120);
-    EXPECT_NEAR(left(), 2 * hour, 10) << "Put right";
+    EXPECT_NEAR(left(), 2 * hour - 240, 10) << "Put right";
+}
+
+// Double coins bought two hours ago, and the clock set back an hour and put right, over and over, on one boot: each
+// time the boot clock says that only minutes passed, and the doubling runs for them alone, neither longer nor shorter.
+// Played offline for a while before the server answers again, it has run for every minute played.
+TEST_F(MoneyBox, DoubleCoinsRunAsLongAsTimePassedHoweverOftenTheClockIsSetBackAndPutRight) {
+    StartAfter(hour);
+    Collect();
+    Play(1);
+    TimeController::Instance().CreateTimer(TypeTimer::StrangeChest, 4 * hour);
+    const double bought = Time::Real();
+    const auto left = [] {
+        const std::shared_ptr<TimerObject> doubling = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
+        return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
+    };
+    GoAway(2 * hour);
+    Collect();
+    for (int round = 0; round < 3; ++round) {
+        Play(1);
+        date -= hour;
+        GoAway(60);
+        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back, round " << round;
+        Play(1);
+        date += hour;
+        GoAway(60);
+        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Put right, round " << round;
+    }
+
+    // Nor in steps too small to tell from a clock's own corrections, which add up to an hour all the same.
+    for (int step = 0; step < 8; ++step) {
+        Play(1);
+        date -= 50;
+        GoAway(10);
+    }
+    Play(1);
+    date += 400;
+    GoAway(10);
+    EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps, and put right";
+
+    Services::SetMode(Service::Web, ServiceMode::Fail);
+    GoAway(60);
+    Play(600);
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    GoAway(60);
+    EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Played offline";
+}
+
+// The player stays away an hour each time the device's clock is set a day on, put right, and set a day back. The boot
+// clock tells that an hour passed: the box pays that hour, doubled by the double coins that ran through it, as on a
+// clock that is right.
+TEST_F(MoneyBox, AnHourAwayOnAClockSetADayOnOrBackIsPaidAsAnHourWithItsDoubling) {
+    StartAfter(hour);
+    Collect();
+    Play(1);
+    TimeController::Instance().CreateTimer(TypeTimer::DoubleCoinsTimer, 6 * hour, {0});
+    for (const double jump : {24 * hour, -24 * hour, -24 * hour}) {
+        Play(1);
+        date += jump;
+        GoAway(hour);
+        EXPECT_NEAR(Worked(), hour, 10) << jump;
+        EXPECT_NEAR(InBox() / ((Income(0) + Income(1)) * Worked()), 2, 0.01) << jump;
+        Collect();
+    }
 }
 
 TEST_F(MoneyBox, DoubleCoinsBegunBeforeTheServerAnswersCountOnlyFromThen) {

@@ -10,6 +10,7 @@
 #include "player_data/records/save_data.h"
 #include "player_data/saving/plain_documents.h"
 #include "player_data/saving/save_controller.h"
+#include "player_data/saving/save_manager.h"
 #include "support/player_fixture.h"
 #include "support/test_owner.h"
 
@@ -25,6 +26,61 @@ protected:
     static ITimeController& Time() { return TimeController::Instance(); }
     static double Now() { return Time().GetCurrentTime(); }
 };
+
+// Every moment that the documents keep, and what it stands for: the time of a save, when the player began, or the
+// beginning of a wait that pays once it is over.
+enum class Kind { Save, Origin, Wait };
+
+struct Documents {
+    SaveData& save;
+    NewCurrencySinksModel& sinks;
+    TransferRouletteModel& wheel;
+    MonetizationRebalanceModel& rebalance;
+    NewYearFeaturesModel& newYear;
+};
+
+PlanetItem& FirstPlanet(SaveData& save) {
+    return *save.PlanetsData.PlanetsList.front();
+}
+
+const struct {
+    const char* name;
+    Kind kind;
+    std::function<double&(Documents&)> moment;
+} moments[] = {
+    {"the last save", Kind::Save, [](Documents& d) -> double& { return d.save.LastSaveSynchronized; }},
+    {"the first save", Kind::Origin, [](Documents& d) -> double& { return d.save.FirstSaveSynchronized; }},
+    {"the timers' save", Kind::Save, [](Documents& d) -> double& { return d.save.TimersData.NewSaveTime; }},
+    {"the session's check point", Kind::Origin,
+     [](Documents& d) -> double& { return d.save.StatisticData.SaveTimeCheckPoint; }},
+    {"the first day", Kind::Origin, [](Documents& d) -> double& { return d.save.StatisticData.FirstDayTimestamp; }},
+    {"a video", Kind::Wait, [](Documents& d) -> double& { return d.save.VideoAdsData.AdLastUse.at(3); }},
+    {"any video", Kind::Wait, [](Documents& d) -> double& { return d.save.VideoAdsData.AllAdLastUse; }},
+    {"the last capsule", Kind::Wait,
+     [](Documents& d) -> double& { return FirstPlanet(d.save).PlanetProgressData.LastIssuedBubbleFirstWorldTime; }},
+    {"a region's last bubble", Kind::Wait,
+     [](Documents& d) -> double& { return FirstPlanet(d.save).PlanetCapsuleData.RegionData.at(2).LastActivationTime; }},
+    {"the day's first spin", Kind::Wait, [](Documents& d) -> double& { return d.sinks.LastSpinTimestamp; }},
+    {"the store ship", Kind::Wait, [](Documents& d) -> double& { return d.sinks.LastSpaceStoreShipAppeared; }},
+    {"the capsule boost", Kind::Wait,
+     [](Documents& d) -> double& { return d.sinks.LastUseCapsuleProgressBoostTimestamp; }},
+    {"the free capsule boost", Kind::Wait, [](Documents& d) -> double& { return d.sinks.LastUseFree; }},
+    {"the boost refused", Kind::Wait,
+     [](Documents& d) -> double& { return d.sinks.LastSkipCapsuleProgressBoostTimestamp; }},
+    {"the free spin's wait", Kind::Wait, [](Documents& d) -> double& { return d.wheel.LastSpinTimestampFree; }},
+    {"the video spin's wait", Kind::Wait, [](Documents& d) -> double& { return d.wheel.LastSpinTimestampReward; }},
+    {"the offers' day", Kind::Wait, [](Documents& d) -> double& { return d.rebalance.LastDay; }},
+    {"the last snowflake", Kind::Wait, [](Documents& d) -> double& { return d.newYear.SpecialCurrencyLastGetTime; }},
+    {"the generator's capsule", Kind::Wait,
+     [](Documents& d) -> double& { return d.newYear.LastIssuedCapsuleGeneratorTime; }},
+};
+
+Documents Loaded() {
+    return {PlayerData::GetSaveManager().SaveData, ModelOf<NewCurrencySinksModel>(Experiment::NewCurrencySinks),
+            ModelOf<TransferRouletteModel>(Experiment::TransferRoulette),
+            ModelOf<MonetizationRebalanceModel>(Experiment::MonetizationRebalance),
+            ModelOf<NewYearFeaturesModel>(Experiment::NewYearFeatures)};
+}
 
 } // namespace
 
@@ -240,41 +296,6 @@ TEST_F(Clock, BeforeItExistsNoTimerIsMade) {
 // each moment begins anew at the clock, and each timer keeps its length.
 TEST_F(Clock, EveryMomentOfTheSaveThatTheClockIsBehindBeginsAnewAtIt) {
     constexpr double year = 365 * 86400.0, wait = 3600;
-    struct Documents {
-        SaveData& save;
-        NewCurrencySinksModel& sinks;
-        TransferRouletteModel& wheel;
-        MonetizationRebalanceModel& rebalance;
-        NewYearFeaturesModel& newYear;
-    };
-    const auto planet = [](SaveData& save) -> PlanetItem& { return *save.PlanetsData.PlanetsList.front(); };
-    const struct {
-        const char* name;
-        std::function<double&(Documents&)> moment;
-    } moments[] = {
-        {"the last save", [](Documents& d) -> double& { return d.save.LastSaveSynchronized; }},
-        {"the first save", [](Documents& d) -> double& { return d.save.FirstSaveSynchronized; }},
-        {"the timers' save", [](Documents& d) -> double& { return d.save.TimersData.NewSaveTime; }},
-        {"the session's check point", [](Documents& d) -> double& { return d.save.StatisticData.SaveTimeCheckPoint; }},
-        {"the first day", [](Documents& d) -> double& { return d.save.StatisticData.FirstDayTimestamp; }},
-        {"a video", [](Documents& d) -> double& { return d.save.VideoAdsData.AdLastUse.at(3); }},
-        {"any video", [](Documents& d) -> double& { return d.save.VideoAdsData.AllAdLastUse; }},
-        {"the last capsule",
-         [&](Documents& d) -> double& { return planet(d.save).PlanetProgressData.LastIssuedBubbleFirstWorldTime; }},
-        {"a region's last bubble",
-         [&](Documents& d) -> double& { return planet(d.save).PlanetCapsuleData.RegionData.at(2).LastActivationTime; }},
-        {"the day's first spin", [](Documents& d) -> double& { return d.sinks.LastSpinTimestamp; }},
-        {"the store ship", [](Documents& d) -> double& { return d.sinks.LastSpaceStoreShipAppeared; }},
-        {"the capsule boost", [](Documents& d) -> double& { return d.sinks.LastUseCapsuleProgressBoostTimestamp; }},
-        {"the free capsule boost", [](Documents& d) -> double& { return d.sinks.LastUseFree; }},
-        {"the boost refused", [](Documents& d) -> double& { return d.sinks.LastSkipCapsuleProgressBoostTimestamp; }},
-        {"the free spin's wait", [](Documents& d) -> double& { return d.wheel.LastSpinTimestampFree; }},
-        {"the video spin's wait", [](Documents& d) -> double& { return d.wheel.LastSpinTimestampReward; }},
-        {"the offers' day", [](Documents& d) -> double& { return d.rebalance.LastDay; }},
-        {"the last snowflake", [](Documents& d) -> double& { return d.newYear.SpecialCurrencyLastGetTime; }},
-        {"the generator's capsule", [](Documents& d) -> double& { return d.newYear.LastIssuedCapsuleGeneratorTime; }},
-    };
-
     PlainDocuments::Import("tests/saves/middle");
     SaveData save = SaveController::LoadPrefData<SaveData>(Constants::PrefsSaveKey).value();
     ExperimentData experiments;
@@ -290,10 +311,7 @@ TEST_F(Clock, EveryMomentOfTheSaveThatTheClockIsBehindBeginsAnewAtIt) {
     SaveController::SavePrefData(Constants::PrefsExperimentDataSaveKey, experiments);
 
     Start();
-    Documents loaded{Document(), ModelOf<NewCurrencySinksModel>(Experiment::NewCurrencySinks),
-                     ModelOf<TransferRouletteModel>(Experiment::TransferRoulette),
-                     ModelOf<MonetizationRebalanceModel>(Experiment::MonetizationRebalance),
-                     ModelOf<NewYearFeaturesModel>(Experiment::NewYearFeatures)};
+    Documents loaded = Loaded();
     for (const auto& moment : moments) {
         EXPECT_LE(moment.moment(loaded), Now()) << moment.name;
         EXPECT_GT(moment.moment(loaded), Now() - 10) << moment.name;
@@ -301,4 +319,35 @@ TEST_F(Clock, EveryMomentOfTheSaveThatTheClockIsBehindBeginsAnewAtIt) {
     const auto running = Time().GetTimer(TypeTimer::StrangeChest);
     EXPECT_NEAR(running->TimeStart, Now(), 10);
     EXPECT_EQ(running->GetFullTime(), wait);
+}
+
+// On the boot of the last save the boot clock tells how far the clock went back, and on again: waits that had just
+// begun when the device was set back a day and then put right have run only as long as that took, so no video, wheel,
+// boost or capsule comes again early, and none waits longer.
+TEST_F(Clock, OnOneBootAClockSetBackAndPutRightMovesNoWaitOn) {
+    constexpr double day = 86400, since = 100;
+    Start("middle");
+    Play(2);
+    ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
+    Documents loaded = Loaded();
+    for (const auto& moment : moments) {
+        if (moment.kind == Kind::Wait)
+            moment.moment(loaded) = Now() - since;
+    }
+    PlayerData::Save();
+    const double saved = ::Time::Real();
+
+    for (const double jump : {-day, day}) {
+        services.SetDate(Now() + jump);
+        Engine::EnterBackground();
+        Engine::LeaveBackground(60);
+        Play(2);
+        ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
+        for (const auto& moment : moments) {
+            if (moment.kind == Kind::Wait) {
+                EXPECT_NEAR(Now() - moment.moment(loaded), since + ::Time::Real() - saved, 5)
+                    << moment.name << " after a jump of " << jump;
+            }
+        }
+    }
 }

@@ -35,20 +35,35 @@ void ClockStamps::BeginAnewAll(double now) {
     if (lastSave > now)
         Log::Warning("The clock is {} s behind the last save: every moment ahead of it begins anew there",
                      lastSave - now);
-    ForEachMoment([now](double& moment) { BeginAnew(moment, now); });
+    ForEachMoment(Moments::All, [now](double& moment) { BeginAnew(moment, now); });
     for (const std::shared_ptr<TimerObject>& timer : PlayerData::DataTimers().GetAllTimer())
         BeginAnew(*timer, now);
 }
 
+void ClockStamps::MoveAll(double seconds) {
+    if (!PlayerData::IsInited())
+        return;
+    ForEachMoment(Moments::Waits, [seconds](double& moment) {
+        if (moment > 0)
+            moment += seconds;
+    });
+    for (const std::shared_ptr<TimerObject>& timer : PlayerData::DataTimers().GetAllTimer()) {
+        if (!timer->IsDone() && !timer->Making.OffTheClock)
+            timer->Move(seconds);
+    }
+}
+
 // Lengths, counts, records that are no longer read and the calendar of a season, which lies ahead by its nature, are no
 // moments of the player's.
-void ClockStamps::ForEachMoment(const std::function<void(double& moment)>& visit) {
+void ClockStamps::ForEachMoment(Moments which, const std::function<void(double& moment)>& visit) {
     SaveData& save = PlayerData::GetSaveManager().SaveData;
-    visit(save.FirstSaveSynchronized);
+    if (which == Moments::All) {
+        visit(save.FirstSaveSynchronized);
+        visit(save.StatisticData.SaveTimeCheckPoint);
+        visit(save.StatisticData.FirstDayTimestamp);
+    }
     visit(save.LastSaveSynchronized);
     visit(save.TimersData.NewSaveTime);
-    visit(save.StatisticData.SaveTimeCheckPoint);
-    visit(save.StatisticData.FirstDayTimestamp);
     for (double& used : save.VideoAdsData.AdLastUse)
         visit(used);
     visit(save.VideoAdsData.AllAdLastUse);

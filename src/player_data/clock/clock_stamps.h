@@ -15,6 +15,9 @@ class TimerObject;
 //
 // Between its settings the clock only ticks on, so it falls behind a moment only when it is set: from the last save at
 // the start, by the server's answer, or by hand. Each setting brings every moment here.
+//
+// On the boot of the last save the machine's boot clock tells how long ago it truly was, and so how far an answer has
+// put the clock wrong, or right: then the moments are moved by that, both ways, and nothing begins anew.
 class ClockStamps {
 public:
     // The rule. A moment of 0 or less stands for never, and stays so.
@@ -26,6 +29,13 @@ public:
     // Every moment and every timer of the documents that are loaded.
     static void BeginAnewAll(double now);
 
+    // The clock has gone so many seconds further than the time that passed: every moment from which a wait or an
+    // absence is counted, and every timer that runs, moves with it, so that each has run as long as the time that
+    // passed. A timer begun before the server's answer is moved by its own reading instead. When the player began to
+    // play, and the session's check point, stay where they are: they are paid for by nobody's wait.
+    static void MoveAll(double seconds);
+
 private:
-    static void ForEachMoment(const std::function<void(double& moment)>& visit);
+    enum class Moments { All, Waits };
+    static void ForEachMoment(Moments which, const std::function<void(double& moment)>& visit);
 };

@@ -13,8 +13,9 @@
 
 namespace {
 
-// The server tells whole seconds, and a device's clock is corrected by a few now and then: no timer waits for that.
-constexpr double secondsThatAClockMayDrift = 60;
+// The server tells whole seconds, the clock ticks whole seconds, and the boot clock drifts a little from both: no timer
+// moves for that. More is a clock set wrong or right, even one set back in small steps that add up to an hour.
+constexpr double secondsThatAClockMayDrift = 5;
 
 // Stands in while there is no real service: it keeps no timer, and none ever runs out.
 class DummyTimeController final : public ITimeController {
@@ -104,7 +105,7 @@ void TimeController::MoveTimersMadeOffTheClock(double jump) {
     if (!PlayerData::IsInited())
         return;
     const double serverTime = GetCurrentTime() + jump;
-    HoldTimersToTheTimeThatPassed(serverTime);
+    HoldToTheTimeThatPassed(serverTime);
     for (const std::shared_ptr<TimerObject>& timer : GetAllTimers()) {
         if (!timer->Making.OffTheClock)
             continue;
@@ -113,22 +114,21 @@ void TimeController::MoveTimersMadeOffTheClock(double jump) {
     }
 }
 
-// An answer further from the last save than the machine's boot clock has run since is a clock that runs ahead, or one
-// that ran behind and is put right: either way the timers of the save have run only as long as the boot clock says.
-// What was paid for is not used up by a clock that is wrong for a start, and once that clock is put right the timers,
-// ahead of it, begin anew as long (ClockStamps). Without a reading of this boot nobody can tell, and the clock stands.
-void TimeController::HoldTimersToTheTimeThatPassed(double serverTime) {
+// An answer further from the last save, or nearer to it, than the machine's boot clock has run since is a clock that
+// runs ahead or behind, or one that did and is put right: either way the timers and the waits of the save have run only
+// as long as the boot clock says. What was paid for is neither used up by a clock that runs ahead for a start, nor made
+// longer by one set back and put right, however often; and no wait is had twice. Without a reading of this boot nobody
+// can tell, and what the clock is behind begins anew (ClockStamps).
+void TimeController::HoldToTheTimeThatPassed(double serverTime) {
     const std::optional<double> passed = PlayerData::BootSecondsSinceLastSave();
     if (!passed)
         return;
     const double ahead = serverTime - PlayerData::GetSyncTimeOfLastSave() - *passed;
-    if (!(ahead > secondsThatAClockMayDrift))
+    if (!(std::abs(ahead) > secondsThatAClockMayDrift))
         return;
-    Log::Warning("The clock is {} s ahead of the time that passed since the last save: the timers wait for it", ahead);
-    for (const std::shared_ptr<TimerObject>& timer : GetAllTimers()) {
-        if (!timer->IsDone() && !timer->Making.OffTheClock)
-            timer->Move(ahead);
-    }
+    Log::Warning("The clock is {} s off the time that passed since the last save: the timers and waits move with it",
+                 ahead);
+    ClockStamps::MoveAll(ahead);
 }
 
 // Only a setting can put the clock behind a moment of the save, and each brings them all up to it before anyone reads

@@ -73,7 +73,7 @@ private:
     Routine CheckEveryFrame();
     void CheckTimers();
     void MoveTimersMadeOffTheClock(double jump);
-    void HoldTimersToTheTimeThatPassed(double serverTime);
+    void HoldToTheTimeThatPassed(double serverTime);
     void BeginAnewWhatTheClockIsBehind();
 
     SynchronizedTime syncTime;
