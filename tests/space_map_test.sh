@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The space map shows each planet whole or not at all, at every shape of window, for a player on the first flight, one
-# of some hours who has just opened the stars, and a late one: on the first view, at each end of the map and zoomed out
-# and in. Read from the screen tree: no two planets' pictures, plates, titans or pins meet; none of them lies under the
-# counters, the buttons or the band's fades, which would cut it or dim it grey; none is cut at the screen's sides; and
-# every plate in view has its planet in view.
+# The space map shows each planet whole or not at all, at every shape of window, for a player on the first flight (one
+# who has never played before, and one from a save just short of it), one of some hours who has just opened the stars,
+# and a late one: on the first view, at each end of the map and zoomed out and in. Read from the screen tree: no two
+# planets' pictures, plates, titans or pins meet; none of them lies under the counters, the buttons or the band's
+# fades, which would cut it or dim it grey; none is cut at the screen's sides; and every plate in view has its planet
+# in view.
 set -u
 bin=$1
 status=0
@@ -18,14 +19,20 @@ prelude[new]+=$'tap Way2\ntap ChooseWayOfEvolutionPopup/Ok\nuntil NewCreatureIsO
 prelude[new]+=$'tap NewCreatureIsOpenedPopup/Ok\nwait 2\ntap SpaceMapButton\n'
 prelude[new]+=$'until SpaceComics/Launch\nwait 1.2\ntap SpaceComics\nuntil SpaceComics/Flight\nwait 1.2\ntap SpaceComics\n'
 prelude[new]+=$'until SpaceComics/Worlds\nwait 1.2\ntap SpaceComics\n'
+# A player who has never played before: a sensible player plays the first planet until the rocket flies.
+flags[fresh]=""
+prelude[fresh]=$'autoplay 14400 SpaceComics/Launch\nwait 1.2\ntap SpaceComics\nuntil SpaceComics/Flight\nwait 1.2\n'
+prelude[fresh]+=$'tap SpaceComics\nuntil SpaceComics/Worlds\nwait 1.2\ntap SpaceComics\n'
 # The middle save's rocket still waits for three creatures: a sensible player brings them, and flies.
 flags[middle]="--save tests/saves/middle"
 prelude[middle]=$'until QuickBuy\nautoplay 3600 Planet0/Globe\n'
-for save in new middle; do
+for save in fresh new middle; do
     prelude[$save]+=$'until StartEventPopup\nwait 1\ntap StartEventPopup/Ok\n'
 done
 # The narrator speaks on the first flight alone.
-prelude[new]+=$'until Narrator/Prompt\nwait 1.2\ntap Narrator\n'
+for save in fresh new; do
+    prelude[$save]+=$'until Narrator/Prompt\nwait 1.2\ntap Narrator\n'
+done
 flags[late]="--save tests/saves/late --date 2027-03-23T12:00"
 prelude[late]=$'until SpaceMapButton\nuntil StartEventPopup\nwait 2\nback\nwait 2\nback\nwait 3\ntap SpaceMapButton\n'
 
@@ -34,7 +41,7 @@ parts='Globe|Picture|Mystery|Titan|Plate|Pin|Snowflake|EventPlanet|NamePlate|Sta
 # What they must stay clear of: the counters and buttons over the map, and its fades.
 over='TopBar/Coins|TopBar/Diamonds|TopBar/SpaceSettings|Calendar|Leaderboards|Station/Missions|TopShade|BottomShade'
 
-for save in new middle late; do
+for save in fresh new middle late; do
     for size in 720x1680 720x1280 768x1024; do
         width=${size%x*}
         height=${size#*x}

@@ -27,8 +27,8 @@ void Egg::Fields(Binder& b) {
 }
 
 void Egg::Show(const EggItem& item, bool fliesIn) {
-    const Vec3 place = CatsLifeZone::GetPosition3D({item.Position.x, item.Position.y}, EntityOrder::Capsule);
-    Place(item.Index, place);
+    Place(item.Index, {item.Position.x, item.Position.y}, EntityOrder::Capsule);
+    const Vec2 place(node->Position());
     isNewYearEgg = item.IsNewYearEgg;
 
     const auto assets = EventAssetsDB::Current();
@@ -40,7 +40,7 @@ void Egg::Show(const EggItem& item, bool fliesIn) {
         return;
     Block();
     node->SetPosition(launchPoint);
-    Tween::Move(node, Vec2(place), flightSeconds).EndsWith(Stay()).OnComplete(this, [this] { Unblock(); });
+    Tween::Move(node, place, flightSeconds).EndsWith(Stay()).OnComplete(this, [this] { Unblock(); });
 }
 
 void Egg::SetRewardEffect() {

@@ -12,6 +12,6 @@ void StoreBox::Fields(Binder& b) {
 }
 
 void StoreBox::Show(int recordIndex, Vec3 position) {
-    Place(recordIndex, CatsLifeZone::GetPosition3D(Vec2(position), EntityOrder::StoreBox));
+    Place(recordIndex, Vec2(position), EntityOrder::StoreBox);
     clips->Play("appear", {this, [this] { clips->Loop("fidget"); }});
 }

@@ -33,7 +33,7 @@ void Capsule::Fields(Binder& b) {
 void Capsule::Show(int recordIndex, Vec3 position, bool withAnim) {
     CapsuleOpenedEvent.Clear();
     CapsuleFallenEvent.Clear();
-    Place(recordIndex, CatsLifeZone::GetPosition3D(Vec2(position), EntityOrder::Capsule));
+    Place(recordIndex, Vec2(position), EntityOrder::Capsule);
     ChooseSprite();
     body->SetPosition(Vec2(0));
     body->SetScale(1);

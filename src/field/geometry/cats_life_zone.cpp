@@ -17,6 +17,10 @@ constexpr int groupCount = static_cast<int>(EntityOrder::Cat) + 1;
 // Random points keep to this share of the field, measured from its centre.
 constexpr Vec2 randomReach{0.8f, 0.6f};
 
+// What stands clear of a button keeps this far below it, in world units, so that a button that pulses does not touch
+// it.
+constexpr float buttonGap = 0.05f;
+
 // The jungle of the hybrids hangs low over its region.
 constexpr int jungleRegion = 2;
 constexpr float jungleHeadroom = 0.65f;
@@ -128,7 +132,7 @@ Vec2 CatsLifeZone::ClearOfButtons(Vec2 feet, const Rect& body) {
                 continue;
             for (const Ref<Node>& widget : group->Children()) {
                 const Rect button = InWorld(*widget);
-                const float below = button.min.y - body.max.y;
+                const float below = button.min.y - buttonGap - body.max.y;
                 if (widget->IsActiveInTree() && !button.IsEmpty() && below < feet.y &&
                     Meet({feet + body.min, feet + body.max}, button)) {
                     feet.y = below;
@@ -148,6 +152,11 @@ Vec2 CatsLifeZone::ClearOfButtons(const Node& creature, Vec2 feet) {
     const Rect touched = area->Bounds();
     const Vec2 at(creature.WorldPosition());
     return ClearOfButtons(feet, {touched.min - at, touched.max - at});
+}
+
+void CatsLifeZone::PlaceClearOfButtons(Node& thing, Vec2 feet, EntityOrder group) {
+    thing.SetPosition(GetPosition3D(feet, group));
+    thing.SetPosition(GetPosition3D(ClearOfButtons(thing, Vec2(thing.Position())), group));
 }
 
 Vec2 CatsLifeZone::TowardsCenter(Vec2 point, Vec2 share) {

@@ -54,6 +54,9 @@ public:
     static Vec2 ClearOfButtons(Vec2 feet, const Rect& body);
     // The same for a creature of the field, by the area where it is touched.
     static Vec2 ClearOfButtons(const Node& creature, Vec2 feet);
+    // Sets a thing of the field down at its feet, in the box and at its group's depth, and then below the buttons by
+    // the area where it is touched, so that the player can reach it there.
+    static void PlaceClearOfButtons(Node& thing, Vec2 feet, EntityOrder group);
 
     // A share of the way from the box's centre to a point.
     static Vec2 TowardsCenter(Vec2 point, Vec2 share);

@@ -2,6 +2,7 @@
 
 #include "engine/core/callback.h"
 #include "engine/input/pointer.h"
+#include "field/geometry/cats_life_zone.h"
 #include "ui/sound/sound_name.h"
 
 // Something that lies on the field until it is tapped open: a capsule or a box. It shows the saved record of its index.
@@ -22,8 +23,9 @@ public:
     Ref<Scope> Stay() { return &stay; }
 
 protected:
-    // Lays it on the field, opaque and ready for a tap, at the depth that its place already has.
-    void Place(int recordIndex, Vec3 position);
+    // Lays it on the field at its feet, opaque and ready for a tap, at its group's depth, and under none of the
+    // buttons over the field, where the player could not tap it.
+    void Place(int recordIndex, Vec2 feet, EntityOrder group);
     void Unblock() { hitArea->SetEnabled(true); }
     // What a tap does, unless it is blocked.
     void Open();
@@ -34,6 +36,8 @@ protected:
 private:
     friend class FieldItemController;
 
+    // A button that comes over it later, as the wheel's once it is unlocked, sends it on below, as it does creatures.
+    void OnFixedUpdate() override;
     void OnPointerClick(PointerEvent&) override { Open(); }
     void OnBeginDrag(PointerEvent& event) override;
     void OnDrag(PointerEvent&) override {}
@@ -47,5 +51,6 @@ private:
     Scope stay;
     Callback<> opener;
     int index = 0;
+    EntityOrder depth = EntityOrder::Capsule;
     bool isFading = false;
 };
