@@ -316,3 +316,39 @@ TEST(ServerCrowd, AThousandsStrongCrowdFromManyMachinesLeavesTheServerToEveryone
         EXPECT_LT(PeakMemory(server.Pid()), mostCrowdMemory);
     }
 }
+
+// Run on its own too. Thousands of clients from many machines ask for a bundle and never take it: each waits on a
+// socket and a timer, and none on a piece of the bundle in the server's memory. A player still gets the bundle, byte
+// for byte.
+TEST(ServerCrowd, ThousandsWhoNeverTakeTheirBundlesCostTheServerNoMemoryForThem) {
+    constexpr int greedyMachines = 100;
+    constexpr int connectionsEach = 32;
+    constexpr size_t bundleBytes = 6 << 20;
+    if (!AllowFiles(2 * greedyMachines * connectionsEach + 512))
+        GTEST_SKIP() << "This machine lets a process open too few files for the crowd";
+
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "remote/planets");
+    std::string bytes(bundleBytes, '\0');
+    for (size_t at = 0; at < bytes.size(); ++at)
+        bytes[at] = static_cast<char>(at * 7919 % 251);
+    std::ofstream(content.Path() / "remote/planets/planet3.zip", std::ios::binary) << bytes;
+    const ServerProcess server(content.Path());
+    const std::string ask = "GET /vn-assets/planets/planet3.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+    Crowd crowd(server.url);
+    for (int machine = 0; machine < greedyMachines; ++machine)
+        crowd.Join(fmt::format("127.0.3.{}", machine + 1), connectionsEach, ask);
+    crowd.KeepOn();
+    // Long enough for every one of them to have asked and been sent what its line holds, and short of the time after
+    // which the server lets go of a client that takes nothing.
+    std::this_thread::sleep_for(3s);
+
+    const Connection player(server.url, "127.0.2.1");
+    player.Send(ask.substr(0, ask.size() - 2) + "Connection: close\r\n\r\n");
+    const auto [answer, isClosed] = player.Receive(Clock::now() + 10s);
+    ASSERT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 200);
+    EXPECT_TRUE(answer.substr(answer.find("\r\n\r\n") + 4) == bytes) << "the bundle came otherwise";
+    EXPECT_TRUE(isClosed);
+    EXPECT_LT(PeakMemory(server.Pid()), mostCrowdMemory);
+}
