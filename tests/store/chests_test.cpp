@@ -477,12 +477,6 @@ TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {
     EXPECT_EQ(cat->GetTypeAI(), TypeAI::None);
 }
 
-// One run of the whole game, of two that a test plays one after the other in this process, as a player's two starts.
-struct OneRun : GameFixture {
-    using GameFixture::Start;
-    void TestBody() override {}
-};
-
 // Only so many creatures are given for videos in one run, and the next run gives as many again.
 TEST(CreatureStoreRuns, EachRunGivesItsOwnShareOfCreaturesForVideos) {
     const auto offersVideo = [] {
@@ -496,7 +490,7 @@ TEST(CreatureStoreRuns, EachRunGivesItsOwnShareOfCreaturesForVideos) {
         return offers;
     };
     {
-        OneRun run;
+        GameRun run;
         run.Start("late");
         ASSERT_TRUE(offersVideo());
         for (int video = 0; video < 10; ++video)
@@ -504,7 +498,7 @@ TEST(CreatureStoreRuns, EachRunGivesItsOwnShareOfCreaturesForVideos) {
         EXPECT_FALSE(offersVideo()) << "after ten creatures given for videos";
     }
     RunStatics::Forget();
-    OneRun run;
+    GameRun run;
     run.Start("late");
     EXPECT_TRUE(offersVideo());
 }
