@@ -12,6 +12,7 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -414,5 +415,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     TakeEveryFileHandle();
+    // A file sent to a client that has gone fails as any other write does, rather than end the server.
+    std::signal(SIGPIPE, SIG_IGN);
     return Serve(service, host, port, connectionsPerAddress);
 }

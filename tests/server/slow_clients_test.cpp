@@ -42,6 +42,12 @@ public:
 
     void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    // Takes in whatever has come so far, without waiting for more.
+    void TakeWhatHasCome() const {
+        for (std::array<char, 65536> bytes{}; recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT) > 0;) {
+        }
+    }
+
     // What the server sends until it closes the connection, or until the time is up; and whether it closed.
     std::pair<std::string, bool> Receive(Clock::time_point until) const {
         std::string received;
@@ -98,6 +104,33 @@ TEST(Server, AnswersAtOnceBesideClientsThatTrickleOrSayNothing) {
         EXPECT_TRUE(isClosed) << answer;
     }
     EXPECT_TRUE(silent.Receive(until).second);
+}
+
+// A client may leave half way through a bundle, having taken all that had come so far, so that the server goes on
+// sending to a connection that is gone. That ends the connection, and the server answers everyone else as before.
+TEST(Server, OutlastsClientsThatLeaveHalfWayThroughABundle) {
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "remote/planets");
+    std::ofstream(content.Path() / "remote/planets/planet3.zip", std::ios::binary) << std::string(4 << 20, 'z');
+    const ServerProcess server(content.Path());
+    for (int client = 0; client < 20; ++client) {
+        auto leaving = std::make_unique<Connection>(server.url);
+        leaving->Send("GET /vn-assets/planets/planet3.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        for (size_t taken = 0; taken < 200'000;) {
+            const auto [more, isClosed] = leaving->Receive(Clock::now() + 1ms);
+            ASSERT_FALSE(isClosed);
+            taken += more.size();
+        }
+        leaving->TakeWhatHasCome();
+        leaving.reset();
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(200ms);
+
+    const Connection player(server.url);
+    player.Send("GET /timestamp.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const auto [answer, isClosed] = player.Receive(Clock::now() + 1s);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer;
 }
 
 namespace {
