@@ -12,12 +12,14 @@
 
 #include <charconv>
 #include <chrono>
+#include <csignal>
 #include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/sendfile.h>
 #include <thread>
 
 namespace {
@@ -43,8 +45,9 @@ constexpr int defaultConnectionsPerAddress = 32;
 // Many players may come at once: a short queue of connections not yet taken would turn the rest away until their
 // machines try again, seconds later.
 constexpr int waitingConnections = 4096;
-// A file is sent from the disk a piece at a time, so that a bundle sent to many slow clients at once is never held
-// in memory whole.
+// A file goes from the disk to the connection a piece at a time, each as soon as the connection has room for it, and
+// never through the server's memory: so a crowd of clients that ask for bundles and take them slowly, or never, costs
+// no more than one that says nothing.
 constexpr size_t filePiece = 64 * 1024;
 // The loop waits for every connection at once, and its threads only answer: a few of them let a read of the disk
 // that waits hold up one answer rather than all.
@@ -215,14 +218,16 @@ private:
         outgoing = head.str() + answer.body;
         sent = 0;
         file = std::move(answer.file);
+        fileSent = 0;
         fileLeft = file ? answer.fileSize : 0;
         SendSome();
     }
 
     // However long the answer, each write of it waits only as long as the client may leave it untaken.
     void SendSome() {
-        if (sent == outgoing.size() && !ReadPiece()) {
-            Finish();
+        if (sent == outgoing.size()) {
+            outgoing = {};
+            fileLeft > 0 ? AwaitRoom() : Finish();
             return;
         }
         stream.expires_after(answerStall);
@@ -234,22 +239,44 @@ private:
                                 });
     }
 
-    // The next piece of the file, if any is left. A file that shrinks meanwhile ends the connection.
-    bool ReadPiece() {
-        if (fileLeft == 0)
-            return false;
-        outgoing.resize(static_cast<size_t>(std::min<uint64_t>(fileLeft, filePiece)));
+    // Waits until the connection can take more of the file; one that takes nothing for so long is let go.
+    void AwaitRoom() {
+        const uint64_t wait = ++waits;
+        stall.expires_after(answerStall);
+        stall.async_wait([self = shared_from_this(), wait](beast::error_code error) {
+            beast::error_code ignored;
+            if (!error && self->waits == wait)
+                self->stream.socket().close(ignored);
+        });
+        stream.socket().async_wait(tcp::socket::wait_write, [self = shared_from_this()](beast::error_code error) {
+            ++self->waits;
+            self->stall.cancel();
+            if (!error)
+                self->SendPiece();
+        });
+    }
+
+    // The next piece of the file, straight from the disk to the connection. A file that shrinks meanwhile, or a
+    // connection that fails, ends the connection.
+    void SendPiece() {
+        tcp::socket& socket = stream.socket();
         beast::error_code error;
-        const size_t count = file->read(outgoing.data(), outgoing.size(), error);
-        if (error || count == 0) {
+        if (!socket.non_blocking())
+            socket.non_blocking(true, error);
+        const ssize_t count = error ? -1
+                                    : ::sendfile(socket.native_handle(), file->native_handle(), &fileSent,
+                                                 static_cast<size_t>(std::min<uint64_t>(fileLeft, filePiece)));
+        if (count < 0 && !error && (errno == EAGAIN || errno == EINTR)) {
+            AwaitRoom();
+            return;
+        }
+        if (count <= 0) {
             isLast = true;
             fileLeft = 0;
-            return false;
+        } else {
+            fileLeft -= static_cast<uint64_t>(count);
         }
-        outgoing.resize(count);
-        sent = 0;
-        fileLeft -= count;
-        return true;
+        fileLeft > 0 ? AwaitRoom() : Finish();
     }
 
     void Finish() {
@@ -266,15 +293,20 @@ private:
     Admission& admission;
     const net::ip::address address;
     beast::tcp_stream stream;
+    // Lets go of a connection that leaves the file untaken; its waits are counted, so that it knows a wait that is
+    // over.
+    net::steady_timer stall{stream.get_executor()};
+    uint64_t waits = 0;
     // What has come of the requests; a request sent before the last was answered waits here.
     beast::flat_buffer received;
     std::optional<http::request_parser<http::string_body>> request;
     int answered = 0;
     bool isLast = false;
-    // The answer's bytes not yet taken, then each piece of its file in turn.
+    // The answer's head and body in memory, then its file from the disk.
     std::string outgoing;
     size_t sent = 0;
     std::optional<beast::file> file;
+    off_t fileSent = 0;
     uint64_t fileLeft = 0;
 };
 
@@ -383,5 +415,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     TakeEveryFileHandle();
+    // A file sent to a client that has gone fails as any other write does, rather than end the server.
+    std::signal(SIGPIPE, SIG_IGN);
     return Serve(service, host, port, connectionsPerAddress);
 }

@@ -95,6 +95,27 @@ TEST_F(Leaderboards, NamesGoWithTheirScoresAndThePlayerRanksByTheNewestScore) {
     EXPECT_EQ(board->GetStandings(1).front()->Avatar, Sprite("app/icon"));
 }
 
+// A rival who has changed their name between two runs is shown by the new one: no run reads another run's profiles.
+TEST_F(Leaderboards, EachRunAsksForTheProfilesAnew) {
+    CrowdedService service;
+    service.page.rows = {{"a", 1, 900}};
+    const auto firstName = [&service] {
+        const auto board = std::make_shared<LeaderboardData>(1);
+        LeaderboardsManager(service).LoadPlayersScoreAndProfile("board", board);
+        Play(1);
+        return board->GetPlayersScores().front()->Name;
+    };
+    Start();
+    service.profiles = {{"a", "Ada"}};
+    EXPECT_EQ(firstName(), "Ada");
+    Stop();
+    RunStatics::Forget();
+
+    Start();
+    service.profiles = {{"a", "Alma"}};
+    EXPECT_EQ(firstName(), "Alma");
+}
+
 // A picture still on its way as a run ends is asked for afresh in the next run, which would otherwise wait for it
 // forever on a fetch that ended with the run before.
 TEST_F(Leaderboards, APictureOnItsWayAsARunEndsIsFetchedAgainInTheNext) {

@@ -1,6 +1,7 @@
 // Checks the shipped tables and bundles against what the game's rules assume of them.
 #include "engine/assets/content.h"
 #include "engine/assets/table.h"
+#include "engine/core/run_statics.h"
 #include "engine/text/font.h"
 #include "engine/text/unicode.h"
 #include "experiments/monetization/featuring_helper.h"
@@ -13,6 +14,7 @@
 #include "game_data/tables/buying_coins_data_base.h"
 #include "game_data/tables/creatures_db.h"
 #include "game_data/tables/improvements_db.h"
+#include "game_data/tables/load_balance.h"
 #include "game_data/tables/planets_db.h"
 #include "platform/bundles/bundle.h"
 #include "store/catalogue/store_items.h"
@@ -341,4 +343,14 @@ TEST_F(TablesAtStart, AnOlderPlayerKeepsTheClassicTables) {
     Start("classic");
     ASSERT_FALSE(RemoteUpgradeBalanceHelper::IsExperimentActive());
     ExpectVariant("");
+}
+
+// As in a new process, a run reads the upgrade table without the experiments until its own start-up has marked the
+// balance loaded.
+TEST(LoadBalance, IsMarkedLoadedByEachRunOfItsOwn) {
+    EXPECT_TRUE(LoadBalance::Create() || LoadBalance::Instance());
+    RunStatics::Forget();
+    EXPECT_EQ(LoadBalance::Instance(), nullptr);
+    EXPECT_TRUE(LoadBalance::Create());
+    EXPECT_FALSE(LoadBalance::Create());
 }

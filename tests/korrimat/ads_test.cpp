@@ -1,3 +1,5 @@
+#include "engine/core/run_statics.h"
+#include "korrimat/keys/korrimat_id_checker.h"
 #include "korrimat/korrimat_locator.h"
 #include "korrimat/sdk_fixture.h"
 #include "platform/ads/ad_service.h"
@@ -122,11 +124,17 @@ TEST_F(AdsTest, AnUnbelievableRevenueCountsAsNextToNothing) {
     EXPECT_EQ(reported, (std::vector{0.2, 0.0002}));
 }
 
+// And the next run, whose settings have them, has its ads again.
 TEST_F(AdsTest, AGameWithoutTokensStartsWithoutAds) {
     Launch("en_US", R"({"tokens": {}})");
     EXPECT_TRUE(HasLeftFirstScreen());
     ShowVideo();
     EXPECT_EQ(HeardAfter(1), "close ");
+    EXPECT_EQ(KorrimatIDChecker::GetTokenByType(TokenType::Amplitude), "");
+
+    RunStatics::Forget();
+    services.Restart();
+    EXPECT_EQ(KorrimatIDChecker::GetTokenByType(TokenType::Amplitude), "local-product-analytics");
 }
 
 } // namespace

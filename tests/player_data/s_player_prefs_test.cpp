@@ -135,4 +135,11 @@ TEST_F(Prefs, AStoreThatWentLeavesItsUnlandedWritesBehind) {
     EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
     EXPECT_LT(std::chrono::steady_clock::now() - begun, 1s) << "The read waited for the writer.";
     release.set_value();
+
+    // Nor does a text that never reached the disk outlive its store.
+    Services::SetMode(Service::Disk, ServiceMode::Fail);
+    SPlayerPrefs::TransactionBeside([] { SPlayerPrefs::SetString("key", "lost"); }, [](bool) {});
+    services.Restart();
+    Services::SetMode(Service::Disk, ServiceMode::Ok);
+    EXPECT_EQ(SPlayerPrefs::GetString("key"), "beside");
 }

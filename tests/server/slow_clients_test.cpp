@@ -42,6 +42,12 @@ public:
 
     void Send(std::string_view bytes) const { send(socket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
+    // Takes in whatever has come so far, without waiting for more.
+    void TakeWhatHasCome() const {
+        for (std::array<char, 65536> bytes{}; recv(socket, bytes.data(), bytes.size(), MSG_DONTWAIT) > 0;) {
+        }
+    }
+
     // What the server sends until it closes the connection, or until the time is up; and whether it closed.
     std::pair<std::string, bool> Receive(Clock::time_point until) const {
         std::string received;
@@ -98,6 +104,33 @@ TEST(Server, AnswersAtOnceBesideClientsThatTrickleOrSayNothing) {
         EXPECT_TRUE(isClosed) << answer;
     }
     EXPECT_TRUE(silent.Receive(until).second);
+}
+
+// A client may leave half way through a bundle, having taken all that had come so far, so that the server goes on
+// sending to a connection that is gone. That ends the connection, and the server answers everyone else as before.
+TEST(Server, OutlastsClientsThatLeaveHalfWayThroughABundle) {
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "remote/planets");
+    std::ofstream(content.Path() / "remote/planets/planet3.zip", std::ios::binary) << std::string(4 << 20, 'z');
+    const ServerProcess server(content.Path());
+    for (int client = 0; client < 20; ++client) {
+        auto leaving = std::make_unique<Connection>(server.url);
+        leaving->Send("GET /vn-assets/planets/planet3.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        for (size_t taken = 0; taken < 200'000;) {
+            const auto [more, isClosed] = leaving->Receive(Clock::now() + 1ms);
+            ASSERT_FALSE(isClosed);
+            taken += more.size();
+        }
+        leaving->TakeWhatHasCome();
+        leaving.reset();
+        std::this_thread::sleep_for(20ms);
+    }
+    std::this_thread::sleep_for(200ms);
+
+    const Connection player(server.url);
+    player.Send("GET /timestamp.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    const auto [answer, isClosed] = player.Receive(Clock::now() + 1s);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer;
 }
 
 namespace {
@@ -329,4 +362,40 @@ TEST(ServerCrowd, AThousandsStrongCrowdFromManyMachinesLeavesTheServerToEveryone
         EXPECT_TRUE(Visit(server.url, false));
         EXPECT_LT(PeakMemory(server.Pid()), mostCrowdMemory);
     }
+}
+
+// Run on its own too. Thousands of clients from many machines ask for a bundle and never take it: each waits on a
+// socket and a timer, and none on a piece of the bundle in the server's memory. A player still gets the bundle, byte
+// for byte.
+TEST(ServerCrowd, ThousandsWhoNeverTakeTheirBundlesCostTheServerNoMemoryForThem) {
+    constexpr int greedyMachines = 100;
+    constexpr int connectionsEach = 32;
+    constexpr size_t bundleBytes = 6 << 20;
+    if (!AllowFiles(2 * greedyMachines * connectionsEach + 512))
+        GTEST_SKIP() << "This machine lets a process open too few files for the crowd";
+
+    const TemporaryFolder content;
+    std::filesystem::create_directories(content.Path() / "remote/planets");
+    std::string bytes(bundleBytes, '\0');
+    for (size_t at = 0; at < bytes.size(); ++at)
+        bytes[at] = static_cast<char>(at * 7919 % 251);
+    std::ofstream(content.Path() / "remote/planets/planet3.zip", std::ios::binary) << bytes;
+    const ServerProcess server(content.Path());
+    const std::string ask = "GET /vn-assets/planets/planet3.zip HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+
+    Crowd crowd(server.url);
+    for (int machine = 0; machine < greedyMachines; ++machine)
+        crowd.Join(fmt::format("127.0.3.{}", machine + 1), connectionsEach, ask);
+    crowd.KeepOn();
+    // Long enough for every one of them to have asked and been sent what its line holds, and short of the time after
+    // which the server lets go of a client that takes nothing.
+    std::this_thread::sleep_for(3s);
+
+    const Connection player(server.url, "127.0.2.1");
+    player.Send(ask.substr(0, ask.size() - 2) + "Connection: close\r\n\r\n");
+    const auto [answer, isClosed] = player.Receive(Clock::now() + 10s);
+    ASSERT_TRUE(answer.starts_with("HTTP/1.1 200 ")) << answer.substr(0, 200);
+    EXPECT_TRUE(answer.substr(answer.find("\r\n\r\n") + 4) == bytes) << "the bundle came otherwise";
+    EXPECT_TRUE(isClosed);
+    EXPECT_LT(PeakMemory(server.Pid()), mostCrowdMemory);
 }

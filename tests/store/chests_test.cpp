@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/core/run_statics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layout.h"
 #include "engine/ui/button.h"
@@ -474,6 +475,32 @@ TEST_F(Chests, AnUpgradeIsOfferedInItsTimeAndPaidOnlyForAWholeVideo) {
     Play(1.5);
     EXPECT_FALSE(cat->node->IsActive()) << "It has left for the next region";
     EXPECT_EQ(cat->GetTypeAI(), TypeAI::None);
+}
+
+// Only so many creatures are given for videos in one run, and the next run gives as many again.
+TEST(CreatureStoreRuns, EachRunGivesItsOwnShareOfCreaturesForVideos) {
+    const auto offersVideo = [] {
+        const Ref<CreatureStorePopup> store = PopupSystem::Instance().OpenPopup<CreatureStorePopup>();
+        PlaySeconds(1);
+        const bool offers = std::ranges::any_of(store->GetShopElements(), [](const Ref<CatShopElem>& row) {
+            return row->node->Find("VideoOffer")->IsActiveInTree();
+        });
+        PopupSystem::Instance().CloseAll();
+        PlaySeconds(1);
+        return offers;
+    };
+    {
+        GameRun run;
+        run.Start("late");
+        ASSERT_TRUE(offersVideo());
+        for (int video = 0; video < 10; ++video)
+            CatShopElem::AddAdShown();
+        EXPECT_FALSE(offersVideo()) << "after ten creatures given for videos";
+    }
+    RunStatics::Forget();
+    GameRun run;
+    run.Start("late");
+    EXPECT_TRUE(offersVideo());
 }
 
 } // namespace

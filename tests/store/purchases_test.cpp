@@ -1,5 +1,6 @@
 #include "engine/assets/table.h"
 #include "engine/core/log.h"
+#include "engine/core/run_statics.h"
 #include "engine/text/format.h"
 #include "events/game_event_system.h"
 #include "events/saves/event_data_wrapper.h"
@@ -11,7 +12,9 @@
 #include "player_data/saving/save_manager.h"
 #include "player_data/wrappers/player_resources_data_wrapper.h"
 #include "store/catalogue/store_items.h"
+#include "store/diamond_store/store_diamond_popup.h"
 #include "store/offers/starter_offers.h"
+#include "store/purchasing/store_elem.h"
 #include "store/purchasing/store_logic.h"
 #include "store/purchasing/store_messages.h"
 #include "support/game_fixture.h"
@@ -333,6 +336,33 @@ TEST(StarterOffer, TheOldPriceKeepsTheShopsThousandsMark) {
     };
     for (const auto& [price, priceText, oldPrice] : cases)
         EXPECT_EQ(FirstOfferPurchasePopup::OldPrice(price, priceText, ""), oldPrice) << priceText;
+}
+
+// A purchase that the shop has not answered when the run ends holds up no card of the next run's.
+TEST(PurchaseRuns, AnAttemptLeftOpenByOneRunHoldsUpNoneInTheNext) {
+    const auto press = [] {
+        const Ref<StoreDiamondPopup> store = PopupSystem::Instance().OpenPopup<StoreDiamondPopup>();
+        PlaySeconds(1);
+        for (const Ref<StoreElem>& card : store->node->GetAllInChildren<StoreElem>()) {
+            if (card->node->IsActiveInTree()) {
+                card->TryBuy();
+                break;
+            }
+        }
+        PlaySeconds(0.5);
+    };
+    {
+        GameRun run;
+        run.Start("middle");
+        press();
+        ASSERT_TRUE(StoreElem::IsPurchaseProcess());
+    }
+    RunStatics::Forget();
+    GameRun run;
+    run.Start("middle");
+    EXPECT_FALSE(StoreElem::IsPurchaseProcess());
+    press();
+    EXPECT_TRUE(StoreElem::IsPurchaseProcess()) << "a card of this run can be pressed";
 }
 
 } // namespace

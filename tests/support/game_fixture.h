@@ -46,3 +46,11 @@ private:
     TemporaryFolder folder;
     std::optional<Game> game;
 };
+
+// One run of the whole game, of several that a test plays one after another in this process, as a player's starts.
+// Between two, RunStatics::Forget does as the process's end would.
+struct GameRun : GameFixture {
+    using GameFixture::Launch;
+    using GameFixture::Start;
+    void TestBody() override {}
+};

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/names.h"
 #include "engine/core/random.h"
+#include "engine/core/run_statics.h"
 #include "events/leaderboards/profile_caches.h"
 #include "game_data/tables/creatures_db.h"
 #include "platform/services.h"
@@ -14,6 +15,7 @@ using ScoresAnswer = GamesAnswer<ScorePage>;
 constexpr int profileRetries = 20;
 constexpr int creaturesForAvatars = 12;
 
+// The profiles that the games service has given in this run. A rival may be named otherwise in the next.
 CacheOfProfiles cacheOfProfiles;
 
 Sprite GetFakeSprite() {
@@ -29,6 +31,8 @@ UserProfile AnonymousProfile(const std::string& id) {
 }
 
 } // namespace
+
+FORGOTTEN_WITH_THE_RUN([] { cacheOfProfiles = {}; });
 
 LeaderboardsManager::LeaderboardsManager() : LeaderboardsManager(Services::Games()) {}
 

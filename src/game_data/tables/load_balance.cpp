@@ -1,5 +1,7 @@
 #include "game_data/tables/load_balance.h"
 
+#include "engine/core/run_statics.h"
+
 #include <optional>
 
 namespace {
@@ -7,6 +9,8 @@ namespace {
 std::optional<LoadBalance> instance;
 
 } // namespace
+
+FORGOTTEN_WITH_THE_RUN([] { instance.reset(); });
 
 const LoadBalance* LoadBalance::Instance() {
     return instance ? &*instance : nullptr;

@@ -1,5 +1,6 @@
 #include "store/creature_store/cat_shop_elem.h"
 
+#include "engine/core/run_statics.h"
 #include "engine/scene/binder.h"
 #include "engine/text/format.h"
 #include "engine/tween/tween.h"
@@ -18,6 +19,7 @@
 #include "tutorial/tutorial_controller.h"
 
 REGISTER_COMPONENT(CatShopElem);
+FORGOTTEN_WITH_THE_RUN(CatShopElem::ForgetRun);
 
 namespace {
 

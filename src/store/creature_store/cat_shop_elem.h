@@ -30,8 +30,9 @@ public:
     Event<CatShopElem&, TypeMoney> TryBuyEvent;
     Event<> GoToChestEvent;
 
-    // Only so many creatures are given for videos in one run.
+    // Only so many creatures are given for videos in one run; the next gives as many again.
     static void AddAdShown() { ++countShowedAdsForCat; }
+    static void ForgetRun() { countShowedAdsForCat = 0; }
 
     // The mark "new" goes soon after the card has first been in view; Notify brings it back for a moment.
     void MarkAsSeen();

@@ -1,5 +1,6 @@
 #include "store/purchasing/store_elem.h"
 
+#include "engine/core/run_statics.h"
 #include "engine/scene/binder.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -14,6 +15,7 @@
 
 REGISTER_COMPONENT(StoreElem);
 REGISTER_COMPONENT(FreeStoreElementAdditionalData);
+FORGOTTEN_WITH_THE_RUN(StoreElem::ForgetRun);
 
 namespace {
 

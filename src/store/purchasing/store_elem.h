@@ -25,6 +25,8 @@ public:
     void TryBuy();
     // From a tap on any card until that attempt has ended. Taps are ignored meanwhile.
     static bool IsPurchaseProcess() { return isPurchaseProcess; }
+    // An attempt that the shop has not answered ends with its run.
+    static void ForgetRun() { EndAttempt(); }
 
 protected:
     const StoreItems::StoreItem& Item() const;
