@@ -1,6 +1,7 @@
 #include "tutorial/narrative_tutorial_controller.h"
 
 #include "engine/core/names.h"
+#include "engine/render/camera.h"
 #include "engine/scene/binder.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -28,6 +29,9 @@ constexpr float dimAlpha = 0.6f;
 constexpr float dimTime = 0.6f;
 constexpr int wheelOrder = 1;
 constexpr int wheelOrderInSpotlight = 201;
+
+// How far, in world units, what lies on the field keeps above his words aside.
+constexpr float wordsGap = 0.05f;
 
 } // namespace
 
@@ -133,10 +137,12 @@ void NarrativeTutorialController::Place(NarrativeStep step) {
     character->node->SetActive(!aside);
     stage->SetAnchoredPosition(aside ? stageHome - Vec2(0, asideDrop) : stageHome);
     tapPrompt->SetAnchoredPosition(aside ? asidePromptAt : promptHome);
+    asideWords = {};
     if (step == NarrativeStep::SpaceOpened)
         KeepClearOfHomeName();
     if (!aside)
         return;
+    asideWords = WordsOnScreen();
     // Aside he stops nothing, so the game goes on around him: what comes next sends him away, read or not.
     PopupController& popups = PopupSystem::Instance();
     popups.OnAmountActivePopupsChangingEvent.Add(&message, [this, &popups, before = popups.GetAmountActivePopups()] {
@@ -156,13 +162,7 @@ void NarrativeTutorialController::KeepClearOfHomeName() {
     const Ref<Node> plate = home ? home->Find("Plate") : nullptr;
     if (!plate || !plate->IsActiveInTree())
         return;
-    bubbleTransform->SetScale(1);
-    Scene::Arrange();
-    Rect words = bubbleTransform->ScreenRect();
-    for (const Ref<Node>& part : bubbleTransform->Children()) {
-        if (part->IsActive())
-            words = {glm::min(words.min, part->ScreenRect().min), glm::max(words.max, part->ScreenRect().max)};
-    }
+    const Rect words = WordsOnScreen();
     const Rect name = plate->ScreenRect();
     const Rect covered = words.Intersection(name);
     if (covered.IsEmpty() || glm::all(glm::greaterThan(covered.Size() + 1.0f, name.Size())))
@@ -172,6 +172,29 @@ void NarrativeTutorialController::KeepClearOfHomeName() {
     stage->SetAnchoredPosition(stageHome - Vec2(0, drop));
     // The prompt stays where it was, clear of the buttons below.
     tapPrompt->SetAnchoredPosition(promptHome + Vec2(0, drop));
+}
+
+// The bubble as it stands once it has grown, with its name ribbon and its tail.
+Rect NarrativeTutorialController::WordsOnScreen() {
+    bubbleTransform->SetScale(1);
+    Scene::Arrange();
+    Rect words = bubbleTransform->ScreenRect();
+    for (const Ref<Node>& part : bubbleTransform->Children()) {
+        if (part->IsActive())
+            words = {glm::min(words.min, part->ScreenRect().min), glm::max(words.max, part->ScreenRect().max)};
+    }
+    return words;
+}
+
+Vec2 NarrativeTutorialController::ClearOfWords(Vec2 feet, const Rect& body) {
+    if (!instance || !instance->isActive || instance->asideWords.IsEmpty())
+        return feet;
+    const Rect& pixels = instance->asideWords;
+    const Rect words{Camera::ScreenToWorld(pixels.min), Camera::ScreenToWorld(pixels.max)};
+    const Rect at{feet + body.min, feet + body.max};
+    if (at.min.x < words.max.x && words.min.x < at.max.x && at.min.y < words.max.y + wordsGap)
+        feet.y = words.max.y + wordsGap - body.min.y;
+    return feet;
 }
 
 const Sprite& NarrativeTutorialController::FaceFor(NarrativeStep step) const {

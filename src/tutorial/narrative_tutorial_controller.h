@@ -45,6 +45,10 @@ public:
                              float delay = readingTime);
 
     bool IsActive() const { return isActive; }
+    // The feet of something on the field whose touched area lies so around them, raised until all of it is above his
+    // words while he speaks aside, low over the field, so that what he asks the player to tap is in view; the same
+    // feet at any other time.
+    static Vec2 ClearOfWords(Vec2 feet, const Rect& body);
     void OnClick();
 
 private:
@@ -55,6 +59,7 @@ private:
     // the field free, when his words send the player there.
     void Place(NarrativeStep step);
     void KeepClearOfHomeName();
+    Rect WordsOnScreen();
     void Leave();
     const Sprite& FaceFor(NarrativeStep step) const;
     void SetWheelInSpotlight(bool value);
@@ -77,6 +82,7 @@ private:
     Vec2 asidePromptAt{}; // Where the prompt shows aside, on the stage.
     Vec2 stageHome{};
     Vec2 promptHome{};
+    Rect asideWords{}; // Where his words stand aside, in window pixels; empty when he is not aside.
     Sprite calm;
     Sprite happy;
     Sprite surprised;

@@ -13,6 +13,8 @@ public:
 
     // Does nothing for a capsule that is on the field already.
     void SendCapsule(int indexCapsule, Vec3 position, bool withAnim);
+    // Where a capsule is touched, around its foot.
+    Rect TouchedAround() { return FieldItemController::TouchedAround(capsulePrefab); }
     void OpenCapsule(Capsule& capsule) { Open(capsule); }
     void HideCapsules(float seconds) { HideAll(seconds); }
     void DeactivateAllCapsules() { HideAll(0); }

@@ -12,6 +12,7 @@
 #include "player_data/wrappers/player_planets_data_wrapper.h"
 #include "player_data/wrappers/player_progress_data_wrapper.h"
 #include "store/creature_store/upgrade_creature_controller.h"
+#include "tutorial/narrative_tutorial_controller.h"
 #include "ui/main_screen/gui_controller.h"
 #include "ui/main_screen/main_game_window.h"
 
@@ -45,21 +46,25 @@ void ReplaceCapsule(PlanetItemWrapper& planet, int idRegion, const CapsuleItem& 
 }
 
 // The grid knows only of creatures, so a few of its points are tried for one where no other capsule would be hidden.
-Vec3 PlaceForCapsule(int idRegion) {
+// While the narrator asks for the bubbles to be popped, none lands under his words.
+Vec3 PlaceForCapsule(CapsuleController& capsules, int idRegion) {
     const std::vector<CapsuleItem> others = CapsulesOf(CurrentField::Planet(), idRegion);
+    const Rect touched = capsules.TouchedAround();
     Vec3 place;
     const auto isInTheWay = [&](const CapsuleItem& other) {
         return glm::distance(Vec2(place), Vec2(other.Position.x, other.Position.y)) < capsuleSpacing;
     };
     int tries = 0;
     do {
-        place = CatsLifeZone::GetRandomFreeGridPosition(EntityOrder::Capsule);
+        const Vec2 feet(CatsLifeZone::GetRandomFreeGridPosition(EntityOrder::Capsule));
+        place =
+            CatsLifeZone::GetPosition3D(NarrativeTutorialController::ClearOfWords(feet, touched), EntityOrder::Capsule);
     } while (++tries < placingTries && std::ranges::any_of(others, isInTheWay));
     return place;
 }
 
-CapsuleItem NewCapsule(int idRegion) {
-    return {PlayerData::DataProgress().GetNextIndexCapsule(), PlaceForCapsule(idRegion)};
+CapsuleItem NewCapsule(CapsuleController& capsules, int idRegion) {
+    return {PlayerData::DataProgress().GetNextIndexCapsule(), PlaceForCapsule(capsules, idRegion)};
 }
 
 template <class Box>
@@ -108,14 +113,14 @@ bool CreateGameItemsLogic::CanCreateCapsule() const {
 }
 
 void CreateGameItemsLogic::CreateNewCapsule() {
-    const CapsuleItem capsule = NewCapsule(0);
+    const CapsuleItem capsule = NewCapsule(*capsuleController, 0);
     CurrentField::Planet().PlanetResourceData().AddNewCapsule(capsule);
     if (CurrentField::Shows(0))
         capsuleController->SendCapsule(capsule.Index, capsule.Position, true);
 }
 
 void CreateGameItemsLogic::CreateNewCapsuleAtRegion(int indexRegion) {
-    const CapsuleItem capsule = NewCapsule(indexRegion);
+    const CapsuleItem capsule = NewCapsule(*capsuleController, indexRegion);
     CurrentField::Planet().PlanetCapsuleData().AddNewCapsule(indexRegion, capsule);
     if (CurrentField::Shows(indexRegion))
         capsuleController->SendCapsule(capsule.Index, capsule.Position, true);
@@ -125,7 +130,7 @@ void CreateGameItemsLogic::LoadCreatedCapsulesAtRegion(int indexRegion) {
     PlanetItemWrapper& planet = CurrentField::Planet();
     for (CapsuleItem capsule : CapsulesOf(planet, indexRegion)) {
         if (!CurrentField::HasPlace(capsule.Position)) {
-            capsule.Position = PlaceForCapsule(indexRegion);
+            capsule.Position = PlaceForCapsule(*capsuleController, indexRegion);
             ReplaceCapsule(planet, indexRegion, capsule);
         }
         capsuleController->SendCapsule(capsule.Index, capsule.Position, false);

@@ -31,6 +31,16 @@ Ref<FieldItem> FieldItemController::Take(const Layout& layout) {
     return item;
 }
 
+Rect FieldItemController::TouchedAround(const Layout& layout) {
+    std::vector<Ref<FieldItem>>& pool = pools[layout.Name()];
+    if (pool.empty())
+        Stock(layout, 1);
+    const FieldItem& item = *pool.front();
+    const Rect touched = item.hitArea->Bounds();
+    const Vec2 foot(item.node->WorldPosition());
+    return {touched.min - foot, touched.max - foot};
+}
+
 void FieldItemController::Release(FieldItem& item) {
     const auto found = std::ranges::find(taken, &item, [](const Taken& t) { return t.item.Get(); });
     if (found == taken.end())

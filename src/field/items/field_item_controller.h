@@ -17,6 +17,8 @@ protected:
     void Stock(const Layout& layout, int count);
     // The first free object of that layout, or a new one, made active.
     Ref<FieldItem> Take(const Layout& layout);
+    // Where an item of that layout is touched, around its foot, in world units.
+    Rect TouchedAround(const Layout& layout);
 
     // Bursts the item, returns it to its pool and reports it.
     void Open(FieldItem& item);
