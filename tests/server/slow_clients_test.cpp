@@ -360,7 +360,9 @@ TEST(ServerCrowd, AThousandsStrongCrowdFromManyMachinesLeavesTheServerToEveryone
         // Once the crowd has gone, everyone is answered again.
         EXPECT_TRUE(IsRunning(server.Pid()));
         EXPECT_TRUE(Visit(server.url, false));
-        EXPECT_LT(PeakMemory(server.Pid()), mostCrowdMemory);
+        const size_t peak = PeakMemory(server.Pid());
+        EXPECT_LT(peak, mostCrowdMemory);
+        RecordProperty(fileLimit > 0 ? "PeakMemoryWith256Files" : "PeakMemory", std::to_string(peak >> 20) + " MB");
     }
 }
 
