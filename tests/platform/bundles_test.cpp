@@ -1,6 +1,8 @@
 #include "engine/assets/content.h"
 #include "engine/assets/sprite.h"
 #include "engine/core/log.h"
+#include "engine/render/texture.h"
+#include "platform/bundles/bundle.h"
 #include "platform/bundles/bundle_loader.h"
 #include "platform/storage/files.h"
 #include "support/frames.h"
@@ -135,6 +137,25 @@ TEST(Bundles, AShippedOneIsReadBesideTheGameAndStillGivenOnceOrNull) {
         }
         EXPECT_EQ(readsByTheGame, 0) << byNextFrame;
     }
+}
+
+// A shipped bundle's pages are read from its file whenever they are drawn, so that unpacking it reads of each only what
+// tells its size: read whole, a planet's 7 MB of pages passed through the heap, which kept some of that room after.
+TEST(Bundles, AShippedOneReadsOnlyItsPagesSizesAndDrawsThemFromItsFile) {
+    const TestServices services;
+    const std::filesystem::path file = Content::Find("bundles/creatures-hybrids").value();
+    const std::string zip = ReadFile(file).value();
+    const Bundle::Unpacked unpacked = Bundle::Unpack(zip, file);
+    ASSERT_FALSE(unpacked.pages->empty());
+    for (const auto& [page, png] : *unpacked.pages)
+        EXPECT_LE(png.size(), Pixels::pngHeadLength) << page;
+    EXPECT_EQ(unpacked.stamps->size(), unpacked.pages->size());
+
+    const Bundle bundle("creatures-hybrids", unpacked, file);
+    const Sprite sprite("creatures/hybrids/12");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite.Frame()->texture->Size(), Pixels::SizeOfPng(Unzipped(zip).at("atlases/creatures_0.png")));
+    EXPECT_TRUE(sprite.Frame()->texture->Handle());
 }
 
 // A sound zip may still hold a damaged index or page, which only the game's thread finds as it mounts the pictures.

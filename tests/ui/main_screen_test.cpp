@@ -239,6 +239,37 @@ TEST_F(MainScreen, ShowsNothingFromAPopupsPage) {
     EXPECT_EQ(shown, "");
 }
 
+// The field shows one region's picture and the one of what stands nearest in it, each alone of its kind, so each lies
+// on a page of its own: the fronts of a planet's regions on one page held all of them, some 13 MB, for the 1.5 MB of
+// one.
+TEST_F(MainScreen, HoldsARegionsPicturesOnPagesOfTheirOwn) {
+    Start("late");
+    Play(1);
+    std::string shared;
+    int shown = 0;
+    const std::function<void(const Node&)> look = [&](const Node& parent) {
+        for (const Ref<Node>& node : parent.Children()) {
+            if (!node->IsActive())
+                continue;
+            const Ref<Graphic> graphic = node->Get<Graphic>();
+            const Sprite* picture = graphic ? graphic->Picture() : nullptr;
+            if (picture && *picture && graphic->Alpha() > 0 && picture->Name().starts_with("regions/")) {
+                ++shown;
+                const SpriteFrame& frame = *picture->Frame();
+                const Vec2 page = frame.texture->Size();
+                const Vec2 own = frame.pixels.Size();
+                // Its edges are repeated a few pixels outwards.
+                if (page.x * page.y > 1.1f * own.x * own.y)
+                    shared += fmt::format("{} lies on a page of {}x{}\n", picture->Name(), page.x, page.y);
+            }
+            look(*node);
+        }
+    };
+    look(Scene::ScreenRoot());
+    EXPECT_EQ(shown, 2) << "the region's picture and its front";
+    EXPECT_EQ(shared, "");
+}
+
 TEST_F(MainScreen, ARegionIsStoredOnlyWhenItsTransitionEnds) {
     Start("middle", [](SaveData& save) { save.StatisticData.CountChangeRegions = 0; });
     int failures = 0;

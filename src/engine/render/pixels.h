@@ -27,6 +27,8 @@ struct Pixels {
     // No page that the bake makes is larger on a side. A picture whose header says it is, as a damaged or a hostile
     // one may, is refused before anything is made for it.
     static constexpr int largestSide = 4096;
+    // The bytes at the start of a PNG that give its size.
+    static constexpr size_t pngHeadLength = 24;
 
     // Both throw when the bytes are no PNG, or one of no pixels or larger than the largest side. Any thread may
     // decode.

@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 #include <zip.h>
 
+#include <set>
+
 namespace {
 
 const std::string atlasIndex = "sprites.txt";
@@ -38,6 +40,16 @@ std::string ReadEntry(const Zip& zip, const zip_stat_t& entry) {
     return bytes;
 }
 
+// The start of an entry, at most so many bytes, whose checksum is compared when it is read whole.
+std::string ReadHead(const Zip& zip, const zip_stat_t& entry, zip_uint64_t length) {
+    const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> file(zip_fopen_index(zip.get(), entry.index, 0),
+                                                                 zip_fclose);
+    std::string bytes(std::min(length, entry.size), '\0');
+    if (!file || zip_fread(file.get(), bytes.data(), bytes.size()) != std::ssize(bytes))
+        throw std::runtime_error(fmt::format("\"{}\" is damaged", entry.name));
+    return bytes;
+}
+
 std::string ReadAgain(const std::filesystem::path& file, const std::string& asset, const Bundle::Stamp& stamp) {
     int error = 0;
     const Zip zip(zip_open(file.c_str(), ZIP_RDONLY, &error), zip_discard);
@@ -56,7 +68,8 @@ void RequireDecodable(const std::string& page, std::string_view png) {
     }
 }
 
-std::map<std::string, std::string> Unzip(std::string_view bytes) {
+// Every entry, and of the pages that it names, only the start that gives their size.
+std::map<std::string, std::string> Unzip(std::string_view bytes, const std::set<std::string>& headsOnly) {
     const Zip zip = OpenZip(bytes);
     std::map<std::string, std::string> entries;
     zip_uint64_t room = maxUnpackedBytes;
@@ -65,23 +78,46 @@ std::map<std::string, std::string> Unzip(std::string_view bytes) {
         if (zip_stat_index(zip.get(), index, 0, &entry) != 0 || entry.size > room)
             throw std::runtime_error("Its list of files is damaged");
         room -= entry.size;
-        entries[entry.name] = ReadEntry(zip, entry);
+        entries[entry.name] =
+            headsOnly.contains(entry.name) ? ReadHead(zip, entry, Pixels::pngHeadLength) : ReadEntry(zip, entry);
     }
     return entries;
+}
+
+// The pages that an index names.
+std::set<std::string> PagesOf(std::string_view index) {
+    std::set<std::string> pages;
+    for (const std::string_view line : Split(index, '\n')) {
+        const std::vector<std::string_view> cells = Split(line, '\t');
+        if (cells.size() >= 2)
+            pages.emplace(cells[1]);
+    }
+    return pages;
+}
+
+// The index, read first, so that a bundle with a file need not read its pages whole.
+std::string ReadIndex(std::string_view bytes) {
+    const Zip zip = OpenZip(bytes);
+    zip_stat_t entry;
+    if (zip_stat(zip.get(), atlasIndex.c_str(), 0, &entry) != 0)
+        throw std::runtime_error(fmt::format("It has no \"{}\"", atlasIndex));
+    if (entry.size > maxUnpackedBytes)
+        throw std::runtime_error("Its list of files is damaged");
+    return ReadEntry(zip, entry);
 }
 
 } // namespace
 
 Bundle::Unpacked Bundle::Unpack(std::string_view zip, const std::filesystem::path& file) {
     // The atlas decodes a page whenever it is to be drawn: from the bundle's file if it has one, or else from a copy
-    // that it keeps, still compressed.
-    Unpacked unpacked{.assets = Unzip(zip),
+    // that it keeps, still compressed. A page read from the file is read now only as far as its size, which the atlas
+    // takes as it is mounted: read whole, a planet's 7 MB of pages passed through the heap, which kept some of that
+    // room after they were gone.
+    const std::string index = ReadIndex(zip);
+    Unpacked unpacked{.assets = Unzip(zip, file.empty() ? std::set<std::string>() : PagesOf(index)),
+                      .index = index,
                       .pages = std::make_shared<std::map<std::string, std::string>>(),
                       .stamps = std::make_shared<std::map<std::string, Stamp>>()};
-    const auto index = unpacked.assets.find(atlasIndex);
-    if (index == unpacked.assets.end())
-        throw std::runtime_error(fmt::format("It has no \"{}\"", atlasIndex));
-    unpacked.index = index->second;
     const Zip opened = OpenZip(zip);
     for (const std::string_view line : Split(unpacked.index, '\n')) {
         const std::vector<std::string_view> cells = Split(line, '\t');

@@ -27,7 +27,7 @@ public:
     };
     // Throws when the bytes are not a sound bundle; the pages of one without a file, a downloaded one, must decode as
     // well. A bundle read from a file that stays as it is, such as one that ships with the game, reads its pictures
-    // from there again whenever they are drawn, rather than keep them.
+    // from there again whenever they are drawn, rather than keep them, and of each only its size here.
     static Unpacked Unpack(std::string_view zip, const std::filesystem::path& file = {});
 
     Bundle(std::string name, Unpacked unpacked, const std::filesystem::path& file = {});
