@@ -260,16 +260,19 @@ TEST_F(MoneyBox, DoubleCoinsGrowNoLongerByAClockSetBackInStepsTooSmallToTellThat
         return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
     };
     constexpr int steps = 30;
-    for (int step = 0; step < steps; ++step) {
+    // Also when each return comes so soon after the last save that the clock is behind it.
+    for (const double away : {10.0, 1.0}) {
+        for (int step = 0; step < steps; ++step) {
+            Play(1);
+            date -= 4;
+            GoAway(away);
+        }
+        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps, " << away << " s away";
         Play(1);
-        date -= 4;
-        GoAway(10);
+        date += 4 * steps;
+        GoAway(away);
+        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Put right, " << away << " s away";
     }
-    EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps";
-    Play(1);
-    date += 4 * steps;
-    GoAway(10);
-    EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Put right";
 }
 
 // The player stays away an hour each time the device's clock is set a day on, put right, and set a day back. The boot

@@ -38,6 +38,10 @@ void ClockStamps::BeginAnewAll(double now) {
     ForEachMoment(Moments::All, [now](double& moment) { BeginAnew(moment, now); });
     for (const std::shared_ptr<TimerObject>& timer : PlayerData::DataTimers().GetAllTimer())
         BeginAnew(*timer, now);
+    // The boot's reading stays that of the timers and waits that were not ahead, as they are the ones that an answer
+    // moves: it moves back with the last save, or the seconds that it began anew by would be lost to them.
+    SaveData& save = PlayerData::GetSaveManager().SaveData;
+    save.LastSaveAtBootSeconds -= lastSave - save.LastSaveSynchronized;
 }
 
 void ClockStamps::MoveAll(double seconds) {
