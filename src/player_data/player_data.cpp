@@ -229,8 +229,10 @@ void PlayerData::SetSyncTimeOfLastSave(double time) {
     ::SaveData& save = GetSaveManager().SaveData;
     // Until the server answers, the clock does not know how long the game was away, and a reading now would take it
     // for right. It has only ticked on since a reading of the server's time, though: the reading moves on as far, and
-    // still tells how long ago the last save truly was.
-    if (!SynchronizedTime::IsTimeSynced()) {
+    // still tells how long ago the last save truly was. So it does after the answer, for as long as the boot lasts: an
+    // answer a few seconds off, too few to move the timers for, leaves them where they were, and the reading stays
+    // theirs rather than the answer's, so that such seconds add up until they are moved for.
+    if (!SynchronizedTime::IsTimeSynced() || BootSecondsSinceLastSave()) {
         save.LastSaveAtBootSeconds += time - save.LastSaveSynchronized;
         save.LastSaveSynchronized = time;
         return;

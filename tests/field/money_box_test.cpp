@@ -246,6 +246,35 @@ TEST_F(MoneyBox, DoubleCoinsRunAsLongAsTimePassedHoweverOftenTheClockIsSetBackAn
     EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Played offline";
 }
 
+// The clock set back 4 s at each return, too little each time to tell from a clock's own corrections, and then put
+// right at once: what the steps add up to is a clock set back all the same, and the double coins bought run for the
+// time that passed, no longer.
+TEST_F(MoneyBox, DoubleCoinsGrowNoLongerByAClockSetBackInStepsTooSmallToTellThatAddUp) {
+    StartAfter(hour);
+    Collect();
+    Play(1);
+    TimeController::Instance().CreateTimer(TypeTimer::StrangeChest, 4 * hour);
+    const double bought = Time::Real();
+    const auto left = [] {
+        const std::shared_ptr<TimerObject> doubling = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
+        return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
+    };
+    constexpr int steps = 30;
+    // Also when each return comes so soon after the last save that the clock is behind it.
+    for (const double away : {10.0, 1.0}) {
+        for (int step = 0; step < steps; ++step) {
+            Play(1);
+            date -= 4;
+            GoAway(away);
+        }
+        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps, " << away << " s away";
+        Play(1);
+        date += 4 * steps;
+        GoAway(away);
+        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Put right, " << away << " s away";
+    }
+}
+
 // The player stays away an hour each time the device's clock is set a day on, put right, and set a day back. The boot
 // clock tells that an hour passed: the box pays that hour, doubled by the double coins that ran through it, as on a
 // clock that is right.

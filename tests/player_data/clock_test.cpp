@@ -27,9 +27,9 @@ protected:
     static double Now() { return Time().GetCurrentTime(); }
 };
 
-// Every moment that the documents keep, and what it stands for: the time of a save, when the player began, or the
-// beginning of a wait that pays once it is over.
-enum class Kind { Save, Origin, Wait };
+// Every moment that the documents keep, and what it stands for: the time of a save, when the player began, the
+// beginning of a wait that pays once it is over, or the last of what comes by itself in time.
+enum class Kind { Save, Origin, Wait, Maker };
 
 struct Documents {
     SaveData& save;
@@ -56,12 +56,12 @@ const struct {
     {"the first day", Kind::Origin, [](Documents& d) -> double& { return d.save.StatisticData.FirstDayTimestamp; }},
     {"a video", Kind::Wait, [](Documents& d) -> double& { return d.save.VideoAdsData.AdLastUse.at(3); }},
     {"any video", Kind::Wait, [](Documents& d) -> double& { return d.save.VideoAdsData.AllAdLastUse; }},
-    {"the last capsule", Kind::Wait,
+    {"the last capsule", Kind::Maker,
      [](Documents& d) -> double& { return FirstPlanet(d.save).PlanetProgressData.LastIssuedBubbleFirstWorldTime; }},
     {"a region's last bubble", Kind::Wait,
      [](Documents& d) -> double& { return FirstPlanet(d.save).PlanetCapsuleData.RegionData.at(2).LastActivationTime; }},
     {"the day's first spin", Kind::Wait, [](Documents& d) -> double& { return d.sinks.LastSpinTimestamp; }},
-    {"the store ship", Kind::Wait, [](Documents& d) -> double& { return d.sinks.LastSpaceStoreShipAppeared; }},
+    {"the store ship", Kind::Maker, [](Documents& d) -> double& { return d.sinks.LastSpaceStoreShipAppeared; }},
     {"the capsule boost", Kind::Wait,
      [](Documents& d) -> double& { return d.sinks.LastUseCapsuleProgressBoostTimestamp; }},
     {"the free capsule boost", Kind::Wait, [](Documents& d) -> double& { return d.sinks.LastUseFree; }},
@@ -69,9 +69,9 @@ const struct {
      [](Documents& d) -> double& { return d.sinks.LastSkipCapsuleProgressBoostTimestamp; }},
     {"the free spin's wait", Kind::Wait, [](Documents& d) -> double& { return d.wheel.LastSpinTimestampFree; }},
     {"the video spin's wait", Kind::Wait, [](Documents& d) -> double& { return d.wheel.LastSpinTimestampReward; }},
-    {"the offers' day", Kind::Wait, [](Documents& d) -> double& { return d.rebalance.LastDay; }},
-    {"the last snowflake", Kind::Wait, [](Documents& d) -> double& { return d.newYear.SpecialCurrencyLastGetTime; }},
-    {"the generator's capsule", Kind::Wait,
+    {"the offers' day", Kind::Maker, [](Documents& d) -> double& { return d.rebalance.LastDay; }},
+    {"the last snowflake", Kind::Maker, [](Documents& d) -> double& { return d.newYear.SpecialCurrencyLastGetTime; }},
+    {"the generator's capsule", Kind::Maker,
      [](Documents& d) -> double& { return d.newYear.LastIssuedCapsuleGeneratorTime; }},
 };
 
@@ -331,7 +331,7 @@ TEST_F(Clock, OnOneBootAClockSetBackAndPutRightMovesNoWaitOn) {
     ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
     Documents loaded = Loaded();
     for (const auto& moment : moments) {
-        if (moment.kind == Kind::Wait)
+        if (moment.kind == Kind::Wait || moment.kind == Kind::Maker)
             moment.moment(loaded) = Now() - since;
     }
     PlayerData::Save();
@@ -344,10 +344,48 @@ TEST_F(Clock, OnOneBootAClockSetBackAndPutRightMovesNoWaitOn) {
         Play(2);
         ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
         for (const auto& moment : moments) {
-            if (moment.kind == Kind::Wait) {
+            if (moment.kind == Kind::Wait || moment.kind == Kind::Maker) {
                 EXPECT_NEAR(Now() - moment.moment(loaded), since + ::Time::Real() - saved, 5)
                     << moment.name << " after a jump of " << jump;
             }
         }
     }
+}
+
+// Back on the machine's boot hours after the last save, without the web: the clock goes on from the save, and a video,
+// a spin or a boost had then is stamped on it. The answer that comes later brings the hours that the game was closed,
+// which were over before any of them: each wait counts from when it truly began, and none comes round again early.
+// What comes by itself in time, as capsules, still comes for those hours, as on a start with the web.
+TEST_F(Clock, AWaitBegunBeforeTheServerAnswersCountsFromItsTrueBeginning) {
+    constexpr double away = 5 * 3600;
+    Start("middle");
+    Play(2);
+    ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
+    PlayerData::Save();
+    Play(0.1);
+    Stop();
+
+    services.PassWhileClosed(away);
+    Services::SetMode(Service::Web, ServiceMode::Silent);
+    Start();
+    ASSERT_FALSE(SynchronizedTime::IsTimeSynced());
+    Play(1.5);
+    Documents loaded = Loaded();
+    for (const auto& moment : moments) {
+        if (moment.kind == Kind::Wait || moment.kind == Kind::Maker)
+            moment.moment(loaded) = Now();
+    }
+    const double begun = ::Time::Real();
+    Play(20);
+    Services::SetMode(Service::Web, ServiceMode::Ok);
+    Play(12);
+    ASSERT_TRUE(SynchronizedTime::IsTimeSynced());
+    for (const auto& moment : moments) {
+        if (moment.kind == Kind::Wait) {
+            EXPECT_NEAR(Now() - moment.moment(loaded), ::Time::Real() - begun, 3) << moment.name;
+        } else if (moment.kind == Kind::Maker) {
+            EXPECT_GT(Now() - moment.moment(loaded), away) << moment.name << " comes for the time away";
+        }
+    }
+    EXPECT_GT(Now() - PlayerData::GetSyncTimeOfLastSave(), away) << "The time away is still there to be paid";
 }

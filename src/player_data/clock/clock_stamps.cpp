@@ -38,12 +38,16 @@ void ClockStamps::BeginAnewAll(double now) {
     ForEachMoment(Moments::All, [now](double& moment) { BeginAnew(moment, now); });
     for (const std::shared_ptr<TimerObject>& timer : PlayerData::DataTimers().GetAllTimer())
         BeginAnew(*timer, now);
+    // The boot's reading stays that of the timers and waits that were not ahead, as they are the ones that an answer
+    // moves: it moves back with the last save, or the seconds that it began anew by would be lost to them.
+    SaveData& save = PlayerData::GetSaveManager().SaveData;
+    save.LastSaveAtBootSeconds -= lastSave - save.LastSaveSynchronized;
 }
 
 void ClockStamps::MoveAll(double seconds) {
     if (!PlayerData::IsInited())
         return;
-    ForEachMoment(Moments::Waits, [seconds](double& moment) {
+    ForEachMoment(Moments::SavesAndWaits, [seconds](double& moment) {
         if (moment > 0)
             moment += seconds;
     });
@@ -53,29 +57,46 @@ void ClockStamps::MoveAll(double seconds) {
     }
 }
 
+void ClockStamps::MoveWaitsBegunSince(double since, double seconds) {
+    if (!PlayerData::IsInited())
+        return;
+    ForEachMoment(Moments::Waits, [since, seconds](double& moment) {
+        if (moment > 0 && moment > since)
+            moment += seconds;
+    });
+}
+
 // Lengths, counts, records that are no longer read and the calendar of a season, which lies ahead by its nature, are no
 // moments of the player's.
 void ClockStamps::ForEachMoment(Moments which, const std::function<void(double& moment)>& visit) {
     SaveData& save = PlayerData::GetSaveManager().SaveData;
+    // What comes by itself in time, which the time away brings as well: capsules, the store ship, snowflakes, the
+    // generator's capsules and the offers' days.
+    const auto maker = [&](double& moment) {
+        if (which != Moments::Waits)
+            visit(moment);
+    };
     if (which == Moments::All) {
         visit(save.FirstSaveSynchronized);
         visit(save.StatisticData.SaveTimeCheckPoint);
         visit(save.StatisticData.FirstDayTimestamp);
     }
-    visit(save.LastSaveSynchronized);
-    visit(save.TimersData.NewSaveTime);
+    if (which != Moments::Waits) {
+        visit(save.LastSaveSynchronized);
+        visit(save.TimersData.NewSaveTime);
+    }
     for (double& used : save.VideoAdsData.AdLastUse)
         visit(used);
     visit(save.VideoAdsData.AllAdLastUse);
     for (const std::shared_ptr<PlanetItem>& planet : save.PlanetsData.PlanetsList) {
-        visit(planet->PlanetProgressData.LastIssuedBubbleFirstWorldTime);
+        maker(planet->PlanetProgressData.LastIssuedBubbleFirstWorldTime);
         for (PlanetCapsuleRegionData& region : planet->PlanetCapsuleData.RegionData)
             visit(region.LastActivationTime);
     }
 
     ForEachOf<NewCurrencySinksModel>(Experiment::NewCurrencySinks, [&](NewCurrencySinksModel& sinks) {
         visit(sinks.LastSpinTimestamp);
-        visit(sinks.LastSpaceStoreShipAppeared);
+        maker(sinks.LastSpaceStoreShipAppeared);
         visit(sinks.LastUseCapsuleProgressBoostTimestamp);
         visit(sinks.LastUseFree);
         visit(sinks.LastSkipCapsuleProgressBoostTimestamp);
@@ -85,9 +106,9 @@ void ClockStamps::ForEachMoment(Moments which, const std::function<void(double& 
         visit(wheel.LastSpinTimestampReward);
     });
     ForEachOf<MonetizationRebalanceModel>(Experiment::MonetizationRebalance,
-                                          [&](MonetizationRebalanceModel& rebalance) { visit(rebalance.LastDay); });
+                                          [&](MonetizationRebalanceModel& rebalance) { maker(rebalance.LastDay); });
     ForEachOf<NewYearFeaturesModel>(Experiment::NewYearFeatures, [&](NewYearFeaturesModel& newYear) {
-        visit(newYear.SpecialCurrencyLastGetTime);
-        visit(newYear.LastIssuedCapsuleGeneratorTime);
+        maker(newYear.SpecialCurrencyLastGetTime);
+        maker(newYear.LastIssuedCapsuleGeneratorTime);
     });
 }

@@ -34,8 +34,14 @@ public:
     // passed. A timer begun before the server's answer is moved by its own reading instead. When the player began to
     // play, and the session's check point, stay where they are: they are paid for by nobody's wait.
     static void MoveAll(double seconds);
+    // Every wait that the player's act began after the clock read `since`, as it went on from there without the server:
+    // a video, a spin, a boost, a bubble used. The answer puts the clock so many seconds further on, and each of them
+    // with it, so that it counts from when it truly began. The times of the save stay, as they measure the time away
+    // that the answer brings, and so do the moments of what comes by itself in time, such as capsules, which the time
+    // away brings too, as on a start with the web.
+    static void MoveWaitsBegunSince(double since, double seconds);
 
 private:
-    enum class Moments { All, Waits };
+    enum class Moments { All, SavesAndWaits, Waits };
     static void ForEachMoment(Moments which, const std::function<void(double& moment)>& visit);
 };

@@ -57,6 +57,7 @@ void SynchronizedTime::Tick() {
 
 void SynchronizedTime::StartFromLastSave() {
     SetSynchTime(PlayerData::GetSyncTimeOfLastSave());
+    withoutTheServerSince = CurrentTime();
     Synchronize();
 }
 
@@ -66,7 +67,8 @@ void SynchronizedTime::FollowBackground(bool isInBackground) {
 
 void SynchronizedTime::Stop() {
     routines.End();
-    isTimeSynced = false;
+    if (std::exchange(isTimeSynced, false))
+        withoutTheServerSince = CurrentTime();
 }
 
 void SynchronizedTime::Synchronize() {

@@ -25,6 +25,9 @@ public:
     Event<> SetEvent;
 
     double CurrentTime() const { return lastSuccessSyncExternalTime; }
+    // What the clock read when it last went on without the server: at the start, from the last save, or when the game
+    // went to the background. What it has read since was counted on by itself.
+    double WithoutTheServerSince() const { return withoutTheServerSince; }
     double InterpolatedCurrentTime() const;
     void SetSynchTime(double time);
 
@@ -44,5 +47,6 @@ private:
 
     double lastSuccessSyncExternalTime = 0;
     double gameTimeAtSync = 0;
+    double withoutTheServerSince = 0;
     Scope routines;
 };

@@ -105,7 +105,9 @@ void TimeController::MoveTimersMadeOffTheClock(double jump) {
     if (!PlayerData::IsInited())
         return;
     const double serverTime = GetCurrentTime() + jump;
-    HoldToTheTimeThatPassed(serverTime);
+    const double held = HoldToTheTimeThatPassed(serverTime);
+    // So do the waits begun meanwhile, by as far as the clock was off, which it has been since it went on alone.
+    ClockStamps::MoveWaitsBegunSince(syncTime.WithoutTheServerSince() + held, jump - held);
     for (const std::shared_ptr<TimerObject>& timer : GetAllTimers()) {
         if (!timer->Making.OffTheClock)
             continue;
@@ -118,17 +120,18 @@ void TimeController::MoveTimersMadeOffTheClock(double jump) {
 // runs ahead or behind, or one that did and is put right: either way the timers and the waits of the save have run only
 // as long as the boot clock says. What was paid for is neither used up by a clock that runs ahead for a start, nor made
 // longer by one set back and put right, however often; and no wait is had twice. Without a reading of this boot nobody
-// can tell, and what the clock is behind begins anew (ClockStamps).
-void TimeController::HoldToTheTimeThatPassed(double serverTime) {
+// can tell, and what the clock is behind begins anew (ClockStamps). Gives how far they moved.
+double TimeController::HoldToTheTimeThatPassed(double serverTime) {
     const std::optional<double> passed = PlayerData::BootSecondsSinceLastSave();
     if (!passed)
-        return;
+        return 0;
     const double ahead = serverTime - PlayerData::GetSyncTimeOfLastSave() - *passed;
     if (!(std::abs(ahead) > secondsThatAClockMayDrift))
-        return;
+        return 0;
     Log::Warning("The clock is {} s off the time that passed since the last save: the timers and waits move with it",
                  ahead);
     ClockStamps::MoveAll(ahead);
+    return ahead;
 }
 
 // Only a setting can put the clock behind a moment of the save, and each brings them all up to it before anyone reads

@@ -73,7 +73,7 @@ private:
     Routine CheckEveryFrame();
     void CheckTimers();
     void MoveTimersMadeOffTheClock(double jump);
-    void HoldToTheTimeThatPassed(double serverTime);
+    double HoldToTheTimeThatPassed(double serverTime);
     void BeginAnewWhatTheClockIsBehind();
 
     SynchronizedTime syncTime;
