@@ -93,14 +93,24 @@ struct Typeface {
     TTF_Font* const drawing;
 };
 
+// Both are opened at the first text, so that the first frame of a screen that shows a Russian word, as the settings'
+// list of languages does, opens no face.
+struct Typefaces {
+    const Typeface game;
+    const Typeface cyrillic{"cyrillic.ttf", U'х', game};
+};
+
+const Typefaces& Faces() {
+    static const Typefaces faces;
+    return faces;
+}
+
 const Typeface& GameFace() {
-    static const Typeface face;
-    return face;
+    return Faces().game;
 }
 
 const Typeface& CyrillicFace() {
-    static const Typeface face("cyrillic.ttf", U'х', GameFace());
-    return face;
+    return Faces().cyrillic;
 }
 
 const Typeface& FaceOf(char32_t letter) {
