@@ -20,6 +20,12 @@
 
 namespace {
 
+// What is left of the double coins bought, or nothing once they are over.
+double DoublingLeft() {
+    const std::shared_ptr<TimerObject> doubling = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
+    return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
+}
+
 constexpr double hour = 3600;
 
 class MoneyBox : public GameFixture {
@@ -186,19 +192,15 @@ TEST_F(MoneyBox, DoubleCoinsBoughtAreNotUsedUpByAClockThatRunsAhead) {
     Collect();
     Play(1);
     TimeController::Instance().CreateTimer(TypeTimer::StrangeChest, 2 * hour);
-    const auto left = [] {
-        const std::shared_ptr<TimerObject> doubling = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
-        return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
-    };
     Play(1);
     date += 24 * hour;
     GoAway(120);
-    EXPECT_NEAR(left(), 2 * hour - 120, 10) << "A day ahead";
+    EXPECT_NEAR(DoublingLeft(), 2 * hour - 120, 10) << "A day ahead";
 
     Play(1);
     date -= 24 * hour;
     GoAway(120);
-    EXPECT_NEAR(left(), 2 * hour - 240, 10) << "Put right";
+    EXPECT_NEAR(DoublingLeft(), 2 * hour - 240, 10) << "Put right";
 }
 
 // Double coins bought two hours ago, and the clock set back an hour and put right, over and over, on one boot: each
@@ -210,21 +212,17 @@ TEST_F(MoneyBox, DoubleCoinsRunAsLongAsTimePassedHoweverOftenTheClockIsSetBackAn
     Play(1);
     TimeController::Instance().CreateTimer(TypeTimer::StrangeChest, 4 * hour);
     const double bought = Time::Real();
-    const auto left = [] {
-        const std::shared_ptr<TimerObject> doubling = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
-        return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
-    };
     GoAway(2 * hour);
     Collect();
     for (int round = 0; round < 3; ++round) {
         Play(1);
         date -= hour;
         GoAway(60);
-        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back, round " << round;
+        EXPECT_NEAR(DoublingLeft(), 4 * hour - (Time::Real() - bought), 10) << "Set back, round " << round;
         Play(1);
         date += hour;
         GoAway(60);
-        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Put right, round " << round;
+        EXPECT_NEAR(DoublingLeft(), 4 * hour - (Time::Real() - bought), 10) << "Put right, round " << round;
     }
 
     // Nor in steps too small to tell from a clock's own corrections, which add up to an hour all the same.
@@ -236,14 +234,14 @@ TEST_F(MoneyBox, DoubleCoinsRunAsLongAsTimePassedHoweverOftenTheClockIsSetBackAn
     Play(1);
     date += 400;
     GoAway(10);
-    EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps, and put right";
+    EXPECT_NEAR(DoublingLeft(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps, and put right";
 
     Services::SetMode(Service::Web, ServiceMode::Fail);
     GoAway(60);
     Play(600);
     Services::SetMode(Service::Web, ServiceMode::Ok);
     GoAway(60);
-    EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Played offline";
+    EXPECT_NEAR(DoublingLeft(), 4 * hour - (Time::Real() - bought), 10) << "Played offline";
 }
 
 // The clock set back 4 s at each return, too little each time to tell from a clock's own corrections, and then put
@@ -255,10 +253,6 @@ TEST_F(MoneyBox, DoubleCoinsGrowNoLongerByAClockSetBackInStepsTooSmallToTellThat
     Play(1);
     TimeController::Instance().CreateTimer(TypeTimer::StrangeChest, 4 * hour);
     const double bought = Time::Real();
-    const auto left = [] {
-        const std::shared_ptr<TimerObject> doubling = TimeController::Instance().GetTimer(TypeTimer::StrangeChest);
-        return doubling ? TimeController::Instance().GetTimeLeft(doubling) : 0.0;
-    };
     constexpr int steps = 30;
     // Also when each return comes so soon after the last save that the clock is behind it.
     for (const double away : {10.0, 1.0}) {
@@ -267,11 +261,12 @@ TEST_F(MoneyBox, DoubleCoinsGrowNoLongerByAClockSetBackInStepsTooSmallToTellThat
             date -= 4;
             GoAway(away);
         }
-        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Set back in small steps, " << away << " s away";
+        EXPECT_NEAR(DoublingLeft(), 4 * hour - (Time::Real() - bought), 10)
+            << "Set back in small steps, " << away << " s away";
         Play(1);
         date += 4 * steps;
         GoAway(away);
-        EXPECT_NEAR(left(), 4 * hour - (Time::Real() - bought), 10) << "Put right, " << away << " s away";
+        EXPECT_NEAR(DoublingLeft(), 4 * hour - (Time::Real() - bought), 10) << "Put right, " << away << " s away";
     }
 }
 

@@ -31,6 +31,19 @@
 
 namespace {
 
+// Each picture that shows under the node, with the node that shows it.
+void ForEachPictureShown(const Node& parent, const std::function<void(const Node&, const Sprite&)>& visit) {
+    for (const Ref<Node>& node : parent.Children()) {
+        if (!node->IsActive())
+            continue;
+        const Ref<Graphic> graphic = node->Get<Graphic>();
+        const Sprite* picture = graphic ? graphic->Picture() : nullptr;
+        if (picture && *picture && graphic->Alpha() > 0)
+            visit(*node, *picture);
+        ForEachPictureShown(*node, visit);
+    }
+}
+
 class MainScreen : public GameFixture {
 protected:
     // A player past the lessons who has opened just one creature, in the classic economy or under the remote balance.
@@ -223,19 +236,12 @@ TEST_F(MainScreen, ShowsNothingFromAPopupsPage) {
     ASSERT_FALSE(popupPages.empty());
 
     std::string shown;
-    const std::function<void(const Node&)> look = [&](const Node& parent) {
-        for (const Ref<Node>& node : parent.Children()) {
-            if (!node->IsActive())
-                continue;
-            const Ref<Graphic> graphic = node->Get<Graphic>();
-            const Sprite* picture = graphic ? graphic->Picture() : nullptr;
-            if (picture && *picture && graphic->Alpha() > 0 && popupPages.contains(picture->Frame()->texture.get()))
-                shown += fmt::format("{} shows {}\n", node->Path(), picture->Name());
-            look(*node);
-        }
-    };
-    look(Scene::ScreenRoot());
-    look(Scene::LastingRoot());
+    for (const Node* root : {&Scene::ScreenRoot(), &Scene::LastingRoot()}) {
+        ForEachPictureShown(*root, [&](const Node& node, const Sprite& picture) {
+            if (popupPages.contains(picture.Frame()->texture.get()))
+                shown += fmt::format("{} shows {}\n", node.Path(), picture.Name());
+        });
+    }
     EXPECT_EQ(shown, "");
 }
 
@@ -247,25 +253,17 @@ TEST_F(MainScreen, HoldsARegionsPicturesOnPagesOfTheirOwn) {
     Play(1);
     std::string shared;
     int shown = 0;
-    const std::function<void(const Node&)> look = [&](const Node& parent) {
-        for (const Ref<Node>& node : parent.Children()) {
-            if (!node->IsActive())
-                continue;
-            const Ref<Graphic> graphic = node->Get<Graphic>();
-            const Sprite* picture = graphic ? graphic->Picture() : nullptr;
-            if (picture && *picture && graphic->Alpha() > 0 && picture->Name().starts_with("regions/")) {
-                ++shown;
-                const SpriteFrame& frame = *picture->Frame();
-                const Vec2 page = frame.texture->Size();
-                const Vec2 own = frame.pixels.Size();
-                // Its edges are repeated a few pixels outwards.
-                if (page.x * page.y > 1.1f * own.x * own.y)
-                    shared += fmt::format("{} lies on a page of {}x{}\n", picture->Name(), page.x, page.y);
-            }
-            look(*node);
-        }
-    };
-    look(Scene::ScreenRoot());
+    ForEachPictureShown(Scene::ScreenRoot(), [&](const Node&, const Sprite& picture) {
+        if (!picture.Name().starts_with("regions/"))
+            return;
+        ++shown;
+        const SpriteFrame& frame = *picture.Frame();
+        const Vec2 page = frame.texture->Size();
+        const Vec2 own = frame.pixels.Size();
+        // Its edges are repeated a few pixels outwards.
+        if (page.x * page.y > 1.1f * own.x * own.y)
+            shared += fmt::format("{} lies on a page of {}x{}\n", picture.Name(), page.x, page.y);
+    });
     EXPECT_EQ(shown, 2) << "the region's picture and its front";
     EXPECT_EQ(shared, "");
 }
